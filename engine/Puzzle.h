@@ -1,0 +1,112 @@
+// The frog-jump puzzle: a row of 2N+1 cells with N X-frogs on the left, one
+// empty cell in the middle and N Y-frogs on the right. X-frogs move right,
+// Y-frogs left, each sliding into the adjacent empty cell or jumping over one
+// frog into the empty cell beyond it.
+//
+// Puzzle holds the whole state of one game: the row, the move history and the
+// replay position. It knows nothing of windows; it reports every cell it
+// changes in play through redrawCell, which the window installs.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace frogs {
+
+// A cell number, 1-based: 1..2N+1. 0 stands for "no cell".
+using Cell = std::uint8_t;
+
+// What a cell holds.
+enum CellCode : std::uint8_t {
+    Empty = 0,
+    XFrog = 1, // starts on the left, moves towards higher cell numbers
+    YFrog = 2, // starts on the right, moves towards lower cell numbers
+};
+
+inline constexpr int kMinFrogsPerKind = 1;
+inline constexpr int kMaxFrogsPerKind = 10;
+inline constexpr int kMaxCells = 2 * kMaxFrogsPerKind + 1;
+// The longest sequence of legal moves from the start position has N(N+2)
+// moves, so a history that leads from the start position always fits.
+inline constexpr int kMaxMoves = kMaxFrogsPerKind * (kMaxFrogsPerKind + 2);
+
+inline constexpr int CellsInRow(int frogsPerKind) { return 2 * frogsPerKind + 1; }
+
+struct Move {
+    Cell from = 0; // the cell the frog left
+    Cell to = 0;   // the cell it reached
+    friend bool operator==(const Move&, const Move&) = default;
+};
+
+struct Puzzle {
+    // Cell codes indexed by cell number; index 0 is never part of the row.
+    // Cells above 2N+1 keep whatever a longer row left there.
+    std::array<std::uint8_t, kMaxCells + 1> board{};
+
+    // The history, 1-based: entries 1..moveCount are valid; entries above it
+    // may hold moves from earlier use and are never read.
+    std::array<Move, kMaxMoves + 1> moves{};
+    std::uint8_t moveCount = 0;
+    // The 1-based number of the next entry the replay will play.
+    std::uint8_t replayStep = 0;
+
+    // How many times the last Solve asked TargetCell where a frog may go.
+    std::uint64_t evaluations = 0;
+
+    // Called with every cell that ResetBoard and MoveFrog change, at once and
+    // in the order they change it. Empty: nothing is told.
+    std::function<void(Cell)> redrawCell;
+
+    // Puts the start position for N frogs of each kind on cells 1..2N+1 and
+    // redraws them in increasing order. The history is left alone.
+    void ResetBoard(int frogsPerKind);
+
+    // The cell the frog on a would move to, or 0 when a is empty, outside the
+    // row, or its frog cannot move.
+    Cell TargetCell(int frogsPerKind, Cell a) const;
+
+    // Moves the code of cell from to cell to and empties from; redraws to,
+    // then from. No legality check: the pair comes from TargetCell or the
+    // history.
+    void MoveFrog(Cell to, Cell from);
+
+    // Sets every entry to (0, 0) and moveCount to 0; replayStep stays.
+    void ClearMoves();
+
+    // Appends (from, to). Refused when the history is full: nothing is
+    // recorded and false is returned.
+    bool AddMove(Cell from, Cell to);
+
+    // Takes the last move back without redrawing: cell from gets the code of
+    // cell to, cell to is emptied. Returns the move so that the caller can
+    // redraw it, or nothing (and changes nothing) when the history is empty.
+    std::optional<Move> UndoLastMove();
+
+    // Whether cells 1..N hold Y-frogs. Only meaningful with cell N+1 empty.
+    bool IsSolved(int frogsPerKind) const;
+
+    // Depth-first search with backtracking from the current board, using the
+    // history as its stack. True: the board is solved and the history holds
+    // the whole path. False: the search ran out and the history is empty.
+    // Calling it again after a success continues to the next solution.
+    // Never redraws.
+    bool Solve(int frogsPerKind);
+
+    // Cells 1..2N+1 as letters, "_" empty, "X" and "Y" the frogs: "XXX_YYY".
+    std::string RowText(int frogsPerKind) const;
+
+private:
+    void Redraw(Cell a) const
+    {
+        if (redrawCell)
+            redrawCell(a);
+    }
+};
+
+// The letter a cell code is shown as.
+char CellLetter(std::uint8_t code);
+
+} // namespace frogs
