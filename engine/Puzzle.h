@@ -53,6 +53,10 @@ struct Puzzle {
     // The 1-based number of the next entry the replay will play.
     std::uint8_t replayStep = 0;
 
+    // Set by StartReplay: the board shows only the first replayStep - 1
+    // moves of the history, which still holds the rest for the replay.
+    bool replayPending = false;
+
     // How many times the last Solve asked TargetCell where a frog may go.
     std::uint64_t evaluations = 0;
 
@@ -84,6 +88,20 @@ struct Puzzle {
     // cell to, cell to is emptied. Returns the move so that the caller can
     // redraw it, or nothing (and changes nothing) when the history is empty.
     std::optional<Move> UndoLastMove();
+
+    // Starts the replay from the first move: replayStep := 1 and the start
+    // position on the board, with the history kept to be played.
+    void StartReplay(int frogsPerKind);
+
+    // Plays history entry replayStep on the board (no legality check) and
+    // advances replayStep. False, and nothing changes, past the last entry.
+    bool ReplayNextMove();
+
+    // Ends a pending replay: the moves it has not played yet are dropped from
+    // the history (the entries stay), so that the history once more leads
+    // from the start position to the board. Play, take-back and the solver
+    // call this before they treat the history as that path.
+    void KeepReplayedMoves();
 
     // Whether cells 1..N hold Y-frogs. Only meaningful with cell N+1 empty.
     bool IsSolved(int frogsPerKind) const;
