@@ -1,0 +1,58 @@
+#include "Graphics.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QPalette>
+
+#include <algorithm>
+#include <array>
+
+namespace ui {
+
+namespace {
+
+const QString kFace = QStringLiteral("Liberation Sans");
+constexpr int kMaxCellHeight = 200;
+
+// The largest pixel size whose ascent plus descent is at most cellHeight.
+// Liberation Sans at 18 px has a 20 px cell, as Arial has.
+int PixelSizeForCellHeight(int cellHeight, bool bold)
+{
+    // Found once per height and weight; 0: not yet.
+    static std::array<int, 2 * kMaxCellHeight + 2> known{};
+    cellHeight = std::clamp(cellHeight, 1, kMaxCellHeight);
+    int& cached = known[cellHeight * 2 + (bold ? 1 : 0)];
+    if (cached != 0)
+        return cached;
+    int size = cellHeight;
+    for (; size > 1; --size) {
+        QFont font(kFace);
+        font.setPixelSize(size);
+        font.setBold(bold);
+        if (QFontMetrics(font).height() <= cellHeight)
+            break;
+    }
+    cached = size;
+    return size;
+}
+
+} // namespace
+
+QColor ToQColor(TColor color)
+{
+    switch (color) {
+    case clBtnFace: return QApplication::palette().color(QPalette::Button);
+    case clWindowText: return QApplication::palette().color(QPalette::WindowText);
+    default: return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+    }
+}
+
+QFont ToQFont(const FontSpec& spec)
+{
+    QFont font(kFace);
+    font.setBold(spec.bold);
+    font.setPixelSize(spec.height < 0 ? -spec.height : PixelSizeForCellHeight(spec.height, spec.bold));
+    return font;
+}
+
+} // namespace ui

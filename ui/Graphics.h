@@ -1,0 +1,40 @@
+// Colours and fonts as the window's layout and drawing routines state them,
+// and their translation to Qt.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include <cstdint>
+
+namespace ui {
+
+// A colour written $00BBGGRR: blue in the high byte, red in the low byte.
+// Values with the top byte 0xFF name a system colour, taken from the palette.
+using TColor = std::uint32_t;
+
+inline constexpr TColor clBtnFace = 0xFF00000F;
+inline constexpr TColor clWindowText = 0xFF000008;
+inline constexpr TColor clPurple = 0x800080;
+inline constexpr TColor clNavy = 0x800000;
+inline constexpr TColor clGreen = 0x008000;
+inline constexpr TColor clRed = 0x0000FF;
+
+QColor ToQColor(TColor color);
+
+// A font as the layout gives it. A negative height is the character height
+// in pixels without internal leading (the em size); a positive one is the
+// character cell height, ascent plus descent.
+struct FontSpec {
+    QString name = QStringLiteral("MS Sans Serif");
+    int height = -11;
+    bool bold = false;
+    TColor color = clWindowText;
+};
+
+// "MS Sans Serif" and "arial" are Windows faces; every face is drawn with
+// Liberation Sans, which has Arial's metrics.
+QFont ToQFont(const FontSpec& spec);
+
+} // namespace ui

@@ -1,0 +1,105 @@
+// A drawing surface that can be drawn on at any time, not only while Qt
+// paints it: every drawing call goes to a backing image at once, and the
+// widget shows that image. A full repaint (the paint event) runs only when
+// the surface was invalidated, so a single cell's redraw never repaints the
+// rest of the row.
+#pragma once
+
+#include "Graphics.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+
+namespace ui {
+
+class PaintBox;
+
+// Modifier keys and mouse buttons held during a mouse event.
+struct ShiftState {
+    Qt::KeyboardModifiers keys;
+    Qt::MouseButtons buttons;
+    // No Shift, Ctrl, Alt or Meta key and no mouse button.
+    bool empty() const;
+};
+
+// The surface's drawing tools. Font, pen and brush keep whatever the last
+// drawing routine set; only a full paint resets the font and the brush colour.
+class Canvas {
+public:
+    struct Pen {
+        int width = 1;
+        TColor color = 0x000000;
+    };
+    struct Brush {
+        TColor color = 0xFFFFFF;
+        bool clear = false; // no fill at all
+    };
+
+    FontSpec font;
+    Pen pen;
+
+    const Brush& brush() const { return brush_; }
+    void SetBrushColor(TColor color); // also makes the brush solid again
+    void SetBrushClear();
+
+    // Rectangles are left, top, right, bottom with right and bottom excluded.
+    void FillRect(int left, int top, int right, int bottom);
+    // Outline with the pen, drawn inside the rectangle, and fill with the
+    // brush unless it is clear.
+    void Rectangle(int left, int top, int right, int bottom);
+    int TextWidth(const QString& text) const;
+    int TextHeight(const QString& text) const;
+    // Text with its top-left corner at x, y, in the font's colour, on a
+    // box of the brush colour unless the brush is clear.
+    void TextOut(int x, int y, const QString& text);
+
+private:
+    friend class PaintBox;
+    explicit Canvas(PaintBox& surface) : surface_(surface) {}
+
+    PaintBox& surface_;
+    Brush brush_;
+};
+
+class PaintBox : public QWidget {
+public:
+    explicit PaintBox(QWidget* parent);
+
+    Canvas& canvas() { return canvas_; }
+    // Changes the width; the contents on the left stay until the next paint.
+    void SetWidth(int width);
+    // The next time the widget is painted, onPaint draws it completely.
+    void Invalidate();
+    // What the surface shows, in device pixels.
+    const QImage& image() const { return image_; }
+
+    // What a full paint starts the canvas with.
+    FontSpec font;
+    TColor color = clBtnFace;
+
+    std::function<void()> onPaint;
+    std::function<void(ShiftState, int x, int y)> onMouseMove;
+    std::function<void(Qt::MouseButton, ShiftState, int x, int y)> onMouseDown;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    friend class Canvas;
+    // Called by the canvas after it drew on the rectangle (logical pixels).
+    void Drawn(const QRect& area);
+    // The backing image, made to fit the widget's size and pixel density.
+    QImage& Target();
+    void FitImage();
+
+    Canvas canvas_;
+    QImage image_;
+    bool invalid_ = true;
+    bool painting_ = false;
+};
+
+} // namespace ui
