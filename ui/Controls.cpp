@@ -1,7 +1,6 @@
 #include "Controls.h"
 
 #include <QButtonGroup>
-#include <QKeyEvent>
 
 #include <algorithm>
 
@@ -72,15 +71,6 @@ void UpDown::Step(int delta)
     SetPosition(next);
     if (onClick)
         onClick();
-}
-
-void UpDown::keyPressEvent(QKeyEvent* event)
-{
-    switch (event->key()) {
-    case Qt::Key_Up: Step(+1); break;
-    case Qt::Key_Down: Step(-1); break;
-    default: QWidget::keyPressEvent(event); break;
-    }
 }
 
 SpeedButton::SpeedButton(QWidget* parent, Bounds bounds, const QString& caption, const FontSpec& font,

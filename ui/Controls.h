@@ -47,9 +47,6 @@ public:
 
     std::function<void()> onClick;
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     void Step(int delta);
 

@@ -2,6 +2,9 @@
 // mouse play in the try mode.
 #include "FormFixture.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
+
 using namespace fixture;
 
 class TestBoardView : public QObject {
@@ -13,6 +16,8 @@ private slots:
 
     void surfacePixels_data();
     void surfacePixels();
+    void fontsHonourTheirHeights_data();
+    void fontsHonourTheirHeights();
     void lettersAreCentredInTheirCells();
     void cellAtAnswersOnlyInsideSensitiveAreas_data();
     void cellAtAnswersOnlyInsideSensitiveAreas();
@@ -59,6 +64,32 @@ void TestBoardView::surfacePixels()
     QCOMPARE(form->PaintBox1->width(), 140);
     QCOMPARE(form->PaintBox1->image().size(), QSize(140, 30));
     QCOMPARE(Pixel(*form, at.x(), at.y()), color);
+}
+
+void TestBoardView::fontsHonourTheirHeights_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<int>("cellHeight");
+    // Negative: the em size in pixels. Positive: ascent plus descent.
+    QTest::newRow("window font -11") << "MS Sans Serif" << -11 << false << 11 << 12;
+    QTest::newRow("caption -13 bold") << "MS Sans Serif" << -13 << true << 13 << 15;
+    QTest::newRow("letters arial 20 bold") << "arial" << 20 << true << 18 << 20;
+}
+
+void TestBoardView::fontsHonourTheirHeights()
+{
+    QFETCH(QString, name);
+    QFETCH(int, height);
+    QFETCH(bool, bold);
+    QFETCH(int, pixelSize);
+    QFETCH(int, cellHeight);
+    const QFont font = ui::ToQFont(ui::FontSpec{name, height, bold});
+    QCOMPARE(QFontInfo(font).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(font.pixelSize(), pixelSize);
+    QCOMPARE(QFontMetrics(font).height(), cellHeight);
 }
 
 void TestBoardView::lettersAreCentredInTheirCells()
