@@ -18,6 +18,16 @@ void Play(TForm1& form, std::initializer_list<int> cells)
     }
 }
 
+// "go" in the analyse mode, then "replay" and the given number of "step"s.
+void SolveThenReplay(TForm1& form, int steps)
+{
+    Click(form.analyseBtn);
+    Click(form.goBtn);
+    Click(form.replayBtn);
+    for (int i = 0; i < steps; ++i)
+        Click(form.goBtn);
+}
+
 // Whether the history leads from the start position to the board.
 bool HistoryLeadsToBoard(TForm1& form)
 {
@@ -166,11 +176,7 @@ void TestCommands::replayWithNothingToPlay()
 
 void TestCommands::clearInTheMiddleOfAReplayStartsItOver()
 {
-    Click(form->analyseBtn);
-    Click(form->goBtn);
-    Click(form->replayBtn);
-    for (int i = 0; i < 4; ++i)
-        Click(form->goBtn);
+    SolveThenReplay(*form, 4);
     QCOMPARE(Message(*form), QStringLiteral("sprong 4"));
 
     Click(form->clearBtn);
@@ -223,9 +229,7 @@ void TestCommands::takeBackAfterReplayKeepsEveryFrog()
 
 void TestCommands::analyseAfterReplayCountsOnlyTheBoardsMoves()
 {
-    Click(form->analyseBtn);
-    Click(form->goBtn);
-    Click(form->replayBtn);
+    SolveThenReplay(*form, 0);
     Click(form->analyseBtn);
     Click(form->goBtn);
     QCOMPARE(Message(*form), QStringLiteral("oplossing in 15 zetten"));
@@ -234,11 +238,7 @@ void TestCommands::analyseAfterReplayCountsOnlyTheBoardsMoves()
 
 void TestCommands::handMoveAfterPartialReplayContinuesFromTheBoard()
 {
-    Click(form->analyseBtn);
-    Click(form->goBtn);
-    Click(form->replayBtn);
-    for (int i = 0; i < 4; ++i)
-        Click(form->goBtn);
+    SolveThenReplay(*form, 4);
     QCOMPARE(RowOnScreen(*form), QStringLiteral("XYX_XYY"));
 
     Click(form->playBtn);
