@@ -14,11 +14,6 @@ class QButtonGroup;
 
 namespace ui {
 
-// Left, top, width, height in client-area pixels.
-struct Bounds {
-    int left, top, width, height;
-};
-
 // A static caption, drawn from its top-left corner.
 class Label : public QLabel {
 public:

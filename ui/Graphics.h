@@ -1,4 +1,4 @@
-// Colours and fonts as the window's layout and drawing routines state them,
+// Positions, colours and fonts as the window's layout and drawing routines state them,
 // and their translation to Qt.
 #pragma once
 
@@ -9,6 +9,11 @@
 #include <cstdint>
 
 namespace ui {
+
+// Left, top, width, height in client-area pixels.
+struct Bounds {
+    int left, top, width, height;
+};
 
 // A colour written $00BBGGRR: blue in the high byte, red in the low byte.
 // Values with the top byte 0xFF name a system colour, taken from the palette.

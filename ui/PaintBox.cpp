@@ -78,8 +78,9 @@ void Canvas::TextOut(int x, int y, const QString& text)
 
 // --- PaintBox -------------------------------------------------------------
 
-PaintBox::PaintBox(QWidget* parent) : QWidget(parent), canvas_(*this)
+PaintBox::PaintBox(QWidget* parent, Bounds bounds) : QWidget(parent), canvas_(*this)
 {
+    setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
     setMouseTracking(true); // moves without a button held are reported too
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

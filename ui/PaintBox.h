@@ -65,7 +65,7 @@ private:
 
 class PaintBox : public QWidget {
 public:
-    explicit PaintBox(QWidget* parent);
+    PaintBox(QWidget* parent, Bounds bounds);
 
     Canvas& canvas() { return canvas_; }
     // Changes the width; the contents on the left stay until the next paint.

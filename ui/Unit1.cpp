@@ -35,7 +35,7 @@ TForm1::TForm1()
     modeGroup->setExclusive(true);
 
     // clang-format off
-    //                         left  top  width height  caption                  font
+    //                                  left top width height  caption             font
     Label1      = new Label      (this, {24,  16, 117, 16}, "aantal kikkers/soort",  Sans(-13));
     StaticText1 = new StaticText (this, {24,  48,  73, 25}, "3",                     Sans(-19, kBold));
     kikkersUpDown = new UpDown   (this, {97,  48,  18, 25}, StaticText1, /*min*/ 1, /*max*/ 10, /*position*/ 3);
@@ -43,8 +43,7 @@ TForm1::TForm1()
     analyseBtn  = new SpeedButton(this, {208, 48,  81, 25}, "analyse",               Sans(-13, kBold, clNavy),   modeGroup);
     replayBtn   = new SpeedButton(this, {288, 48,  81, 25}, "replay",                Sans(-13, kBold, clGreen),  modeGroup);
     clearBtn    = new BitBtn     (this, {368, 48,  75, 25}, "clear",                 Sans(-13, kBold, clRed));
-    PaintBox1   = new PaintBox   (this);
-    PaintBox1->setGeometry(       24, 104, 420, 30);
+    PaintBox1   = new PaintBox   (this, {24, 104, 420, 30}); // 420: the width for N = 10; each paint sets it anew
     msgLabel    = new Label      (this, {24, 160, 329, 25}, "",                      Sans(-13, kBold));
     goBtn       = new BitBtn     (this, {368, 160, 75, 30}, "terug",                 Sans(-16, kBold, clPurple));
     // clang-format on
