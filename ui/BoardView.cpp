@@ -2,6 +2,8 @@
 // pointer, and moving it with a click in the try mode.
 #include "Unit1.h"
 
+#include <algorithm>
+
 using frogs::Cell;
 using namespace ui;
 
@@ -41,6 +43,10 @@ void TForm1::DrawCell(Cell a)
     const int w = canvas.TextWidth(letter);
     const int h = canvas.TextHeight(letter);
     canvas.TextOut(kCellWidth * a - 10 - w / 2, (PaintBox1->height() - h) / 2, letter);
+
+    // Every change of the row is drawn here, so the board tells a screen
+    // reader its row from here too.
+    SetAccessibleDescription(PaintBox1, QString::fromStdString(puzzle_.RowText(frogsPerKind())));
 }
 
 void TForm1::DrawRow()
@@ -96,5 +102,29 @@ void TForm1::PaintBox1MouseDown()
         return; // a full history takes no more moves
     puzzle_.MoveFrog(t, hoverCell_);
     hoverCell_ = 0;
-    msgLabel->setText(QStringLiteral("sprong %1").arg(puzzle_.moveCount));
+    SetMessage(QStringLiteral("sprong %1").arg(puzzle_.moveCount));
+}
+
+bool TForm1::PaintBox1KeyDown(int key)
+{
+    // Left and Right move a cursor over the cells with the effect of a mouse
+    // move to the cell's centre; Space and Enter do what a click does.
+    const int last = frogs::CellsInRow(frogsPerKind());
+    switch (key) {
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+        const int step = key == Qt::Key_Left ? -1 : +1;
+        keyCell_ = static_cast<Cell>(std::clamp(keyCell_ + step, 1, last));
+        PaintBox1MouseMove(ShiftState{}, kCellWidth * keyCell_ - 10, 15);
+        update(); // the cursor's bar under the board
+        return true;
+    }
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        PaintBox1MouseDown();
+        return true;
+    default:
+        return false;
+    }
 }

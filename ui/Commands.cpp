@@ -30,7 +30,7 @@ void TForm1::clearBtnClick()
         puzzle_.ResetBoard(frogsPerKind());
         puzzle_.ClearMoves();
     }
-    msgLabel->clear();
+    SetMessage(QString());
 }
 
 void TForm1::goBtnClick()
@@ -51,7 +51,7 @@ void TForm1::TakeBack()
         return; // nothing to take back; the message stays
     DrawCell(undone->from);
     DrawCell(undone->to);
-    msgLabel->setText(puzzle_.moveCount > 0 ? QStringLiteral("sprong %1").arg(puzzle_.moveCount)
+    SetMessage(puzzle_.moveCount > 0 ? QStringLiteral("sprong %1").arg(puzzle_.moveCount)
                                             : QStringLiteral("beginstand bereikt"));
 }
 
@@ -61,16 +61,16 @@ void TForm1::Analyse()
     const bool solved = puzzle_.Solve(frogsPerKind());
     // The search moved frogs without drawing them; show where they are now.
     DrawRow();
-    msgLabel->setText(solved ? QStringLiteral("oplossing in %1 zetten").arg(puzzle_.moveCount)
+    SetMessage(solved ? QStringLiteral("oplossing in %1 zetten").arg(puzzle_.moveCount)
                              : QStringLiteral("geen oplossing"));
 }
 
 void TForm1::Step()
 {
     if (puzzle_.replayStep > puzzle_.moveCount) {
-        msgLabel->setText(QStringLiteral("laatste sprong bereikt"));
+        SetMessage(QStringLiteral("laatste sprong bereikt"));
         return;
     }
-    msgLabel->setText(QStringLiteral("sprong %1").arg(puzzle_.replayStep));
+    SetMessage(QStringLiteral("sprong %1").arg(puzzle_.replayStep));
     puzzle_.ReplayNextMove();
 }

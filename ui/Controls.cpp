@@ -1,6 +1,8 @@
 #include "Controls.h"
 
+#include <QAccessible>
 #include <QButtonGroup>
+#include <QKeyEvent>
 
 #include <algorithm>
 
@@ -49,6 +51,7 @@ UpDown::UpDown(QWidget* parent, Bounds bounds, StaticText* associate, int min, i
         arrow->setFocusPolicy(Qt::NoFocus);
         arrow->setAutoRepeat(true);
     }
+    setFocusPolicy(Qt::StrongFocus);
     up_->setArrowType(Qt::UpArrow);
     down_->setArrowType(Qt::DownArrow);
     connect(up_, &QToolButton::clicked, this, [this] { Step(+1); });
@@ -71,6 +74,15 @@ void UpDown::Step(int delta)
     SetPosition(next);
     if (onClick)
         onClick();
+}
+
+void UpDown::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up: Step(+1); break;
+    case Qt::Key_Down: Step(-1); break;
+    default: QWidget::keyPressEvent(event); break;
+    }
 }
 
 SpeedButton::SpeedButton(QWidget* parent, Bounds bounds, const QString& caption, const FontSpec& font,
@@ -97,6 +109,25 @@ BitBtn::BitBtn(QWidget* parent, Bounds bounds, const QString& caption, const Fon
         if (onClick)
             onClick();
     });
+}
+
+void SetAccessibleDescription(QWidget* control, const QString& description)
+{
+    if (control->accessibleDescription() == description)
+        return;
+    control->setAccessibleDescription(description);
+    QAccessibleEvent changed(control, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+void BitBtn::keyPressEvent(QKeyEvent* event)
+{
+    // A push button outside a dialog ignores Enter; here it presses it, as Space does.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        animateClick();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 } // namespace ui

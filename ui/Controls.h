@@ -27,7 +27,8 @@ public:
 };
 
 // Two arrow buttons that step a whole number within Min..Max, without
-// wrapping, and show it as the caption of the associated static text.
+// wrapping, and show it as the caption of the associated static text. With
+// the focus, the Up and Down keys do what the arrows do.
 // onClick runs after every change the user makes, with the new value in
 // force; an arrow that cannot change the value runs nothing.
 class UpDown : public QWidget {
@@ -41,6 +42,9 @@ public:
     QToolButton* downArrow() const { return down_; }
 
     std::function<void()> onClick;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Step(int delta);
@@ -64,12 +68,20 @@ public:
     std::function<void()> onClick;
 };
 
-// A push button with a coloured caption and no picture.
+// A push button with a coloured caption and no picture. With the focus,
+// Space or Enter presses it.
 class BitBtn : public QPushButton {
 public:
     BitBtn(QWidget* parent, Bounds bounds, const QString& caption, const FontSpec& font);
 
     std::function<void()> onClick;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
+
+// Sets what a screen reader reads as the control's description, and tells
+// it that the description changed. Setting the same text again tells nothing.
+void SetAccessibleDescription(QWidget* control, const QString& description);
 
 } // namespace ui

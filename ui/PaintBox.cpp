@@ -1,6 +1,7 @@
 #include "PaintBox.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -170,6 +171,13 @@ void PaintBox::mousePressEvent(QMouseEvent* event)
         const QPoint p = PixelOf(event);
         onMouseDown(event->button(), ShiftState{event->modifiers(), event->buttons()}, p.x(), p.y());
     }
+}
+
+void PaintBox::keyPressEvent(QKeyEvent* event)
+{
+    if (onKeyDown && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && onKeyDown(event->key()))
+        return;
+    QWidget::keyPressEvent(event);
 }
 
 } // namespace ui

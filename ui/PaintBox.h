@@ -82,11 +82,14 @@ public:
     std::function<void()> onPaint;
     std::function<void(ShiftState, int x, int y)> onMouseMove;
     std::function<void(Qt::MouseButton, ShiftState, int x, int y)> onMouseDown;
+    // A key pressed while the surface has the focus; true when it was used.
+    std::function<bool(int key)> onKeyDown;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     friend class Canvas;

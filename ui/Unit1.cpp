@@ -1,7 +1,9 @@
 #include "Unit1.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QButtonGroup>
-#include <QGuiApplication>
+#include <QPainter>
 #include <QScreen>
 #include <QStyle>
 
@@ -49,9 +51,12 @@ TForm1::TForm1()
     // clang-format on
     playBtn->SetDown(true);
 
-    // Tab order: the up-down, "clear", the action button.
+    // Tab order: the up-down, "clear", the action button, then the board.
+    PaintBox1->setFocusPolicy(Qt::TabFocus);
     setTabOrder(kikkersUpDown, clearBtn);
     setTabOrder(clearBtn, goBtn);
+    setTabOrder(goBtn, PaintBox1);
+    SetShortcutsAndNames();
 
     kikkersUpDown->onClick = [this] { kikkersUpDownClick(); };
     playBtn->onClick = [this] { playBtnClick(); };
@@ -62,10 +67,13 @@ TForm1::TForm1()
     PaintBox1->onPaint = [this] { PaintBox1Paint(); };
     PaintBox1->onMouseMove = [this](ShiftState shift, int x, int y) { PaintBox1MouseMove(shift, x, y); };
     PaintBox1->onMouseDown = [this](Qt::MouseButton, ShiftState, int, int) { PaintBox1MouseDown(); };
+    PaintBox1->onKeyDown = [this](int key) { return PaintBox1KeyDown(key); };
+    // The focus rings are drawn by the window, round the control.
+    connect(qApp, &QApplication::focusChanged, this, [this] { update(); });
     puzzle_.redrawCell = [this](frogs::Cell a) { DrawCell(a); };
 
     // Opened centred on the screen.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
+    if (const QScreen* screen = QApplication::primaryScreen())
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
 
     FormCreate();
@@ -75,4 +83,64 @@ void TForm1::FormCreate()
 {
     kikkersUpDown->SetPosition(3);
     puzzle_.ResetBoard(frogsPerKind());
+}
+
+void TForm1::SetShortcutsAndNames()
+{
+    // Shortcuts that leave the captions as they are; the tool tips tell them.
+    const struct {
+        QAbstractButton* button;
+        QKeySequence keys;
+    } shortcuts[] = {
+        {playBtn, QKeySequence(Qt::ALT | Qt::Key_P)},
+        {analyseBtn, QKeySequence(Qt::ALT | Qt::Key_A)},
+        {replayBtn, QKeySequence(Qt::ALT | Qt::Key_R)},
+        {clearBtn, QKeySequence(Qt::ALT | Qt::Key_C)},
+    };
+    for (const auto& [button, keys] : shortcuts) {
+        button->setShortcut(keys);
+        button->setToolTip(QStringLiteral("%1 (%2)").arg(button->text(), keys.toString(QKeySequence::NativeText)));
+    }
+
+    StaticText1->setAccessibleName(QStringLiteral("aantal kikkers/soort"));
+    kikkersUpDown->setAccessibleName(QStringLiteral("aantal kikkers/soort"));
+    kikkersUpDown->upArrow()->setAccessibleName(QStringLiteral("meer kikkers"));
+    kikkersUpDown->downArrow()->setAccessibleName(QStringLiteral("minder kikkers"));
+    for (QAbstractButton* button : {static_cast<QAbstractButton*>(playBtn), static_cast<QAbstractButton*>(analyseBtn),
+                                    static_cast<QAbstractButton*>(replayBtn), static_cast<QAbstractButton*>(clearBtn),
+                                    static_cast<QAbstractButton*>(goBtn)})
+        button->setAccessibleName(button->text());
+    PaintBox1->setAccessibleName(QStringLiteral("bord"));
+    msgLabel->setAccessibleName(QStringLiteral("melding"));
+}
+
+void TForm1::SetMessage(const QString& text)
+{
+    msgLabel->setText(text);
+    // The message itself is the label's description, so that a screen
+    // reader is told of every new message.
+    SetAccessibleDescription(msgLabel, text);
+}
+
+void TForm1::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    // The focus is shown round the control, never on the board itself, so
+    // that it cannot hide the frame on a frog.
+    QRect ring;
+    if (kikkersUpDown->hasFocus())
+        ring = StaticText1->geometry().united(kikkersUpDown->geometry());
+    else if (PaintBox1->hasFocus())
+        ring = PaintBox1->geometry();
+    if (ring.isNull())
+        return;
+    QPainter painter(this);
+    const QColor color = palette().color(QPalette::Highlight);
+    painter.setPen(QPen(color, 2));
+    painter.drawRect(QRectF(ring).adjusted(-2, -2, 2, 2));
+    if (PaintBox1->hasFocus() && keyCell_ != 0) {
+        // The keyboard cursor: a bar under its cell.
+        const QRect surface = PaintBox1->geometry();
+        painter.fillRect(surface.left() + 20 * keyCell_ - 16, surface.bottom() + 5, 12, 3, color);
+    }
 }

@@ -17,6 +17,8 @@ public:
     // The puzzle this window plays; tests read it to check the screen against it.
     frogs::Puzzle& puzzle() { return puzzle_; }
     frogs::Cell hoverCell() const { return hoverCell_; }
+    // The cell the board's keyboard cursor stands on, 0 before the first key.
+    frogs::Cell keyCell() const { return keyCell_; }
 
     // Controls, named after their role; the layout in Unit1.cpp places them.
     ui::Label* Label1;
@@ -34,8 +36,13 @@ public:
     // Maps a surface point to the cell whose sensitive area holds it, or 0.
     static frogs::Cell CellAt(int x, int y);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void FormCreate();
+    void SetShortcutsAndNames();
+    void SetMessage(const QString& text);
     int frogsPerKind() const { return kikkersUpDown->Position(); }
 
     // The board view (BoardView.cpp).
@@ -45,6 +52,7 @@ private:
     void DrawHighlight(frogs::Cell a);
     void PaintBox1MouseMove(ui::ShiftState shift, int x, int y);
     void PaintBox1MouseDown();
+    bool PaintBox1KeyDown(int key);
 
     // The commands (Commands.cpp).
     void playBtnClick();
@@ -59,4 +67,5 @@ private:
 
     frogs::Puzzle puzzle_;
     frogs::Cell hoverCell_ = 0;
+    frogs::Cell keyCell_ = 0;
 };

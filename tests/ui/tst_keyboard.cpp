@@ -1,0 +1,259 @@
+// The window without a mouse, and what it tells a screen reader.
+#include "FormFixture.h"
+
+#include <QAccessible>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+using namespace fixture;
+
+namespace {
+
+// Accessibility events seen since the handler was installed.
+struct SeenEvent {
+    QObject* object;
+    QAccessible::Event type;
+};
+std::vector<SeenEvent> seenEvents;
+
+void RecordEvent(QAccessibleEvent* event) { seenEvents.push_back({event->object(), event->type()}); }
+
+bool Seen(QObject* object, QAccessible::Event type)
+{
+    return std::any_of(seenEvents.begin(), seenEvents.end(),
+                       [&](const SeenEvent& e) { return e.object == object && e.type == type; });
+}
+
+} // namespace
+
+class TestKeyboard : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // As a screen reader would: accessibility on, every update recorded.
+        QPlatformAccessibility* accessibility = QGuiApplicationPrivate::platformIntegration()->accessibility();
+        if (!accessibility)
+            QSKIP("this platform has no accessibility");
+        accessibility->setActive(true);
+        QAccessible::installUpdateHandler(RecordEvent);
+    }
+    void init()
+    {
+        form = ShowForm();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        seenEvents.clear();
+    }
+    void cleanup() { form.reset(); }
+
+    void tabVisitsTheControlsInOrder();
+    void upAndDownKeysChangeTheFrogCount();
+    void spaceAndEnterPressTheFocusedButton_data();
+    void spaceAndEnterPressTheFocusedButton();
+    void shortcutsWorkTheModesAndClear_data();
+    void shortcutsWorkTheModesAndClear();
+    void arrowKeysHoverLikeTheMouse();
+    void spaceAndEnterMoveTheHoveredFrog_data();
+    void spaceAndEnterMoveTheHoveredFrog();
+    void focusIsShownBesideTheBoard();
+    void everyControlHasAnAccessibleName();
+    void boardDescriptionFollowsTheRow();
+    void messageChangeIsAnnounced();
+
+private:
+    std::unique_ptr<TForm1> form;
+};
+
+void TestKeyboard::tabVisitsTheControlsInOrder()
+{
+    form->kikkersUpDown->setFocus();
+    QVERIFY(form->kikkersUpDown->hasFocus());
+    const QWidget* expected[] = {form->clearBtn, form->goBtn, form->PaintBox1, form->kikkersUpDown};
+    for (const QWidget* next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+    for (const QWidget* button : {form->playBtn, form->analyseBtn, form->replayBtn})
+        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+}
+
+void TestKeyboard::upAndDownKeysChangeTheFrogCount()
+{
+    form->kikkersUpDown->setFocus();
+    QTest::keyClick(form->kikkersUpDown, Qt::Key_Up);
+    QCOMPARE(Frogs(*form), 4);
+    QCOMPARE(form->StaticText1->text(), QStringLiteral("4"));
+    QCOMPARE(RowOnScreen(*form), QStringLiteral("XXXX_YYYY"));
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(form->kikkersUpDown, Qt::Key_Down);
+    QCOMPARE(Frogs(*form), 1);
+    QCOMPARE(RowOnScreen(*form), QStringLiteral("X_Y"));
+}
+
+void TestKeyboard::spaceAndEnterPressTheFocusedButton_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("space") << int(Qt::Key_Space);
+    QTest::newRow("return") << int(Qt::Key_Return);
+    QTest::newRow("keypad enter") << int(Qt::Key_Enter);
+}
+
+void TestKeyboard::spaceAndEnterPressTheFocusedButton()
+{
+    QFETCH(int, key);
+    Hover(*form, 3);
+    ClickSurface(*form);
+    form->goBtn->setFocus();
+    QTest::keyClick(form->goBtn, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QTRY_COMPARE(Message(*form), QStringLiteral("beginstand bereikt"));
+
+    form->clearBtn->setFocus();
+    QTest::keyClick(form->clearBtn, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    QTRY_COMPARE(Message(*form), QString());
+}
+
+void TestKeyboard::shortcutsWorkTheModesAndClear_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Alt+A analyse") << int(Qt::Key_A) << "analyse" << "go";
+    QTest::newRow("Alt+R replay") << int(Qt::Key_R) << "replay" << "step";
+    QTest::newRow("Alt+P probeer") << int(Qt::Key_P) << "probeer" << "terug";
+}
+
+void TestKeyboard::shortcutsWorkTheModesAndClear()
+{
+    QFETCH(int, key);
+    QFETCH(QString, button);
+    QFETCH(QString, caption);
+    if (key == Qt::Key_P)
+        Click(form->replayBtn); // start elsewhere, so that the shortcut changes something
+    ui::SpeedButton* target = button == "analyse" ? form->analyseBtn : button == "replay" ? form->replayBtn : form->playBtn;
+    QVERIFY2(target->toolTip().contains(QKeySequence(Qt::ALT | Qt::Key(key)).toString(QKeySequence::NativeText)),
+             qPrintable(target->toolTip()));
+
+    QTest::keyClick(form.get(), Qt::Key(key), Qt::AltModifier);
+    QTRY_VERIFY(target->Down());
+    QTRY_COMPARE(form->goBtn->text(), caption);
+
+    Click(form->playBtn);
+    Hover(*form, 3);
+    ClickSurface(*form);
+    QCOMPARE(Message(*form), QStringLiteral("sprong 1"));
+    QVERIFY(form->clearBtn->toolTip().contains(QStringLiteral("Alt+C")));
+    QTest::keyClick(form.get(), Qt::Key_C, Qt::AltModifier);
+    QTRY_COMPARE(Message(*form), QString());
+    QCOMPARE(RowOnScreen(*form), QStringLiteral("XXX_YYY"));
+}
+
+void TestKeyboard::arrowKeysHoverLikeTheMouse()
+{
+    form->PaintBox1->setFocus();
+    QTest::keyClick(form->PaintBox1, Qt::Key_Right);
+    QCOMPARE(int(form->keyCell()), 1);
+    QCOMPARE(int(form->hoverCell()), 1);
+    QVERIFY(!Highlighted(*form, 1));
+    QTest::keyClick(form->PaintBox1, Qt::Key_Right);
+    QTest::keyClick(form->PaintBox1, Qt::Key_Right);
+    QCOMPARE(int(form->hoverCell()), 3);
+    QVERIFY(Highlighted(*form, 3));
+
+    QTest::keyClick(form->PaintBox1, Qt::Key_Left);
+    QCOMPARE(int(form->hoverCell()), 2);
+    QVERIFY(!Highlighted(*form, 3));
+    QVERIFY(Highlighted(*form, 2));
+
+    for (int i = 0; i < 10; ++i)
+        QTest::keyClick(form->PaintBox1, Qt::Key_Right);
+    QCOMPARE(int(form->keyCell()), 7); // stops at the last cell
+    for (int i = 0; i < 10; ++i)
+        QTest::keyClick(form->PaintBox1, Qt::Key_Left);
+    QCOMPARE(int(form->keyCell()), 1);
+
+    Click(form->analyseBtn); // outside the try mode, keys move the cursor only
+    QTest::keyClick(form->PaintBox1, Qt::Key_Right);
+    QCOMPARE(int(form->keyCell()), 2);
+    QCOMPARE(int(form->hoverCell()), 1);
+}
+
+void TestKeyboard::spaceAndEnterMoveTheHoveredFrog_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("space") << int(Qt::Key_Space);
+    QTest::newRow("return") << int(Qt::Key_Return);
+}
+
+void TestKeyboard::spaceAndEnterMoveTheHoveredFrog()
+{
+    QFETCH(int, key);
+    form->PaintBox1->setFocus();
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(form->PaintBox1, Qt::Key_Right);
+    QTest::keyClick(form->PaintBox1, Qt::Key(key));
+    QCOMPARE(RowOnScreen(*form), QStringLiteral("XXXY_YY"));
+    QCOMPARE(Message(*form), QStringLiteral("sprong 1"));
+    QTest::keyClick(form->PaintBox1, Qt::Key(key)); // as a second click: nothing
+    QCOMPARE(form->puzzle().moveCount, 1);
+}
+
+void TestKeyboard::focusIsShownBesideTheBoard()
+{
+    form->PaintBox1->setFocus();
+    QTest::keyClick(form->PaintBox1, Qt::Key_Right);
+    QTest::keyClick(form->PaintBox1, Qt::Key_Right);
+    QTest::keyClick(form->PaintBox1, Qt::Key_Right);
+    const QImage shot = form->grab().toImage();
+    const QColor ring = form->palette().color(QPalette::Highlight);
+    QCOMPARE(shot.pixelColor(22, 120), ring);       // left of the board
+    QCOMPARE(shot.pixelColor(24 + 50, 139), ring);  // the cursor's bar under cell 3
+    QCOMPARE(shot.pixelColor(24 + 90, 139), form->palette().color(QPalette::Button));
+    QVERIFY(Highlighted(*form, 3)); // the board itself is untouched
+
+    form->goBtn->setFocus();
+    const QImage unfocused = form->grab().toImage();
+    QVERIFY(unfocused.pixelColor(22, 120) != ring);
+}
+
+void TestKeyboard::everyControlHasAnAccessibleName()
+{
+    const QList<QWidget*> controls = form->findChildren<QWidget*>();
+    QVERIFY(controls.size() >= 12);
+    for (QWidget* control : controls) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        QVERIFY(accessible);
+        QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), qPrintable(control->metaObject()->className()));
+    }
+}
+
+void TestKeyboard::boardDescriptionFollowsTheRow()
+{
+    const auto description = [&] {
+        return QAccessible::queryAccessibleInterface(form->PaintBox1)->text(QAccessible::Description);
+    };
+    QCOMPARE(description(), QStringLiteral("XXX_YYY"));
+    Hover(*form, 5);
+    ClickSurface(*form);
+    QCOMPARE(description(), QStringLiteral("XXXY_YY"));
+    QVERIFY(Seen(form->PaintBox1, QAccessible::DescriptionChanged));
+    Click(form->analyseBtn);
+    Click(form->goBtn);
+    QCOMPARE(description(), QStringLiteral("YYY_XXX"));
+    Click(form->kikkersUpDown->upArrow());
+    QCOMPARE(description(), QStringLiteral("XXXX_YYYY"));
+}
+
+void TestKeyboard::messageChangeIsAnnounced()
+{
+    Hover(*form, 3);
+    ClickSurface(*form);
+    QVERIFY(Seen(form->msgLabel, QAccessible::DescriptionChanged));
+    QCOMPARE(QAccessible::queryAccessibleInterface(form->msgLabel)->text(QAccessible::Description),
+             QStringLiteral("sprong 1"));
+}
+
+QTEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"
