@@ -33,6 +33,7 @@ int main(int, char* argv[])
     char* args[] = {argv[0], nullptr};
     QApplication application(argc, args);
     QApplication::setStyle(QStringLiteral("Fusion"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("nl.plompwissel.Plompwissel"));
 
     TForm1 Form1;
     Form1.show();

@@ -1,8 +1,10 @@
 #include "Unit1.h"
+#include "plompwissel.xpm"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QIcon>
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
@@ -28,6 +30,7 @@ TForm1::TForm1()
                            Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QStringLiteral("plompwissel analyse"));
+    setWindowIcon(QIcon(QPixmap(plompwissel_xpm)));
     setFixedSize(kClientWidth, kClientHeight);
     setFont(ToQFont(Sans(-11)));
     setBackgroundRole(QPalette::Button); // clBtnFace

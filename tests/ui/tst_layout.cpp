@@ -4,6 +4,8 @@
 #include <QFontInfo>
 #include <QScreen>
 
+#include <set>
+
 using namespace fixture;
 
 class TestLayout : public QObject {
@@ -40,6 +42,16 @@ void TestLayout::windowIsFixedCentredAndTitled()
     const QPoint offCentre = form->geometry().center() - form->screen()->availableGeometry().center();
     QVERIFY2(offCentre.manhattanLength() <= 2, qPrintable(QStringLiteral("off by %1, %2").arg(offCentre.x()).arg(offCentre.y())));
     QCOMPARE(form->palette().color(form->backgroundRole()), QApplication::palette().color(QPalette::Button));
+
+    // The program's own 32 x 32 icon of at most 16 colours.
+    const QImage icon = form->windowIcon().pixmap(32, 32).toImage();
+    QCOMPARE(icon.size(), QSize(32, 32));
+    std::set<QRgb> colours;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            colours.insert(icon.pixel(x, y));
+    QVERIFY2(colours.size() <= 16, qPrintable(QString::number(colours.size())));
+    QVERIFY(colours.size() >= 4);
 }
 
 void TestLayout::controlsStandWhereTheLayoutPutsThem_data()
