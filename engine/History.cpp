@@ -8,6 +8,7 @@ void Puzzle::ClearMoves()
 {
     moves.fill(Move{});
     moveCount = 0;
+    replayPending = false; // nothing is left to replay
 }
 
 bool Puzzle::AddMove(Cell from, Cell to)

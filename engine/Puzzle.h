@@ -77,7 +77,8 @@ struct Puzzle {
     // history.
     void MoveFrog(Cell to, Cell from);
 
-    // Sets every entry to (0, 0) and moveCount to 0; replayStep stays.
+    // Sets every entry to (0, 0) and moveCount to 0, which ends a pending
+    // replay; replayStep stays.
     void ClearMoves();
 
     // Appends (from, to). Refused when the history is full: nothing is

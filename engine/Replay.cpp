@@ -1,8 +1,6 @@
 // Playing the history forward from the start position, one move at a time.
 #include "Puzzle.h"
 
-#include <algorithm>
-
 namespace frogs {
 
 void Puzzle::StartReplay(int frogsPerKind)
@@ -27,7 +25,8 @@ void Puzzle::KeepReplayedMoves()
     if (!replayPending)
         return;
     replayPending = false;
-    moveCount = static_cast<std::uint8_t>(std::min<int>(moveCount, replayStep - 1));
+    // A pending replay has played at most the whole history.
+    moveCount = static_cast<std::uint8_t>(replayStep - 1);
 }
 
 } // namespace frogs

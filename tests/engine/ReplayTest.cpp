@@ -97,5 +97,23 @@ TEST(Replay, KeepingReplayedMovesChangesNothingOutsideAReplay)
     EXPECT_EQ(puzzle.moveCount, 2);
 }
 
+TEST(Replay, ClearingTheHistoryEndsAPendingReplay)
+{
+    Puzzle puzzle = SolvedThree();
+    puzzle.StartReplay(3);
+    puzzle.ReplayNextMove();
+    puzzle.ReplayNextMove();
+    puzzle.ResetBoard(3);
+    puzzle.ClearMoves();
+    EXPECT_FALSE(puzzle.replayPending);
+    EXPECT_EQ(puzzle.replayStep, 3);
+
+    // A move played now stays when the next command looks at the history.
+    puzzle.AddMove(3, 4);
+    puzzle.MoveFrog(4, 3);
+    puzzle.KeepReplayedMoves();
+    EXPECT_EQ(puzzle.moveCount, 1);
+}
+
 } // namespace
 } // namespace frogs::test
