@@ -15,7 +15,9 @@ const QString kFace = QStringLiteral("Liberation Sans");
 constexpr int kMaxCellHeight = 200;
 
 // The largest pixel size whose ascent plus descent is at most cellHeight.
-// Liberation Sans at 18 px has a 20 px cell, as Arial has.
+// Liberation Sans at 18 px has a 20 px cell, as Arial has. Every size tried
+// loads a font engine, which costs start-up time, so the search starts just
+// above the em size that faces of Arial's proportions have (0.9 of the cell).
 int PixelSizeForCellHeight(int cellHeight, bool bold)
 {
     // Found once per height and weight; 0: not yet.
@@ -24,7 +26,7 @@ int PixelSizeForCellHeight(int cellHeight, bool bold)
     int& cached = known[cellHeight * 2 + (bold ? 1 : 0)];
     if (cached != 0)
         return cached;
-    int size = cellHeight;
+    int size = std::min(cellHeight, cellHeight * 9 / 10 + 1);
     for (; size > 1; --size) {
         QFont font(kFace);
         font.setPixelSize(size);

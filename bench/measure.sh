@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Start-up time, peak memory and input-to-screen latency of the real window,
+# measured on one virtual X display:
+#   - exec to first painted frame, plompwissel against a bare Qt window of the
+#     same size (bare_window), median of alternating runs; goal: ratio <= 1.15;
+#     and against the same window with one line of text (bare_label_window)
+#   - peak resident memory of the same; goal: ratio <= 1.10
+#   - input event to the repainted board for a move, a take-back, "go" at
+#     N = 10 and a replay step; goal: under 16 ms each
+# Usage: bench/measure.sh [BUILD_DIR] [RUNS]   (after ./scripts/test)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build/checked}
+runs=${2:-15}
+if [ -z "${MEASURE_INSIDE_X:-}" ]; then
+    MEASURE_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" "$0" "$build" "$runs"
+fi
+unset QT_QPA_PLATFORM
+app=$build/app/plompwissel
+bare=$build/bench/bare_window
+label=$build/bench/bare_label_window
+xmeasure=$build/bench/xmeasure
+
+median() { sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
+figure() { awk -v name="$1" '$1 == name {print $2}'; }
+
+# One warm-up run each, so that all find the font caches warm.
+for program in "$app" "$bare" "$label"; do "$xmeasure" startup "$program" >/dev/null 2>&1; done
+declare -A frames rss
+for _ in $(seq 1 "$runs"); do
+    for program in "$app" "$bare" "$label"; do
+        out=$("$xmeasure" startup "$program" 2>/dev/null)
+        frames[$program]+="$(figure first_frame_ms <<<"$out") "
+        rss[$program]+="$(figure peak_rss_kib <<<"$out") "
+    done
+done
+med() { tr ' ' '\n' <<<"$1" | grep . | median; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.3f", a / b}'; }
+af=$(med "${frames[$app]}") bf=$(med "${frames[$bare]}") lf=$(med "${frames[$label]}")
+ar=$(med "${rss[$app]}") br=$(med "${rss[$bare]}") lr=$(med "${rss[$label]}")
+echo "medians of $runs alternating runs"
+echo "exec to first frame: plompwissel $af ms, bare window $bf ms, bare window with one label $lf ms"
+echo "  ratio to the bare window $(ratio "$af" "$bf") (goal <= 1.15), to the one with a label $(ratio "$af" "$lf")"
+echo "peak RSS:            plompwissel $ar KiB, bare window $br KiB, bare window with one label $lr KiB"
+echo "  ratio to the bare window $(ratio "$ar" "$br") (goal <= 1.10), to the one with a label $(ratio "$ar" "$lr")"
+echo "input to repainted board (goal < 16 ms):"
+"$xmeasure" latency "$app" 2>/dev/null | sed 's/^/  /'
