@@ -1,5 +1,6 @@
-// TargetCell against the move rule as a player states it, on every position
-// that can be reached from the start position, for every N.
+// TargetCell against the move rule as a player states it (PuzzleChecks.h),
+// on every position that can be reached from the start position, for every N.
+#include "PuzzleChecks.h"
 #include "RowFixture.h"
 
 #include <gtest/gtest.h>
@@ -10,23 +11,6 @@
 
 namespace frogs::test {
 namespace {
-
-// An X-frog moves to the empty cell one or two to its right, a Y-frog to the
-// empty cell one or two to its left; otherwise it stays where it is.
-int RuleTarget(const std::string& row, int a)
-{
-    const int size = static_cast<int>(row.size());
-    const char frog = row[a - 1];
-    const int direction = frog == 'X' ? 1 : frog == 'Y' ? -1 : 0;
-    if (direction == 0)
-        return 0;
-    for (int step = 1; step <= 2; ++step) {
-        const int b = a + direction * step;
-        if (b >= 1 && b <= size && row[b - 1] == '_')
-            return b;
-    }
-    return 0;
-}
 
 TEST(MoveRule, TargetCellAgreesOnEveryReachablePosition)
 {
@@ -43,7 +27,7 @@ TEST(MoveRule, TargetCellAgreesOnEveryReachablePosition)
             pending.pop_back();
             const Puzzle puzzle = PuzzleWithRow(row);
             for (int a = 1; a <= last; ++a) {
-                const int expected = RuleTarget(row, a);
+                const int expected = check::RuleTarget(puzzle, n, a);
                 const int actual = puzzle.TargetCell(n, static_cast<Cell>(a));
                 if (actual != expected && ++mismatches <= 5)
                     ADD_FAILURE() << row << " cell " << a << ": TargetCell " << actual << ", rule " << expected;

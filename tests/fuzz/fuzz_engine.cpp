@@ -23,26 +23,12 @@ using namespace frogs;
     std::abort();
 }
 
-// The move rule as a player states it.
-int RuleTarget(const Puzzle& puzzle, int n, int a)
-{
-    if (a < 1 || a > CellsInRow(n))
-        return 0;
-    const int direction = puzzle.board[a] == XFrog ? 1 : puzzle.board[a] == YFrog ? -1 : 0;
-    for (int step = 1; direction != 0 && step <= 2; ++step) {
-        const int b = a + direction * step;
-        if (b >= 1 && b <= CellsInRow(n) && puzzle.board[b] == Empty)
-            return b;
-    }
-    return 0;
-}
-
 void CheckAll(const Puzzle& puzzle, int n)
 {
     if (const std::string wrong = check::All(puzzle, n); !wrong.empty())
         Fail(wrong, puzzle, n);
     for (int a = 0; a <= 255; ++a)
-        if (puzzle.TargetCell(n, static_cast<Cell>(a)) != RuleTarget(puzzle, n, a))
+        if (puzzle.TargetCell(n, static_cast<Cell>(a)) != check::RuleTarget(puzzle, n, a))
             Fail("TargetCell(" + std::to_string(a) + ") breaks the move rule", puzzle, n);
 }
 

@@ -9,6 +9,22 @@
 
 namespace frogs::check {
 
+// The move rule as a player states it: an X-frog moves to the empty cell one
+// or two to its right, a Y-frog to the empty cell one or two to its left;
+// otherwise, and for a cell outside the row, nowhere (0).
+inline int RuleTarget(const Puzzle& puzzle, int n, int a)
+{
+    if (a < 1 || a > CellsInRow(n))
+        return 0;
+    const int direction = puzzle.board[a] == XFrog ? 1 : puzzle.board[a] == YFrog ? -1 : 0;
+    for (int step = 1; direction != 0 && step <= 2; ++step) {
+        const int b = a + direction * step;
+        if (b >= 1 && b <= CellsInRow(n) && puzzle.board[b] == Empty)
+            return b;
+    }
+    return 0;
+}
+
 // N X-frogs, N Y-frogs and one empty cell in 1..2N+1.
 inline std::string Population(const Puzzle& puzzle, int n)
 {
