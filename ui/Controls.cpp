@@ -62,8 +62,12 @@ UpDown::UpDown(QWidget* parent, Bounds bounds, StaticText* associate, int min, i
 void UpDown::SetPosition(int position)
 {
     position_ = std::clamp(position, min_, max_);
-    if (associate_)
-        associate_->setText(QString::number(position_));
+    const QString shown = QString::number(position_);
+    SetAccessibleDescription(this, shown);
+    if (associate_) {
+        associate_->setText(shown);
+        SetAccessibleDescription(associate_, shown);
+    }
 }
 
 void UpDown::Step(int delta)

@@ -49,11 +49,11 @@ QColor ToQColor(TColor color)
     }
 }
 
-QFont ToQFont(const FontSpec& spec)
+QFont ToQFont(const FontSpec& wanted)
 {
     QFont font(kFace);
-    font.setBold(spec.bold);
-    font.setPixelSize(spec.height < 0 ? -spec.height : PixelSizeForCellHeight(spec.height, spec.bold));
+    font.setBold(wanted.bold);
+    font.setPixelSize(wanted.height < 0 ? -wanted.height : PixelSizeForCellHeight(wanted.height, wanted.bold));
     return font;
 }
 

@@ -40,6 +40,6 @@ struct FontSpec {
 
 // "MS Sans Serif" and "arial" are Windows faces; every face is drawn with
 // Liberation Sans, which has Arial's metrics.
-QFont ToQFont(const FontSpec& spec);
+QFont ToQFont(const FontSpec& wanted);
 
 } // namespace ui

@@ -105,14 +105,13 @@ void TForm1::SetShortcutsAndNames()
         button->setToolTip(QStringLiteral("%1 (%2)").arg(button->text(), keys.toString(QKeySequence::NativeText)));
     }
 
+    // The buttons and Label1 are named by their captions, which a screen
+    // reader follows as they change; the number's controls tell the number
+    // as their description.
     StaticText1->setAccessibleName(QStringLiteral("aantal kikkers/soort"));
     kikkersUpDown->setAccessibleName(QStringLiteral("aantal kikkers/soort"));
     kikkersUpDown->upArrow()->setAccessibleName(QStringLiteral("meer kikkers"));
     kikkersUpDown->downArrow()->setAccessibleName(QStringLiteral("minder kikkers"));
-    for (QAbstractButton* button : {static_cast<QAbstractButton*>(playBtn), static_cast<QAbstractButton*>(analyseBtn),
-                                    static_cast<QAbstractButton*>(replayBtn), static_cast<QAbstractButton*>(clearBtn),
-                                    static_cast<QAbstractButton*>(goBtn)})
-        button->setAccessibleName(button->text());
     PaintBox1->setAccessibleName(QStringLiteral("bord"));
     msgLabel->setAccessibleName(QStringLiteral("melding"));
 }

@@ -227,6 +227,14 @@ void TestKeyboard::everyControlHasAnAccessibleName()
         QVERIFY(accessible);
         QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), qPrintable(control->metaObject()->className()));
     }
+    // Names and values follow the window as it changes.
+    const auto text = [](QWidget* w, QAccessible::Text t) { return QAccessible::queryAccessibleInterface(w)->text(t); };
+    QCOMPARE(text(form->goBtn, QAccessible::Name), QStringLiteral("terug"));
+    Click(form->analyseBtn);
+    QCOMPARE(text(form->goBtn, QAccessible::Name), QStringLiteral("go"));
+    Click(form->kikkersUpDown->upArrow());
+    QCOMPARE(text(form->kikkersUpDown, QAccessible::Description), QStringLiteral("4"));
+    QCOMPARE(text(form->StaticText1, QAccessible::Description), QStringLiteral("4"));
 }
 
 void TestKeyboard::boardDescriptionFollowsTheRow()
