@@ -24,8 +24,7 @@ void TForm1::PaintBox1Paint()
     canvas.pen = {1, kFrameColor};
     canvas.SetBrushColor(kCellColor);
     canvas.Rectangle(0, 0, PaintBox1->width(), PaintBox1->height());
-    for (int a = 1; a <= n; ++a)
-        DrawCell(static_cast<Cell>(a));
+    DrawRow();
 }
 
 void TForm1::DrawCell(Cell a)

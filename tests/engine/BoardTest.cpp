@@ -9,8 +9,6 @@
 namespace frogs::test {
 namespace {
 
-std::string StartRow(int n) { return std::string(n, 'X') + '_' + std::string(n, 'Y'); }
-
 std::vector<Cell> Increasing(int count)
 {
     std::vector<Cell> cells;

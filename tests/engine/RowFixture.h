@@ -3,10 +3,14 @@
 
 #include "Puzzle.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace frogs::test {
+
+inline std::string StartRow(int n) { return std::string(n, 'X') + '_' + std::string(n, 'Y'); }
+inline std::string SolvedRow(int n) { return std::string(n, 'Y') + '_' + std::string(n, 'X'); }
 
 inline int FrogsPerKindOf(std::string_view row) { return static_cast<int>(row.size() / 2); }
 

@@ -10,9 +10,6 @@
 namespace frogs::test {
 namespace {
 
-std::string StartRow(int n) { return std::string(n, 'X') + '_' + std::string(n, 'Y'); }
-std::string SolvedRow(int n) { return std::string(n, 'Y') + '_' + std::string(n, 'X'); }
-
 Puzzle StartPosition(int n)
 {
     Puzzle puzzle;
