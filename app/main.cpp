@@ -6,6 +6,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -17,6 +19,49 @@ bool HasDisplay()
             return true;
     }
     return false;
+}
+
+// While Qt connects to the display, what it says is held back: when the
+// connection fails, Qt explains in a paragraph about plug-ins and then aborts
+// with a core dump. The program says instead, in one line, what went wrong,
+// and exits with status 1. When the connection works, what Qt said goes on
+// to the usual output.
+struct HeldMessage {
+    QtMsgType type;
+    const char* category; // Qt's category names are static strings
+    QString text;
+};
+std::vector<HeldMessage> heldMessages;
+QtMessageHandler usualHandler = nullptr;
+
+QString FirstLine(const QString& text) { return text.section(QLatin1Char('\n'), 0, 0).trimmed(); }
+
+void HoldWhileConnecting(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type != QtFatalMsg) {
+        heldMessages.push_back({type, context.category, text});
+        return;
+    }
+    // The platform's own word names the cause ("could not connect to display
+    // :77"); the plug-in loader's only says which plug-in it could not start,
+    // and the fatal message that none could.
+    QString reason;
+    for (const HeldMessage& held : heldMessages)
+        if (qstrcmp(held.category, "qt.qpa.plugin") != 0)
+            reason = FirstLine(held.text);
+    if (reason.isEmpty())
+        reason = FirstLine(heldMessages.empty() ? text : heldMessages.front().text);
+    std::fprintf(stderr, "plompwissel: cannot open the window (%s)\n", qPrintable(reason));
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+void PassOnHeldMessages()
+{
+    qInstallMessageHandler(usualHandler);
+    for (const HeldMessage& held : heldMessages)
+        qt_message_output(held.type, QMessageLogContext(nullptr, 0, nullptr, held.category), held.text);
+    heldMessages.clear();
 }
 
 } // namespace
@@ -31,7 +76,9 @@ int main(int, char* argv[])
     // only the program's name.
     int argc = 1;
     char* args[] = {argv[0], nullptr};
+    usualHandler = qInstallMessageHandler(HoldWhileConnecting);
     QApplication application(argc, args);
+    PassOnHeldMessages();
     QApplication::setStyle(QStringLiteral("Fusion"));
     QGuiApplication::setDesktopFileName(QStringLiteral("nl.plompwissel.Plompwissel"));
 

@@ -13,7 +13,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build/checked}
 runs=${2:-15}
 if [ -z "${MEASURE_INSIDE_X:-}" ]; then
-    MEASURE_INSIDE_X=1 exec xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" "$0" "$build" "$runs"
+    MEASURE_INSIDE_X=1 exec "$root/tests/desktop/with_xvfb.sh" "$0" "$build" "$runs"
 fi
 unset QT_QPA_PLATFORM
 app=$build/app/plompwissel

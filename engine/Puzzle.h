@@ -98,6 +98,20 @@ struct Puzzle {
     // advances replayStep. False, and nothing changes, past the last entry.
     bool ReplayNextMove();
 
+    // Takes back the last move a pending replay played (entry replayStep - 1)
+    // without redrawing, and steps the replay back to it; the history keeps
+    // every move. Returns the move, or nothing (and changes nothing) when no
+    // replay is pending or it has played nothing yet.
+    std::optional<Move> UndoReplayedMove();
+
+    // How many of the history's moves the board shows: all of them, or the
+    // ones a pending replay has played.
+    int MovesOnBoard() const { return replayPending ? replayStep - 1 : moveCount; }
+
+    // For a new row: the history counts no moves (its entries stay) and the
+    // replay stands at its first move.
+    void ForgetMoves();
+
     // Ends a pending replay: the moves it has not played yet are dropped from
     // the history (the entries stay), so that the history once more leads
     // from the start position to the board. Play, take-back and the solver

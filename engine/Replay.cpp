@@ -20,6 +20,24 @@ bool Puzzle::ReplayNextMove()
     return true;
 }
 
+std::optional<Move> Puzzle::UndoReplayedMove()
+{
+    if (!replayPending || replayStep <= 1)
+        return std::nullopt;
+    --replayStep;
+    const Move played = moves[replayStep];
+    board[played.from] = board[played.to];
+    board[played.to] = Empty;
+    return played;
+}
+
+void Puzzle::ForgetMoves()
+{
+    moveCount = 0;
+    replayStep = 1;
+    replayPending = false; // nothing is left to replay
+}
+
 void Puzzle::KeepReplayedMoves()
 {
     if (!replayPending)

@@ -4,8 +4,6 @@
 #include <QButtonGroup>
 #include <QKeyEvent>
 
-#include <algorithm>
-
 namespace ui {
 
 namespace {
@@ -39,9 +37,8 @@ StaticText::StaticText(QWidget* parent, Bounds bounds, const QString& caption, c
     setLineWidth(1);
 }
 
-UpDown::UpDown(QWidget* parent, Bounds bounds, StaticText* associate, int min, int max, int position)
-    : QWidget(parent), associate_(associate), min_(min), max_(max), position_(position),
-      up_(new QToolButton(this)), down_(new QToolButton(this))
+UpDown::UpDown(QWidget* parent, Bounds bounds, StaticText* associate)
+    : QWidget(parent), associate_(associate), up_(new QToolButton(this)), down_(new QToolButton(this))
 {
     setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
     const int upHeight = bounds.height / 2;
@@ -54,37 +51,23 @@ UpDown::UpDown(QWidget* parent, Bounds bounds, StaticText* associate, int min, i
     setFocusPolicy(Qt::StrongFocus);
     up_->setArrowType(Qt::UpArrow);
     down_->setArrowType(Qt::DownArrow);
-    connect(up_, &QToolButton::clicked, this, [this] { Step(+1); });
-    connect(down_, &QToolButton::clicked, this, [this] { Step(-1); });
-    SetPosition(position);
+    connect(up_, &QToolButton::clicked, this, [this] { emit stepped(+1); });
+    connect(down_, &QToolButton::clicked, this, [this] { emit stepped(-1); });
 }
 
-void UpDown::SetPosition(int position)
+void UpDown::Show(int position)
 {
-    position_ = std::clamp(position, min_, max_);
-    const QString shown = QString::number(position_);
+    const QString shown = QString::number(position);
     SetAccessibleDescription(this, shown);
-    if (associate_) {
-        associate_->setText(shown);
-        SetAccessibleDescription(associate_, shown);
-    }
-}
-
-void UpDown::Step(int delta)
-{
-    const int next = std::clamp(position_ + delta, min_, max_);
-    if (next == position_)
-        return;
-    SetPosition(next);
-    if (onClick)
-        onClick();
+    associate_->setText(shown);
+    SetAccessibleDescription(associate_, shown);
 }
 
 void UpDown::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
-    case Qt::Key_Up: Step(+1); break;
-    case Qt::Key_Down: Step(-1); break;
+    case Qt::Key_Up: emit stepped(+1); break;
+    case Qt::Key_Down: emit stepped(-1); break;
     default: QWidget::keyPressEvent(event); break;
     }
 }
@@ -98,10 +81,6 @@ SpeedButton::SpeedButton(QWidget* parent, Bounds bounds, const QString& caption,
     setCheckable(true);
     setFocusPolicy(Qt::NoFocus);
     group->addButton(this);
-    connect(this, &QToolButton::clicked, this, [this] {
-        if (onClick)
-            onClick();
-    });
 }
 
 BitBtn::BitBtn(QWidget* parent, Bounds bounds, const QString& caption, const FontSpec& font)
@@ -109,10 +88,21 @@ BitBtn::BitBtn(QWidget* parent, Bounds bounds, const QString& caption, const Fon
 {
     Place(this, bounds, font, QPalette::ButtonText);
     setAutoDefault(false);
-    connect(this, &QPushButton::clicked, this, [this] {
-        if (onClick)
-            onClick();
-    });
+}
+
+void BitBtn::keyPressEvent(QKeyEvent* event)
+{
+    // A push button outside a dialog ignores Return and Enter; here they
+    // press it at once, once per key press. (Qt's animated click would
+    // restart on every press and act once for a quick run of presses.) A
+    // held key's repeats are not presses, as with Space.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (!event->isAutoRepeat())
+            click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 void SetAccessibleDescription(QWidget* control, const QString& description)
@@ -122,16 +112,6 @@ void SetAccessibleDescription(QWidget* control, const QString& description)
     control->setAccessibleDescription(description);
     QAccessibleEvent changed(control, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&changed);
-}
-
-void BitBtn::keyPressEvent(QKeyEvent* event)
-{
-    // A push button outside a dialog ignores Enter; here it presses it, as Space does.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        animateClick();
-        return;
-    }
-    QPushButton::keyPressEvent(event);
 }
 
 } // namespace ui

@@ -1,5 +1,5 @@
-// The window's controls: Qt widgets with the behaviour the layout asks of
-// each kind, placed at fixed client-area pixels.
+// The window's controls: Qt widgets set up as the layout asks of each kind,
+// placed at fixed client-area pixels. Each class adds only what Qt lacks.
 #pragma once
 
 #include "Graphics.h"
@@ -7,8 +7,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
-
-#include <functional>
 
 class QButtonGroup;
 
@@ -26,55 +24,46 @@ public:
     StaticText(QWidget* parent, Bounds bounds, const QString& caption, const FontSpec& font);
 };
 
-// Two arrow buttons that step a whole number within Min..Max, without
-// wrapping, and show it as the caption of the associated static text. With
-// the focus, the Up and Down keys do what the arrows do.
-// onClick runs after every change the user makes, with the new value in
-// force; an arrow that cannot change the value runs nothing.
+// Two arrow buttons beside a number that the window shows in the associated
+// static text. The arrows, and the Up and Down keys while it has the focus,
+// ask for a step; the window decides whether the number changes.
 class UpDown : public QWidget {
-public:
-    UpDown(QWidget* parent, Bounds bounds, StaticText* associate, int min, int max, int position);
+    Q_OBJECT
 
-    int Position() const { return position_; }
-    // Sets the value without running onClick.
-    void SetPosition(int position);
+public:
+    UpDown(QWidget* parent, Bounds bounds, StaticText* associate);
+
+    // Shows the number in the associated static text.
+    void Show(int position);
     QToolButton* upArrow() const { return up_; }
     QToolButton* downArrow() const { return down_; }
 
-    std::function<void()> onClick;
+signals:
+    // +1 for the up arrow, -1 for the down arrow.
+    void stepped(int delta);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void Step(int delta);
-
     StaticText* associate_;
-    int min_, max_, position_;
     QToolButton* up_;
     QToolButton* down_;
 };
 
 // A toggle button in an exclusive group: clicking the one that is up puts
 // it down and the others up; clicking the one that is down leaves it down.
-// Either way its onClick runs. It never takes the focus.
+// It never takes the focus.
 class SpeedButton : public QToolButton {
 public:
     SpeedButton(QWidget* parent, Bounds bounds, const QString& caption, const FontSpec& font, QButtonGroup* group);
-
-    bool Down() const { return isChecked(); }
-    void SetDown(bool down) { setChecked(down); }
-
-    std::function<void()> onClick;
 };
 
 // A push button with a coloured caption and no picture. With the focus,
-// Space or Enter presses it.
+// Return and Enter press it as Space does, once for every key press.
 class BitBtn : public QPushButton {
 public:
     BitBtn(QWidget* parent, Bounds bounds, const QString& caption, const FontSpec& font);
-
-    std::function<void()> onClick;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

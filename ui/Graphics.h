@@ -28,18 +28,17 @@ inline constexpr TColor clRed = 0x0000FF;
 
 QColor ToQColor(TColor color);
 
-// A font as the layout gives it. A negative height is the character height
-// in pixels without internal leading (the em size); a positive one is the
-// character cell height, ascent plus descent.
+// A font as the layout gives it. The layout's faces, "MS Sans Serif" and
+// "arial", are Windows faces; every text is drawn with Liberation Sans, which
+// has Arial's metrics, so the face is not stored. A negative height is the
+// character height in pixels without internal leading (the em size); a
+// positive one is the character cell height, ascent plus descent.
 struct FontSpec {
-    QString name = QStringLiteral("MS Sans Serif");
     int height = -11;
     bool bold = false;
     TColor color = clWindowText;
 };
 
-// "MS Sans Serif" and "arial" are Windows faces; every face is drawn with
-// Liberation Sans, which has Arial's metrics.
 QFont ToQFont(const FontSpec& wanted);
 
 } // namespace ui

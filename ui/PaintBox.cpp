@@ -94,12 +94,6 @@ void PaintBox::SetWidth(int width)
     FitImage();
 }
 
-void PaintBox::Invalidate()
-{
-    invalid_ = true;
-    update();
-}
-
 QImage& PaintBox::Target()
 {
     FitImage();
@@ -130,18 +124,27 @@ void PaintBox::Drawn(const QRect& area)
         update(area);
 }
 
+void PaintBox::PaintNow()
+{
+    DrawAll();
+    update();
+}
+
+void PaintBox::DrawAll()
+{
+    invalid_ = false;
+    painting_ = true; // one update for the whole surface, not one per call
+    canvas_.font = font;
+    canvas_.SetBrushColor(color);
+    emit paint();
+    painting_ = false;
+}
+
 void PaintBox::paintEvent(QPaintEvent* event)
 {
     FitImage();
-    if (invalid_ && onPaint) {
-        invalid_ = false;
-        painting_ = true;
-        canvas_.font = font;
-        canvas_.SetBrushColor(color);
-        onPaint();
-        painting_ = false;
-        FitImage(); // onPaint may have changed the width
-    }
+    if (invalid_)
+        DrawAll();
     QPainter painter(this);
     painter.drawImage(event->rect(), image_, QRectF(QPointF(event->rect().topLeft()) * image_.devicePixelRatio(),
                                                       QSizeF(event->rect().size()) * image_.devicePixelRatio()));
@@ -159,24 +162,24 @@ QPoint PixelOf(const QMouseEvent* event)
 
 void PaintBox::mouseMoveEvent(QMouseEvent* event)
 {
-    if (onMouseMove) {
-        const QPoint p = PixelOf(event);
-        onMouseMove(ShiftState{event->modifiers(), event->buttons()}, p.x(), p.y());
-    }
+    const QPoint p = PixelOf(event);
+    emit mouseMove(ShiftState{event->modifiers(), event->buttons()}, p.x(), p.y());
 }
 
 void PaintBox::mousePressEvent(QMouseEvent* event)
 {
-    if (onMouseDown) {
-        const QPoint p = PixelOf(event);
-        onMouseDown(event->button(), ShiftState{event->modifiers(), event->buttons()}, p.x(), p.y());
-    }
+    const QPoint p = PixelOf(event);
+    emit mouseDown(event->button(), ShiftState{event->modifiers(), event->buttons()}, p.x(), p.y());
 }
 
 void PaintBox::keyPressEvent(QKeyEvent* event)
 {
-    if (onKeyDown && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && onKeyDown(event->key()))
-        return;
+    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->ignore();
+        emit keyDown(event);
+        if (event->isAccepted())
+            return;
+    }
     QWidget::keyPressEvent(event);
 }
 

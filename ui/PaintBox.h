@@ -10,7 +10,6 @@
 #include <QImage>
 #include <QWidget>
 
-#include <functional>
 
 namespace ui {
 
@@ -64,14 +63,16 @@ private:
 };
 
 class PaintBox : public QWidget {
+    Q_OBJECT
+
 public:
     PaintBox(QWidget* parent, Bounds bounds);
 
     Canvas& canvas() { return canvas_; }
-    // Changes the width; the contents on the left stay until the next paint.
+    // Changes the width; the contents on the left stay.
     void SetWidth(int width);
-    // The next time the widget is painted, onPaint draws it completely.
-    void Invalidate();
+    // Draws it completely now (paint).
+    void PaintNow();
     // What the surface shows, in device pixels.
     const QImage& image() const { return image_; }
 
@@ -79,11 +80,15 @@ public:
     FontSpec font;
     TColor color = clBtnFace;
 
-    std::function<void()> onPaint;
-    std::function<void(ShiftState, int x, int y)> onMouseMove;
-    std::function<void(Qt::MouseButton, ShiftState, int x, int y)> onMouseDown;
-    // A key pressed while the surface has the focus; true when it was used.
-    std::function<bool(int key)> onKeyDown;
+signals:
+    // The whole surface is to be drawn: after Invalidate, and when the
+    // pixel density changed. The canvas starts with font and color.
+    void paint();
+    void mouseMove(ui::ShiftState shift, int x, int y);
+    void mouseDown(Qt::MouseButton button, ui::ShiftState shift, int x, int y);
+    // A key without modifiers while the surface has the focus. The event
+    // comes ignored; whoever uses the key accepts it.
+    void keyDown(QKeyEvent* event);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -98,6 +103,7 @@ private:
     // The backing image, made to fit the widget's size and pixel density.
     QImage& Target();
     void FitImage();
+    void DrawAll();
 
     Canvas canvas_;
     QImage image_;

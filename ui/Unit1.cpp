@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 
 using namespace ui;
@@ -16,10 +17,8 @@ namespace {
 constexpr int kClientWidth = 461;
 constexpr int kClientHeight = 215;
 
-FontSpec Sans(int height, bool bold = false, TColor color = clWindowText)
-{
-    return FontSpec{QStringLiteral("MS Sans Serif"), height, bold, color};
-}
+// Every caption is in "MS Sans Serif"; FontSpec says how it is drawn.
+FontSpec Sans(int height, bool bold = false, TColor color = clWindowText) { return FontSpec{height, bold, color}; }
 
 constexpr bool kBold = true;
 
@@ -43,16 +42,16 @@ TForm1::TForm1()
     //                                  left top width height  caption             font
     Label1      = new Label      (this, {24,  16, 117, 16}, "aantal kikkers/soort",  Sans(-13));
     StaticText1 = new StaticText (this, {24,  48,  73, 25}, "3",                     Sans(-19, kBold));
-    kikkersUpDown = new UpDown   (this, {97,  48,  18, 25}, StaticText1, /*min*/ 1, /*max*/ 10, /*position*/ 3);
+    kikkersUpDown = new UpDown   (this, {97,  48,  18, 25}, StaticText1);
     playBtn     = new SpeedButton(this, {136, 48,  71, 25}, "probeer",               Sans(-13, kBold, clPurple), modeGroup);
     analyseBtn  = new SpeedButton(this, {208, 48,  81, 25}, "analyse",               Sans(-13, kBold, clNavy),   modeGroup);
     replayBtn   = new SpeedButton(this, {288, 48,  81, 25}, "replay",                Sans(-13, kBold, clGreen),  modeGroup);
     clearBtn    = new BitBtn     (this, {368, 48,  75, 25}, "clear",                 Sans(-13, kBold, clRed));
-    PaintBox1   = new PaintBox   (this, {24, 104, 420, 30}); // 420: the width for N = 10; each paint sets it anew
+    PaintBox1   = new PaintBox   (this, {24, 104, 420, 30}); // 420: the width for N = 10; FormCreate sets it for N
     msgLabel    = new Label      (this, {24, 160, 329, 25}, "",                      Sans(-13, kBold));
     goBtn       = new BitBtn     (this, {368, 160, 75, 30}, "terug",                 Sans(-16, kBold, clPurple));
     // clang-format on
-    playBtn->SetDown(true);
+    playBtn->setChecked(true);
 
     // Tab order: the up-down, "clear", the action button, then the board.
     PaintBox1->setFocusPolicy(Qt::TabFocus);
@@ -61,19 +60,18 @@ TForm1::TForm1()
     setTabOrder(goBtn, PaintBox1);
     SetShortcutsAndNames();
 
-    kikkersUpDown->onClick = [this] { kikkersUpDownClick(); };
-    playBtn->onClick = [this] { playBtnClick(); };
-    analyseBtn->onClick = [this] { analyseBtnClick(); };
-    replayBtn->onClick = [this] { replayBtnClick(); };
-    clearBtn->onClick = [this] { clearBtnClick(); };
-    goBtn->onClick = [this] { goBtnClick(); };
-    PaintBox1->onPaint = [this] { PaintBox1Paint(); };
-    PaintBox1->onMouseMove = [this](ShiftState shift, int x, int y) { PaintBox1MouseMove(shift, x, y); };
-    PaintBox1->onMouseDown = [this](Qt::MouseButton, ShiftState, int, int) { PaintBox1MouseDown(); };
-    PaintBox1->onKeyDown = [this](int key) { return PaintBox1KeyDown(key); };
+    connect(kikkersUpDown, &UpDown::stepped, this, &TForm1::kikkersUpDownClick);
+    connect(playBtn, &QToolButton::clicked, this, &TForm1::playBtnClick);
+    connect(analyseBtn, &QToolButton::clicked, this, &TForm1::analyseBtnClick);
+    connect(replayBtn, &QToolButton::clicked, this, &TForm1::replayBtnClick);
+    connect(clearBtn, &QPushButton::clicked, this, &TForm1::clearBtnClick);
+    connect(goBtn, &QPushButton::clicked, this, &TForm1::goBtnClick);
+    connect(PaintBox1, &PaintBox::paint, this, &TForm1::PaintBox1Paint);
+    connect(PaintBox1, &PaintBox::mouseMove, this, &TForm1::PaintBox1MouseMove);
+    connect(PaintBox1, &PaintBox::mouseDown, this, &TForm1::PaintBox1MouseDown);
+    connect(PaintBox1, &PaintBox::keyDown, this, &TForm1::PaintBox1KeyDown);
     // The focus rings are drawn by the window, round the control.
-    connect(qApp, &QApplication::focusChanged, this, [this] { update(); });
-    puzzle_.redrawCell = [this](frogs::Cell a) { DrawCell(a); };
+    connect(qApp, &QApplication::focusChanged, this, qOverload<>(&QWidget::update));
 
     // Opened centred on the screen.
     if (const QScreen* screen = QApplication::primaryScreen())
@@ -84,13 +82,17 @@ TForm1::TForm1()
 
 void TForm1::FormCreate()
 {
-    kikkersUpDown->SetPosition(3);
-    puzzle_.ResetBoard(frogsPerKind());
+    // The game starts with N = 3 and its start position; the window shows it.
+    kikkersUpDown->Show(game_.frogsPerKind());
+    PaintBox1->SetWidth(frogs::BoardWidth(game_.frogsPerKind()));
+    SetAccessibleDescription(PaintBox1, QString::fromStdString(game_.RowText()));
 }
 
 void TForm1::SetShortcutsAndNames()
 {
     // Shortcuts that leave the captions as they are; the tool tips tell them.
+    // They click at once: a button's own shortcut would animate the click
+    // and act 100 ms later.
     const struct {
         QAbstractButton* button;
         QKeySequence keys;
@@ -101,7 +103,7 @@ void TForm1::SetShortcutsAndNames()
         {clearBtn, QKeySequence(Qt::ALT | Qt::Key_C)},
     };
     for (const auto& [button, keys] : shortcuts) {
-        button->setShortcut(keys);
+        connect(new QShortcut(keys, this), &QShortcut::activated, button, &QAbstractButton::click);
         button->setToolTip(QStringLiteral("%1 (%2)").arg(button->text(), keys.toString(QKeySequence::NativeText)));
     }
 
@@ -114,6 +116,40 @@ void TForm1::SetShortcutsAndNames()
     kikkersUpDown->downArrow()->setAccessibleName(QStringLiteral("minder kikkers"));
     PaintBox1->setAccessibleName(QStringLiteral("bord"));
     msgLabel->setAccessibleName(QStringLiteral("melding"));
+}
+
+void TForm1::Show(const frogs::Update& changes)
+{
+    if (changes.wholeBoard) {
+        PaintBox1->SetWidth(frogs::BoardWidth(game_.frogsPerKind()));
+        PaintBox1->PaintNow();
+    }
+    for (const frogs::Cell a : changes.cells)
+        DrawCell(a);
+    if (changes.highlight != 0)
+        DrawHighlight(changes.highlight);
+    if (changes.wholeBoard || !changes.cells.empty())
+        SetAccessibleDescription(PaintBox1, QString::fromStdString(game_.RowText()));
+    if (changes.message)
+        SetMessage(QString::fromStdString(*changes.message));
+    if (changes.caption)
+        goBtn->setText(QString::fromStdString(*changes.caption));
+    if (changes.mode)
+        ModeButton(*changes.mode)->setChecked(true);
+    if (changes.frogsChanged)
+        kikkersUpDown->Show(game_.frogsPerKind());
+    if (changes.cursorMoved)
+        update(); // the cursor's bar under the board
+}
+
+SpeedButton* TForm1::ModeButton(frogs::Mode mode) const
+{
+    switch (mode) {
+    case frogs::Mode::Try: return playBtn;
+    case frogs::Mode::Analyse: return analyseBtn;
+    case frogs::Mode::Replay: return replayBtn;
+    }
+    return playBtn;
 }
 
 void TForm1::SetMessage(const QString& text)
@@ -140,9 +176,10 @@ void TForm1::paintEvent(QPaintEvent* event)
     const QColor color = palette().color(QPalette::Highlight);
     painter.setPen(QPen(color, 2));
     painter.drawRect(QRectF(ring).adjusted(-2, -2, 2, 2));
-    if (PaintBox1->hasFocus() && keyCell_ != 0) {
-        // The keyboard cursor: a bar under its cell.
+    if (PaintBox1->hasFocus() && game_.cursorCell() != 0) {
+        // The keyboard cursor: a bar under its cell, 4 pixels in from each side.
         const QRect surface = PaintBox1->geometry();
-        painter.fillRect(surface.left() + 20 * keyCell_ - 16, surface.bottom() + 5, 12, 3, color);
+        const int left = surface.left() + frogs::kCellWidth * (game_.cursorCell() - 1) + 4;
+        painter.fillRect(left, surface.bottom() + 5, frogs::kCellWidth - 8, 3, color);
     }
 }

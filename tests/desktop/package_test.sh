@@ -40,5 +40,5 @@ appstreamcli validate --no-net "$scratch/root/usr/share/metainfo/$id.metainfo.xm
 [ "$(file -b "$scratch/root/usr/share/icons/hicolor/32x32/apps/$id.png" | cut -d, -f2)" = " 32 x 32" ] ||
     fail "the icon is not 32 x 32"
 
-xvfb-run -a "$here/window_appears.sh" "$scratch/root/usr/bin/plompwissel"
+"$here/with_xvfb.sh" "$here/window_appears.sh" "$scratch/root/usr/bin/plompwissel"
 echo "the installed program opened its window"

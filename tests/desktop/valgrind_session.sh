@@ -3,7 +3,7 @@
 # a virtual display, and closes its window as a window manager would. Fails
 # on any invalid read or write, use of uninitialised memory, or definite
 # leak that the suppressions do not name as the platform's own.
-#   valgrind_session.sh PROGRAM          (under xvfb-run)
+#   valgrind_session.sh PROGRAM          (under with_xvfb.sh)
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)

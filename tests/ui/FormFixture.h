@@ -67,14 +67,14 @@ inline void Click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftB
 // Sets N with the up-down's arrows.
 inline void SetFrogs(TForm1& form, int n)
 {
-    while (form.kikkersUpDown->Position() < n)
+    while (form.game().frogsPerKind() < n)
         Click(form.kikkersUpDown->upArrow());
-    while (form.kikkersUpDown->Position() > n)
+    while (form.game().frogsPerKind() > n)
         Click(form.kikkersUpDown->downArrow());
     Settle();
 }
 
-inline int Frogs(TForm1& form) { return form.kikkersUpDown->Position(); }
+inline int Frogs(TForm1& form) { return form.game().frogsPerKind(); }
 
 inline QString Message(TForm1& form) { return form.msgLabel->text(); }
 
@@ -116,7 +116,7 @@ inline QString RowOnScreen(TForm1& form)
 
 inline QString RowInEngine(TForm1& form)
 {
-    return QString::fromStdString(form.puzzle().RowText(Frogs(form)));
+    return QString::fromStdString(form.game().RowText());
 }
 
 // Whether the orange frame stands on cell a: its left column, away from the

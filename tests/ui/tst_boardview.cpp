@@ -33,7 +33,7 @@ private slots:
     void mouseIsInertOutsideTheTryMode_data();
     void mouseIsInertOutsideTheTryMode();
     void rowRedrawKeepsHoverCell();
-    void newFrogCountRepaintsAtTheNewWidth();
+    void newFrogCountDrawsAtTheNewWidth();
 
 private:
     std::unique_ptr<TForm1> form;
@@ -86,7 +86,7 @@ void TestBoardView::fontsHonourTheirHeights()
     QFETCH(bool, bold);
     QFETCH(int, pixelSize);
     QFETCH(int, cellHeight);
-    const QFont font = ui::ToQFont(ui::FontSpec{name, height, bold});
+    const QFont font = ui::ToQFont(ui::FontSpec{height, bold});
     QCOMPARE(QFontInfo(font).family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(font.pixelSize(), pixelSize);
     QCOMPARE(QFontMetrics(font).height(), cellHeight);
@@ -138,13 +138,13 @@ void TestBoardView::cellAtAnswersOnlyInsideSensitiveAreas()
     QFETCH(int, x);
     QFETCH(int, y);
     QFETCH(int, cell);
-    QCOMPARE(int(TForm1::CellAt(x, y)), cell);
+    QCOMPARE(int(frogs::Game::CellAt(x, y)), cell);
 }
 
 void TestBoardView::highlightFramesAMovableFrogExactly()
 {
     Hover(*form, 3);
-    QCOMPARE(int(form->hoverCell()), 3);
+    QCOMPARE(int(form->game().hoverCell()), 3);
     // The frame fills the two outer pixels of 42..57 x 3..27.
     for (int y = 0; y < 30; ++y) {
         for (int x = 40; x < 60; ++x) {
@@ -164,7 +164,7 @@ void TestBoardView::highlightLeavesWithThePointer()
     Hover(*form, 3);
     QVERIFY(Highlighted(*form, 3));
     Hover(*form, 1); // cannot move: no frame there, and the old one is gone
-    QCOMPARE(int(form->hoverCell()), 1);
+    QCOMPARE(int(form->game().hoverCell()), 1);
     QVERIFY(!Highlighted(*form, 3));
     QVERIFY(!Highlighted(*form, 1));
     QCOMPARE(RowOnScreen(*form), QStringLiteral("XXX_YYY"));
@@ -175,7 +175,7 @@ void TestBoardView::highlightLeavesWithThePointer()
 
     Hover(*form, 3);
     Hover(*form, 3, {0, 14}); // y 29: below every cell
-    QCOMPARE(int(form->hoverCell()), 0);
+    QCOMPARE(int(form->game().hoverCell()), 0);
     QVERIFY(!Highlighted(*form, 3));
 }
 
@@ -204,8 +204,8 @@ void TestBoardView::clickMovesTheHoveredFrogWithAnyButton()
     QCOMPARE(RowInEngine(*form), QStringLiteral("XXXY_YY"));
     QCOMPARE(RowOnScreen(*form), QStringLiteral("XXXY_YY"));
     QCOMPARE(Message(*form), QStringLiteral("sprong 1"));
-    QCOMPARE(int(form->hoverCell()), 0);
-    QCOMPARE(form->puzzle().moves[1], (frogs::Move{5, 4}));
+    QCOMPARE(int(form->game().hoverCell()), 0);
+    QCOMPARE(form->game().puzzle().moves[1], (frogs::Move{5, 4}));
 }
 
 void TestBoardView::twoClicksMakeOneMove()
@@ -213,13 +213,13 @@ void TestBoardView::twoClicksMakeOneMove()
     Hover(*form, 3);
     ClickSurface(*form);
     ClickSurface(*form);
-    QCOMPARE(form->puzzle().moveCount, 1);
+    QCOMPARE(form->game().puzzle().moveCount, 1);
     QCOMPARE(RowOnScreen(*form), QStringLiteral("XX_XYYY"));
 
     // The next move, even within the same cell, looks at it afresh: it is
     // empty now and gets no frame.
     Hover(*form, 3, {1, 1});
-    QCOMPARE(int(form->hoverCell()), 3);
+    QCOMPARE(int(form->game().hoverCell()), 3);
     QVERIFY(!Highlighted(*form, 3));
 }
 
@@ -241,7 +241,7 @@ void TestBoardView::moveWithKeyOrButtonHeldIsIgnored()
     QFETCH(Qt::KeyboardModifiers, keys);
     Hover(*form, 3);
     MoveHolding(*form, CellCentre(5), buttons, keys);
-    QCOMPARE(int(form->hoverCell()), 3);
+    QCOMPARE(int(form->game().hoverCell()), 3);
     QVERIFY(Highlighted(*form, 3));
     QVERIFY(!Highlighted(*form, 5));
 
@@ -253,7 +253,7 @@ void TestBoardView::leavingTheSurfaceKeepsTheHover()
 {
     Hover(*form, 6);
     QTest::mouseMove(form.get(), QPoint(300, 200)); // out over the window
-    QCOMPARE(int(form->hoverCell()), 6);
+    QCOMPARE(int(form->game().hoverCell()), 6);
     QVERIFY(Highlighted(*form, 6));
     ClickSurface(*form);
     QCOMPARE(RowInEngine(*form), QStringLiteral("XXXYY_Y"));
@@ -275,11 +275,11 @@ void TestBoardView::mouseIsInertOutsideTheTryMode()
         QVERIFY(Highlighted(*form, 3));
 
     Hover(*form, 5);
-    QCOMPARE(int(form->hoverCell()), 3);
+    QCOMPARE(int(form->game().hoverCell()), 3);
     QVERIFY(!Highlighted(*form, 5));
     ClickSurface(*form);
     QCOMPARE(RowInEngine(*form), QStringLiteral("XXX_YYY"));
-    QCOMPARE(form->puzzle().moveCount, 0);
+    QCOMPARE(form->game().puzzle().moveCount, 0);
     QCOMPARE(Message(*form), QString());
 }
 
@@ -288,7 +288,7 @@ void TestBoardView::rowRedrawKeepsHoverCell()
     Hover(*form, 3);
     Click(form->clearBtn);
     QVERIFY(!Highlighted(*form, 3));
-    QCOMPARE(int(form->hoverCell()), 3);
+    QCOMPARE(int(form->game().hoverCell()), 3);
 
     Hover(*form, 3, {1, 0}); // same cell: nothing to do, so no frame
     QVERIFY(!Highlighted(*form, 3));
@@ -296,12 +296,12 @@ void TestBoardView::rowRedrawKeepsHoverCell()
     QCOMPARE(RowOnScreen(*form), QStringLiteral("XX_XYYY"));
 }
 
-void TestBoardView::newFrogCountRepaintsAtTheNewWidth()
+void TestBoardView::newFrogCountDrawsAtTheNewWidth()
 {
     Click(form->kikkersUpDown->upArrow());
-    QCOMPARE(form->PaintBox1->width(), 140); // until the next paint
+    QCOMPARE(form->PaintBox1->width(), 180); // at once, not at the next paint
+    QCOMPARE(form->PaintBox1->image().width(), 180);
     Settle();
-    QCOMPARE(form->PaintBox1->width(), 180);
     QCOMPARE(RowOnScreen(*form), QStringLiteral("XXXX_YYYY"));
     QCOMPARE(Pixel(*form, 179, 15), kFrameColor);
 

@@ -1,6 +1,7 @@
 // The action button in each mode, "clear", the change of N, and how the
 // board and the history stay in step after a replay.
 #include "FormFixture.h"
+#include "Scenarios.h"
 
 using namespace fixture;
 
@@ -33,13 +34,40 @@ bool HistoryLeadsToBoard(TForm1& form)
 {
     frogs::Puzzle replay;
     replay.ResetBoard(Frogs(form));
-    for (int i = 1; i <= form.puzzle().moveCount; ++i) {
-        const frogs::Move m = form.puzzle().moves[i];
+    for (int i = 1; i <= form.game().puzzle().moveCount; ++i) {
+        const frogs::Move m = form.game().puzzle().moves[i];
         if (replay.TargetCell(Frogs(form), m.from) != m.to)
             return false;
         replay.MoveFrog(m.to, m.from);
     }
-    return replay.RowText(Frogs(form)) == form.puzzle().RowText(Frogs(form));
+    return replay.RowText(Frogs(form)) == form.game().puzzle().RowText(Frogs(form));
+}
+
+// One action of the scenario table, through the window's widgets.
+void Perform(TForm1& form, const frogs::scenario::Action& action)
+{
+    const std::string& verb = action.verb;
+    const std::map<std::string, QAbstractButton*> buttons = {
+        {"probeer", form.playBtn},   {"analyse", form.analyseBtn},
+        {"replay", form.replayBtn},  {"clear", form.clearBtn},
+        {"action", form.goBtn},      {"up", form.kikkersUpDown->upArrow()},
+        {"down", form.kikkersUpDown->downArrow()},
+    };
+    const std::map<std::string, Qt::Key> keys = {
+        {"left", Qt::Key_Left}, {"right", Qt::Key_Right}, {"activate", Qt::Key_Space}};
+    if (verb == "hover")
+        Hover(form, action.cell);
+    else if (verb == "hover-held")
+        MoveHolding(form, CellCentre(action.cell), Qt::LeftButton, Qt::NoModifier);
+    else if (verb == "press")
+        ClickSurface(form);
+    else if (const auto button = buttons.find(verb); button != buttons.end())
+        Click(button->second);
+    else if (const auto key = keys.find(verb); key != keys.end())
+        QTest::keyClick(form.PaintBox1, key->second);
+    else
+        qFatal("unknown action %s", verb.c_str());
+    Settle();
 }
 
 } // namespace
@@ -51,6 +79,7 @@ private slots:
     void init() { form = ShowForm(); }
     void cleanup() { form.reset(); }
 
+    void playsEveryScenario();
     void takeBackStepsToTheStart();
     void analyseThenReplayEveryStep_data();
     void analyseThenReplayEveryStep();
@@ -61,15 +90,33 @@ private slots:
     void clearInTheMiddleOfAReplayStartsItOver();
     void clearInTheTryModeForgetsTheMoves();
     void handPlayedMovesReplay();
-    void takeBackAfterReplayKeepsEveryFrog();
+    void takeBackDuringAReplayStepsItBack_data();
+    void takeBackDuringAReplayStepsItBack();
     void analyseAfterReplayCountsOnlyTheBoardsMoves();
     void handMoveAfterPartialReplayContinuesFromTheBoard();
     void analysisIsShownAtOnce();
-    void fullHistoryRefusesAClickMove();
 
 private:
     std::unique_ptr<TForm1> form;
 };
+
+void TestCommands::playsEveryScenario()
+{
+    // The game layer's table of played games, on the screen.
+    const auto scenarios = frogs::scenario::Load(PLOMP_SCENARIOS);
+    QVERIFY(!scenarios.empty());
+    for (const frogs::scenario::Scenario& s : scenarios) {
+        form.reset(); // one window at a time: the pointer reaches the top one
+        form = ShowForm();
+        for (const frogs::scenario::Action& action : s.actions)
+            Perform(*form, action);
+        const QString name = QString::fromStdString(s.name);
+        QVERIFY2(RowOnScreen(*form) == QString::fromStdString(s.row),
+                 qPrintable(name + ": the screen shows " + RowOnScreen(*form)));
+        QVERIFY2(Message(*form) == QString::fromStdString(s.message),
+                 qPrintable(name + ": the message is " + Message(*form)));
+    }
+}
 
 void TestCommands::takeBackStepsToTheStart()
 {
@@ -147,7 +194,7 @@ void TestCommands::searchContinuesToTheNextSolution()
     }
     // Run out: back where the search began, with nothing recorded.
     QCOMPARE(RowOnScreen(*form), Start(n));
-    QCOMPARE(form->puzzle().moveCount, 0);
+    QCOMPARE(form->game().puzzle().moveCount, 0);
 }
 
 void TestCommands::replayWithNothingToPlay_data()
@@ -182,7 +229,7 @@ void TestCommands::clearInTheMiddleOfAReplayStartsItOver()
     Click(form->clearBtn);
     QCOMPARE(RowOnScreen(*form), QStringLiteral("XXX_YYY"));
     QCOMPARE(Message(*form), QString());
-    QCOMPARE(form->puzzle().moveCount, 15);
+    QCOMPARE(form->game().puzzle().moveCount, 15);
     Click(form->goBtn);
     QCOMPARE(Message(*form), QStringLiteral("sprong 1"));
     QCOMPARE(RowOnScreen(*form), QStringLiteral("XXXY_YY"));
@@ -194,7 +241,7 @@ void TestCommands::clearInTheTryModeForgetsTheMoves()
     Click(form->clearBtn);
     QCOMPARE(RowOnScreen(*form), QStringLiteral("XXX_YYY"));
     QCOMPARE(Message(*form), QString());
-    QCOMPARE(form->puzzle().moveCount, 0);
+    QCOMPARE(form->game().puzzle().moveCount, 0);
     Click(form->goBtn);
     QCOMPARE(RowOnScreen(*form), QStringLiteral("XXX_YYY"));
     QCOMPARE(Message(*form), QString());
@@ -211,20 +258,48 @@ void TestCommands::handPlayedMovesReplay()
     QCOMPARE(RowOnScreen(*form), played);
 }
 
-void TestCommands::takeBackAfterReplayKeepsEveryFrog()
+void TestCommands::takeBackDuringAReplayStepsItBack_data()
 {
-    // The replay shows the start again while the history still holds the
-    // move: the take-back must not apply it to a board that never made it.
-    SetFrogs(*form, 1);
-    Play(*form, {1});
-    QCOMPARE(RowOnScreen(*form), QStringLiteral("_XY"));
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("stepsPlayed");
+    QTest::addColumn<QStringList>("messages"); // after each "terug"
+    QTest::newRow("nothing replayed: nothing to take back") << 1 << 0 << QStringList{"sprong 1"};
+    QTest::newRow("N = 3, four replayed") << 3 << 4
+                                         << QStringList{"sprong 3", "sprong 2", "sprong 1", "beginstand bereikt",
+                                                        "beginstand bereikt"};
+}
+
+void TestCommands::takeBackDuringAReplayStepsItBack()
+{
+    // The replay shows fewer moves than the history holds: "terug" takes
+    // back what the board shows and keeps every recorded move.
+    QFETCH(int, n);
+    QFETCH(int, stepsPlayed);
+    QFETCH(QStringList, messages);
+    SetFrogs(*form, n);
+    if (n == 1)
+        Play(*form, {1});
+    else
+        SolveThenReplay(*form, 0);
+    const int recorded = form->game().puzzle().moveCount;
     Click(form->replayBtn);
+    for (int i = 0; i < stepsPlayed; ++i)
+        Click(form->goBtn);
     Click(form->playBtn);
-    Click(form->goBtn);
-    QCOMPARE(RowOnScreen(*form), QStringLiteral("X_Y"));
-    QCOMPARE(RowInEngine(*form), QStringLiteral("X_Y"));
-    QCOMPARE(form->puzzle().moveCount, 0);
-    QCOMPARE(Message(*form), QStringLiteral("sprong 1")); // nothing was taken back
+    for (const QString& expected : messages) {
+        Click(form->goBtn);
+        QCOMPARE(Message(*form), expected);
+        QCOMPARE(RowOnScreen(*form), RowInEngine(*form));
+    }
+    QCOMPARE(RowOnScreen(*form), Start(n));
+    QCOMPARE(form->game().puzzle().moveCount, recorded);
+
+    // Every recorded move is still there to be replayed.
+    Click(form->replayBtn);
+    for (int k = 1; k <= recorded; ++k)
+        Click(form->goBtn);
+    QCOMPARE(Message(*form), QStringLiteral("sprong %1").arg(recorded));
+    QVERIFY(RowOnScreen(*form) != Start(n));
 }
 
 void TestCommands::analyseAfterReplayCountsOnlyTheBoardsMoves()
@@ -263,20 +338,6 @@ void TestCommands::analysisIsShownAtOnce()
     Click(form->goBtn);
     QCOMPARE(Message(*form), QStringLiteral("geen oplossing"));
     QCOMPARE(RowOnScreen(*form), QStringLiteral("XXX_YYY"));
-}
-
-void TestCommands::fullHistoryRefusesAClickMove()
-{
-    // Only reachable by setting the engine up directly: a history that
-    // leads from the start position never fills up while a frog can move.
-    frogs::Puzzle& puzzle = form->puzzle();
-    for (int i = 0; i < frogs::kMaxMoves; ++i)
-        puzzle.AddMove(3, 4);
-    Hover(*form, 3);
-    ClickSurface(*form);
-    QCOMPARE(RowOnScreen(*form), QStringLiteral("XXX_YYY"));
-    QCOMPARE(puzzle.moveCount, frogs::kMaxMoves);
-    QCOMPARE(Message(*form), QString());
 }
 
 QTEST_MAIN(TestCommands)

@@ -53,6 +53,7 @@ private slots:
     void upAndDownKeysChangeTheFrogCount();
     void spaceAndEnterPressTheFocusedButton_data();
     void spaceAndEnterPressTheFocusedButton();
+    void quickKeyPressesEachPressTheButton();
     void shortcutsWorkTheModesAndClear_data();
     void shortcutsWorkTheModesAndClear();
     void arrowKeysHoverLikeTheMouse();
@@ -108,11 +109,35 @@ void TestKeyboard::spaceAndEnterPressTheFocusedButton()
     ClickSurface(*form);
     form->goBtn->setFocus();
     QTest::keyClick(form->goBtn, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-    QTRY_COMPARE(Message(*form), QStringLiteral("beginstand bereikt"));
+    QCOMPARE(Message(*form), QStringLiteral("beginstand bereikt")); // at once
 
     form->clearBtn->setFocus();
     QTest::keyClick(form->clearBtn, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-    QTRY_COMPARE(Message(*form), QString());
+    QCOMPARE(Message(*form), QString());
+}
+
+void TestKeyboard::quickKeyPressesEachPressTheButton()
+{
+    // Presses faster than a click's animation: each one is a step.
+    Click(form->analyseBtn);
+    Click(form->goBtn);
+    Click(form->replayBtn);
+    form->goBtn->setFocus();
+    const Qt::Key keys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Return};
+    for (const Qt::Key key : keys) {
+        QTest::keyClick(form->goBtn, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QTest::qWait(20);
+    }
+    QCOMPARE(Message(*form), QStringLiteral("sprong 4"));
+    QTest::qWait(150); // nothing arrives late
+    QCOMPARE(Message(*form), QStringLiteral("sprong 4"));
+
+    // A held key's repeats are not presses.
+    QTest::keyPress(form->goBtn, Qt::Key_Return);
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), /*autorep*/ true);
+    QApplication::sendEvent(form->goBtn, &repeat);
+    QTest::keyRelease(form->goBtn, Qt::Key_Return);
+    QCOMPARE(Message(*form), QStringLiteral("sprong 5"));
 }
 
 void TestKeyboard::shortcutsWorkTheModesAndClear_data()
@@ -137,8 +162,8 @@ void TestKeyboard::shortcutsWorkTheModesAndClear()
              qPrintable(target->toolTip()));
 
     QTest::keyClick(form.get(), Qt::Key(key), Qt::AltModifier);
-    QTRY_VERIFY(target->Down());
-    QTRY_COMPARE(form->goBtn->text(), caption);
+    QVERIFY(target->isChecked()); // at once
+    QCOMPARE(form->goBtn->text(), caption);
 
     Click(form->playBtn);
     Hover(*form, 3);
@@ -146,7 +171,7 @@ void TestKeyboard::shortcutsWorkTheModesAndClear()
     QCOMPARE(Message(*form), QStringLiteral("sprong 1"));
     QVERIFY(form->clearBtn->toolTip().contains(QStringLiteral("Alt+C")));
     QTest::keyClick(form.get(), Qt::Key_C, Qt::AltModifier);
-    QTRY_COMPARE(Message(*form), QString());
+    QCOMPARE(Message(*form), QString());
     QCOMPARE(RowOnScreen(*form), QStringLiteral("XXX_YYY"));
 }
 
@@ -154,30 +179,30 @@ void TestKeyboard::arrowKeysHoverLikeTheMouse()
 {
     form->PaintBox1->setFocus();
     QTest::keyClick(form->PaintBox1, Qt::Key_Right);
-    QCOMPARE(int(form->keyCell()), 1);
-    QCOMPARE(int(form->hoverCell()), 1);
+    QCOMPARE(int(form->game().cursorCell()), 1);
+    QCOMPARE(int(form->game().hoverCell()), 1);
     QVERIFY(!Highlighted(*form, 1));
     QTest::keyClick(form->PaintBox1, Qt::Key_Right);
     QTest::keyClick(form->PaintBox1, Qt::Key_Right);
-    QCOMPARE(int(form->hoverCell()), 3);
+    QCOMPARE(int(form->game().hoverCell()), 3);
     QVERIFY(Highlighted(*form, 3));
 
     QTest::keyClick(form->PaintBox1, Qt::Key_Left);
-    QCOMPARE(int(form->hoverCell()), 2);
+    QCOMPARE(int(form->game().hoverCell()), 2);
     QVERIFY(!Highlighted(*form, 3));
     QVERIFY(Highlighted(*form, 2));
 
     for (int i = 0; i < 10; ++i)
         QTest::keyClick(form->PaintBox1, Qt::Key_Right);
-    QCOMPARE(int(form->keyCell()), 7); // stops at the last cell
+    QCOMPARE(int(form->game().cursorCell()), 7); // stops at the last cell
     for (int i = 0; i < 10; ++i)
         QTest::keyClick(form->PaintBox1, Qt::Key_Left);
-    QCOMPARE(int(form->keyCell()), 1);
+    QCOMPARE(int(form->game().cursorCell()), 1);
 
     Click(form->analyseBtn); // outside the try mode, keys move the cursor only
     QTest::keyClick(form->PaintBox1, Qt::Key_Right);
-    QCOMPARE(int(form->keyCell()), 2);
-    QCOMPARE(int(form->hoverCell()), 1);
+    QCOMPARE(int(form->game().cursorCell()), 2);
+    QCOMPARE(int(form->game().hoverCell()), 1);
 }
 
 void TestKeyboard::spaceAndEnterMoveTheHoveredFrog_data()
@@ -197,7 +222,7 @@ void TestKeyboard::spaceAndEnterMoveTheHoveredFrog()
     QCOMPARE(RowOnScreen(*form), QStringLiteral("XXXY_YY"));
     QCOMPARE(Message(*form), QStringLiteral("sprong 1"));
     QTest::keyClick(form->PaintBox1, Qt::Key(key)); // as a second click: nothing
-    QCOMPARE(form->puzzle().moveCount, 1);
+    QCOMPARE(form->game().puzzle().moveCount, 1);
 }
 
 void TestKeyboard::focusIsShownBesideTheBoard()

@@ -115,15 +115,15 @@ void TestLayout::controlsStandWhereTheLayoutPutsThem()
 
 void TestLayout::opensInTheTryModeWithTheStartPosition()
 {
-    QVERIFY(form->playBtn->Down());
-    QVERIFY(!form->analyseBtn->Down());
-    QVERIFY(!form->replayBtn->Down());
+    QVERIFY(form->playBtn->isChecked());
+    QVERIFY(!form->analyseBtn->isChecked());
+    QVERIFY(!form->replayBtn->isChecked());
     QCOMPARE(form->goBtn->text(), QStringLiteral("terug"));
     QCOMPARE(form->StaticText1->text(), QStringLiteral("3"));
     QCOMPARE(Message(*form), QString());
     QCOMPARE(RowOnScreen(*form), QStringLiteral("XXX_YYY"));
-    QCOMPARE(form->puzzle().moveCount, 0);
-    QCOMPARE(form->puzzle().replayStep, 0);
+    QCOMPARE(form->game().puzzle().moveCount, 0);
+    QCOMPARE(form->game().puzzle().replayStep, 0);
 }
 
 void TestLayout::exactlyOneModeButtonIsDown_data()
@@ -150,7 +150,7 @@ void TestLayout::exactlyOneModeButtonIsDown()
     for (QChar c : clicks)
         Click(buttons.at(c));
     for (const auto& [key, button] : buttons)
-        QCOMPARE(button->Down(), key == down.at(0));
+        QCOMPARE(button->isChecked(), key == down.at(0));
     QCOMPARE(form->goBtn->text(), caption);
 }
 
@@ -164,7 +164,7 @@ void TestLayout::clickingTheDownReplayButtonRunsItAgain()
     QCOMPARE(Message(*form), QStringLiteral("sprong 2"));
 
     Click(form->replayBtn); // already down: starts the replay over
-    QVERIFY(form->replayBtn->Down());
+    QVERIFY(form->replayBtn->isChecked());
     QCOMPARE(RowOnScreen(*form), QStringLiteral("XXX_YYY"));
     Click(form->goBtn);
     QCOMPARE(Message(*form), QStringLiteral("sprong 1"));
@@ -190,7 +190,7 @@ void TestLayout::upDownStaysWithinOneToTen()
     Hover(*form, start); // the X-frog next to the gap
     ClickSurface(*form);
     const QString row = RowOnScreen(*form);
-    QCOMPARE(form->puzzle().moveCount, 1);
+    QCOMPARE(form->game().puzzle().moveCount, 1);
 
     Click(up ? form->kikkersUpDown->upArrow() : form->kikkersUpDown->downArrow());
     QCOMPARE(Frogs(*form), expected);
@@ -198,10 +198,10 @@ void TestLayout::upDownStaysWithinOneToTen()
     if (expected == start) {
         // Nothing ran: the move made stays on the board and in the history.
         QCOMPARE(RowOnScreen(*form), row);
-        QCOMPARE(form->puzzle().moveCount, 1);
+        QCOMPARE(form->game().puzzle().moveCount, 1);
     } else {
         QCOMPARE(RowOnScreen(*form), QString(expected, 'X') + '_' + QString(expected, 'Y'));
-        QCOMPARE(form->puzzle().moveCount, 0);
+        QCOMPARE(form->game().puzzle().moveCount, 0);
         QCOMPARE(form->PaintBox1->width(), 20 * (2 * expected + 1));
     }
 }

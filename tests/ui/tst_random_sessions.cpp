@@ -1,14 +1,20 @@
 // Seeded random sessions through the real widgets: pointer moves on and off
 // the board, with and without keys and buttons held, clicks of any button,
 // the mode buttons, "clear", the action button, the up-down and the board's
-// keys. After every action the puzzle, the message line and every pixel of
-// the board are checked. A failure names its seed and a shortened list of
-// actions that still fails.
+// keys. Beside the window, a game of its own is told of each action as the
+// test reads it. After every action the window must show that game: every
+// pixel of the board, the frame, the message, the caption, the mode and N;
+// and, checked independently of both, the row must hold its frogs, the
+// history must lead to the board, and the message must have one of its
+// forms. A failure names its seed and a shortened list of actions that
+// still fails.
 //
 // PLOMP_RANDOM_SESSIONS and PLOMP_RANDOM_ACTIONS change how many sessions of
 // how many actions run; PLOMP_RANDOM_SEED runs one seed alone.
 #include "FormFixture.h"
 #include "PuzzleChecks.h"
+
+#include <QRegularExpression>
 
 #include <random>
 #include <sstream>
@@ -152,51 +158,114 @@ bool SameCell(const QImage& surface, int a, const QImage& reference)
     return true;
 }
 
-// The message the action should have left, from the state before and after it.
-QString ExpectedMessage(const Action& a, const QString& before, const frogs::Puzzle& was, const frogs::Puzzle& now,
-                        int n, bool tryMode, bool analyseMode)
+// Tells the test's own game of the action, as a player means it.
+void PerformOn(frogs::Game& game, const Action& a)
 {
-    const bool boardChanged = was.board != now.board;
-    const auto sprong = [](int k) { return QStringLiteral("sprong %1").arg(k); };
+    const bool onBoard = a.at.x() < frogs::BoardWidth(game.frogsPerKind());
     switch (a.kind) {
+    case Kind::MoveOnBoard:
+        if (onBoard)
+            game.PointerMove(a.at.x(), a.at.y(), a.buttons != Qt::NoButton || a.keys != Qt::NoModifier);
+        break;
+    case Kind::MoveOffBoard: break; // the board never sees it
     case Kind::ClickBoard:
+        if (onBoard)
+            game.PointerDown();
+        break;
+    case Kind::Mode:
+        game.ChooseMode(a.which == 0 ? frogs::Mode::Try : a.which == 1 ? frogs::Mode::Analyse : frogs::Mode::Replay);
+        break;
+    case Kind::Clear: game.Clear(); break;
+    case Kind::Go: game.Action(); break;
+    case Kind::UpDown: a.which ? game.MoreFrogs() : game.FewerFrogs(); break;
     case Kind::BoardKey:
-        return boardChanged ? sprong(now.moveCount) : before;
-    case Kind::Clear: return QString();
-    case Kind::Go:
-        if (tryMode)
-            return !boardChanged ? before : now.moveCount > 0 ? sprong(now.moveCount) : QStringLiteral("beginstand bereikt");
-        if (analyseMode) {
-            const bool solved = now.moveCount > 0 && now.IsSolved(n);
-            return solved ? QStringLiteral("oplossing in %1 zetten").arg(now.moveCount) : QStringLiteral("geen oplossing");
-        }
-        return was.replayStep > was.moveCount ? QStringLiteral("laatste sprong bereikt") : sprong(was.replayStep);
-    default: return before;
+        if (kBoardKeys[a.which] == Qt::Key_Left)
+            game.CursorLeft();
+        else if (kBoardKeys[a.which] == Qt::Key_Right)
+            game.CursorRight();
+        else
+            game.CursorActivate();
+        break;
     }
 }
 
-// What is wrong after an action, or an empty string.
-std::string CheckWindow(TForm1& form, const References& refs)
+// The message's own form, whatever the game says: one of the fixed texts, or
+// "sprong k" or "oplossing in k zetten" with k within the history's size.
+std::string CheckMessageForm(const QString& message, const frogs::Puzzle& puzzle, int n)
 {
-    const int n = Frogs(form);
-    const frogs::Puzzle& puzzle = form.puzzle();
+    static const QStringList fixed = {QString(), "beginstand bereikt", "geen oplossing", "laatste sprong bereikt"};
+    if (fixed.contains(message))
+        return {};
+    static const QRegularExpression jump(QStringLiteral("^sprong ([1-9][0-9]*)$"));
+    static const QRegularExpression solution(QStringLiteral("^oplossing in ([1-9][0-9]*) zetten$"));
+    for (const QRegularExpression* form : {&jump, &solution})
+        if (const auto m = form->match(message); m.hasMatch() && m.captured(1).toInt() <= frogs::kMaxMoves)
+            return {};
+    return "message \"" + message.toStdString() + "\" is of no form the program writes (row " +
+           puzzle.RowText(n) + ", moveCount " + std::to_string(puzzle.moveCount) + ")";
+}
+
+// The window's game against the test's, field by field.
+std::string CompareGames(const frogs::Game& shown, const frogs::Game& model)
+{
+    const frogs::Puzzle& p = shown.puzzle();
+    const frogs::Puzzle& q = model.puzzle();
+    const auto differs = [](const char* what, auto a, auto b) {
+        return std::string(what) + " is " + std::to_string(a) + ", the game says " + std::to_string(b);
+    };
+    if (shown.frogsPerKind() != model.frogsPerKind())
+        return differs("N", shown.frogsPerKind(), model.frogsPerKind());
+    if (shown.RowText() != model.RowText())
+        return "row " + shown.RowText() + ", the game says " + model.RowText();
+    if (p.moveCount != q.moveCount)
+        return differs("moveCount", p.moveCount, q.moveCount);
+    if (p.replayStep != q.replayStep || p.replayPending != q.replayPending)
+        return differs("replayStep", p.replayStep, q.replayStep);
+    if (!std::equal(p.moves.begin() + 1, p.moves.begin() + 1 + p.moveCount, q.moves.begin() + 1))
+        return "the histories differ";
+    if (shown.hoverCell() != model.hoverCell())
+        return differs("hoverCell", shown.hoverCell(), model.hoverCell());
+    if (shown.cursorCell() != model.cursorCell())
+        return differs("the cursor", shown.cursorCell(), model.cursorCell());
+    return {};
+}
+
+// What is wrong after an action, or an empty string.
+std::string CheckWindow(TForm1& form, const frogs::Game& model, const References& refs)
+{
+    const int n = model.frogsPerKind();
+    if (std::string wrong = CompareGames(form.game(), model); !wrong.empty())
+        return wrong;
+    const frogs::Puzzle& puzzle = form.game().puzzle();
     if (std::string wrong = frogs::check::All(puzzle, n); !wrong.empty())
         return wrong;
+    if (std::string wrong = CheckMessageForm(Message(form), puzzle, n); !wrong.empty())
+        return wrong;
+
+    if (Message(form).toStdString() != model.message())
+        return "message \"" + Message(form).toStdString() + "\", the game says \"" + model.message() + "\"";
+    if (form.goBtn->text().toStdString() != model.caption())
+        return "caption " + form.goBtn->text().toStdString() + ", the game says " + model.caption();
+    const QAbstractButton* down[] = {form.playBtn, form.analyseBtn, form.replayBtn};
+    if (!down[int(model.mode())]->isChecked())
+        return "the wrong mode button is down";
+    if (form.StaticText1->text() != QString::number(n))
+        return "the number shows " + form.StaticText1->text().toStdString();
 
     const QImage& surface = form.PaintBox1->image();
-    const int width = 20 * frogs::CellsInRow(n);
+    const int width = frogs::BoardWidth(n);
     if (surface.width() != width || form.PaintBox1->width() != width)
         return "surface " + std::to_string(surface.width()) + " wide for N = " + std::to_string(n);
     for (int x = 0; x < width; ++x)
         if (surface.pixelColor(x, 0) != kFrameColor || surface.pixelColor(x, 29) != kFrameColor)
             return "frame broken at x " + std::to_string(x);
     for (int a = 1; a <= frogs::CellsInRow(n); ++a) {
-        const std::uint8_t code = puzzle.board[a];
+        const std::uint8_t code = model.puzzle().board[a];
         const bool plain = SameCell(surface, a, refs.plain[code]);
-        const bool framed = a == form.hoverCell() && SameCell(surface, a, refs.framed[code]);
+        const bool framed = a == model.hoverCell() && SameCell(surface, a, refs.framed[code]);
         if (!plain && !framed)
             return "cell " + std::to_string(a) + " does not show " + frogs::CellLetter(code) +
-                   (a == form.hoverCell() ? " (hovered)" : "");
+                   (a == model.hoverCell() ? " (hovered)" : "");
         if (a < frogs::CellsInRow(n) &&
             (surface.pixelColor(20 * a - 1, 15) != kCellColor || surface.pixelColor(20 * a, 15) != kCellColor))
             return "the columns after cell " + std::to_string(a) + " are not the board's colour";
@@ -213,20 +282,11 @@ struct Failure {
 std::optional<Failure> Run(const std::vector<Action>& actions, const References& refs)
 {
     auto form = ShowForm();
+    frogs::Game model;
     for (std::size_t i = 0; i < actions.size(); ++i) {
-        const frogs::Puzzle was = form->puzzle();
-        const QString before = Message(*form);
-        const bool tryMode = form->playBtn->Down();
-        const bool analyseMode = form->analyseBtn->Down();
         Perform(*form, actions[i]);
-        std::string wrong = CheckWindow(*form, refs);
-        if (wrong.empty()) {
-            const QString expected =
-                ExpectedMessage(actions[i], before, was, form->puzzle(), Frogs(*form), tryMode, analyseMode);
-            if (Message(*form) != expected)
-                wrong = "message \"" + Message(*form).toStdString() + "\", expected \"" + expected.toStdString() + "\"";
-        }
-        if (!wrong.empty())
+        PerformOn(model, actions[i]);
+        if (std::string wrong = CheckWindow(*form, model, refs); !wrong.empty())
             return Failure{i, wrong};
     }
     return std::nullopt;

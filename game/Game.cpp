@@ -1,0 +1,210 @@
+// The rules of play, as Game.h lists them.
+#include "Game.h"
+
+#include <algorithm>
+
+namespace frogs {
+
+namespace message {
+
+std::string Jump(int k) { return "sprong " + std::to_string(k); }
+
+std::string Solution(int moves) { return "oplossing in " + std::to_string(moves) + " zetten"; }
+
+} // namespace message
+
+namespace {
+
+// While it lives, every cell the puzzle redraws is added to the update, in
+// the order the puzzle draws it.
+class RecordRedraws {
+public:
+    RecordRedraws(Puzzle& puzzle, Update& update) : puzzle_(puzzle)
+    {
+        puzzle_.redrawCell = [&update](Cell a) { update.cells.push_back(a); };
+    }
+    ~RecordRedraws() { puzzle_.redrawCell = nullptr; }
+    RecordRedraws(const RecordRedraws&) = delete;
+    RecordRedraws& operator=(const RecordRedraws&) = delete;
+
+private:
+    Puzzle& puzzle_;
+};
+
+} // namespace
+
+Game::Game() : caption_(CaptionFor(Mode::Try)) { puzzle_.ResetBoard(frogsPerKind_); }
+
+const char* Game::CaptionFor(Mode mode)
+{
+    switch (mode) {
+    case Mode::Try: return "terug";
+    case Mode::Analyse: return "go";
+    case Mode::Replay: return "step";
+    }
+    return "";
+}
+
+Cell Game::CellAt(int x, int y)
+{
+    // C++'s % and / truncate toward zero, so a point left of the surface
+    // has a remainder of at most 0 and belongs to no cell.
+    const int r = x % kCellWidth;
+    if (r <= 3 || r >= 18 || y <= 3 || y >= 28)
+        return 0;
+    return static_cast<Cell>(x / kCellWidth + 1);
+}
+
+void Game::Say(Update& update, std::string text)
+{
+    message_ = std::move(text);
+    update.message = message_;
+}
+
+Update Game::PointerMove(int x, int y, bool held)
+{
+    Update update;
+    if (mode_ != Mode::Try || held)
+        return update;
+    const Cell c = CellAt(x, y);
+    if (c == hoverCell_)
+        return update;
+    // Drawn plainly, without its frame; a cell that a smaller N left beyond
+    // the row is not on the surface any more.
+    if (hoverCell_ != 0 && hoverCell_ <= CellsInRow(frogsPerKind_))
+        update.cells.push_back(hoverCell_);
+    if (c != 0 && CanMove(c))
+        update.highlight = c;
+    hoverCell_ = c;
+    return update;
+}
+
+Update Game::PointerDown()
+{
+    Update update;
+    if (mode_ != Mode::Try || hoverCell_ == 0)
+        return update;
+    const Cell from = hoverCell_;
+    const Cell to = puzzle_.TargetCell(frogsPerKind_, from);
+    if (to == 0)
+        return update;
+    puzzle_.KeepReplayedMoves();
+    if (!puzzle_.AddMove(from, to))
+        return update; // a full history takes no more moves
+    {
+        RecordRedraws record(puzzle_, update);
+        puzzle_.MoveFrog(to, from);
+    }
+    hoverCell_ = 0;
+    Say(update, message::Jump(puzzle_.moveCount));
+    return update;
+}
+
+Update Game::ChooseMode(Mode mode)
+{
+    Update update;
+    mode_ = mode;
+    update.mode = mode;
+    caption_ = CaptionFor(mode);
+    update.caption = caption_;
+    if (mode == Mode::Replay) {
+        RecordRedraws record(puzzle_, update);
+        puzzle_.StartReplay(frogsPerKind_);
+    }
+    return update;
+}
+
+Update Game::SetFrogs(int n)
+{
+    Update update;
+    n = std::clamp(n, kMinFrogsPerKind, kMaxFrogsPerKind);
+    if (n == frogsPerKind_)
+        return update;
+    frogsPerKind_ = n;
+    update.frogsChanged = true;
+    puzzle_.ResetBoard(n);
+    update.wholeBoard = true; // the new width, with every cell
+    puzzle_.ForgetMoves();
+    const Cell last = static_cast<Cell>(CellsInRow(n));
+    if (cursorCell_ > last) {
+        cursorCell_ = last;
+        update.cursorMoved = true;
+    }
+    return update;
+}
+
+Update Game::Clear()
+{
+    Update update;
+    {
+        RecordRedraws record(puzzle_, update);
+        if (mode_ == Mode::Replay) {
+            puzzle_.StartReplay(frogsPerKind_); // the history stays, to be played again
+        } else {
+            puzzle_.ResetBoard(frogsPerKind_);
+            puzzle_.ClearMoves();
+        }
+    }
+    Say(update, std::string());
+    return update;
+}
+
+Update Game::Action()
+{
+    switch (mode_) {
+    case Mode::Try: return TakeBack();
+    case Mode::Analyse: return Analyse();
+    case Mode::Replay: return Step();
+    }
+    return {};
+}
+
+Update Game::TakeBack()
+{
+    Update update;
+    const std::optional<Move> undone =
+        puzzle_.replayPending ? puzzle_.UndoReplayedMove() : puzzle_.UndoLastMove();
+    if (!undone)
+        return update; // nothing on the board to take back; the message stays
+    update.cells = {undone->from, undone->to};
+    const int left = puzzle_.MovesOnBoard();
+    Say(update, left > 0 ? message::Jump(left) : message::kStartReached);
+    return update;
+}
+
+Update Game::Analyse()
+{
+    Update update;
+    puzzle_.KeepReplayedMoves();
+    const bool solved = puzzle_.Solve(frogsPerKind_);
+    // The search moves frogs without drawing them; show where they are now.
+    for (int a = 1; a <= CellsInRow(frogsPerKind_); ++a)
+        update.cells.push_back(static_cast<Cell>(a));
+    Say(update, solved ? message::Solution(puzzle_.moveCount) : message::kNoSolution);
+    return update;
+}
+
+Update Game::Step()
+{
+    Update update;
+    if (puzzle_.replayStep > puzzle_.moveCount) {
+        Say(update, message::kLastJumpReached);
+        return update;
+    }
+    Say(update, message::Jump(puzzle_.replayStep));
+    RecordRedraws record(puzzle_, update);
+    puzzle_.ReplayNextMove();
+    return update;
+}
+
+Update Game::MoveCursor(int step)
+{
+    const int last = CellsInRow(frogsPerKind_);
+    const Cell next = static_cast<Cell>(std::clamp(cursorCell_ + step, 1, last));
+    Update update = PointerMove(CellCentreX(next), kCellCentreY, false);
+    update.cursorMoved = next != cursorCell_;
+    cursorCell_ = next;
+    return update;
+}
+
+} // namespace frogs

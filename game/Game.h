@@ -1,0 +1,159 @@
+// The game as its player meets it: the puzzle, the frog count N, the mode,
+// the action button's caption, the message line, the cell under the pointer
+// and the keyboard cursor, with one routine for each thing a player does.
+// Every front end (the Qt window, the tests, the fuzzer) forwards its input
+// to these routines and shows the Update each one returns; none of them
+// decides a rule. No Qt here.
+//
+// The rules, all in Game.cpp:
+// - Start: N = 3, the start position, the try mode, caption "terug", no
+//   message, no cell hovered, no cursor.
+// - Pointer move (try mode only, and only with no button or modifier held):
+//   the cell under the point (CellAt) becomes hoverCell; the frame leaves the
+//   cell hovered before and goes on the new one if its frog can move.
+// - Pointer press (try mode, a hovered frog that can move): the frog moves,
+//   the move is recorded, nothing is hovered any more, "sprong k" with k the
+//   moves on the board. A press acts on the cell of the last accepted move,
+//   not on where it lands.
+// - Mode buttons: the caption becomes "terug", "go" or "step". "replay" also
+//   puts the start position on the board and plays the history from its
+//   first move; the other two change nothing else. A mode button that is
+//   already down does the same again.
+// - N up / N down (1..10; at a limit nothing happens): the new start
+//   position, the surface at its new width, an empty history (the entries
+//   stay) and the replay at its first move. Message, mode and hoverCell
+//   stay; the cursor stays within the row.
+// - "clear": the start position and an empty message. In the replay mode the
+//   history stays and the replay starts over; otherwise it is cleared.
+// - Action button, try mode ("terug"): the last move on the board is taken
+//   back, "sprong k" or "beginstand bereikt"; with nothing on the board it
+//   does nothing. While a replay is pending it steps the replay back instead
+//   and keeps every recorded move, so that a later "replay" plays them all.
+// - Action button, analyse mode ("go"): the search runs from the board, with
+//   the moves on the board as its stack, and the board shows its result:
+//   "oplossing in k zetten" or "geen oplossing". Pressed again, it continues
+//   to the next solution.
+// - Action button, replay mode ("step"): "sprong k" and the history's move k
+//   on the board, or "laatste sprong bereikt" when all are played.
+// - A hand move or "go" during a pending replay first drops the moves not
+//   yet replayed: the history then leads from the start to the board again.
+// - A move that would overflow the history (only possible with a history
+//   set up by hand) is refused: nothing changes.
+// - Cursor left / right: the cursor moves over the cells 1..2N+1 (starting
+//   at cell 1) and acts as a pointer move to its cell's centre. Activate
+//   acts as a pointer press.
+#pragma once
+
+#include "Puzzle.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace frogs {
+
+enum class Mode { Try, Analyse, Replay };
+
+// The board surface in pixels: every cell is kCellWidth wide, counted from
+// the surface's left edge, so cell a spans 20(a-1) .. 20a-1.
+inline constexpr int kCellWidth = 20;
+inline constexpr int kBoardHeight = 30;
+inline constexpr int BoardWidth(int frogsPerKind) { return kCellWidth * CellsInRow(frogsPerKind); }
+// Where the pointer stands on a cell when the cursor points at it.
+inline constexpr int CellCentreX(Cell a) { return kCellWidth * a - kCellWidth / 2; }
+inline constexpr int kCellCentreY = kBoardHeight / 2;
+
+// What one routine changed, for the front end to show, in this order.
+struct Update {
+    // The surface takes the width for the current N and is drawn completely:
+    // its frame and every cell.
+    bool wholeBoard = false;
+    // Then these cells are drawn afresh, plainly, one after the other.
+    std::vector<Cell> cells;
+    // Then the frame goes on this cell (0: none).
+    Cell highlight = 0;
+    // The message the action wrote, also when it is the same text again.
+    std::optional<std::string> message;
+    // The action button's new caption.
+    std::optional<std::string> caption;
+    // The mode button that is down now.
+    std::optional<Mode> mode;
+    // N changed: the number shown beside the arrows.
+    bool frogsChanged = false;
+    // The keyboard cursor moved to another cell.
+    bool cursorMoved = false;
+
+    bool empty() const
+    {
+        return !wholeBoard && cells.empty() && highlight == 0 && !message && !caption && !mode && !frogsChanged &&
+               !cursorMoved;
+    }
+};
+
+class Game {
+public:
+    Game();
+
+    // What the front ends show.
+    const Puzzle& puzzle() const { return puzzle_; }
+    int frogsPerKind() const { return frogsPerKind_; }
+    Mode mode() const { return mode_; }
+    const std::string& caption() const { return caption_; }
+    const std::string& message() const { return message_; }
+    Cell hoverCell() const { return hoverCell_; }
+    // The cell the keyboard cursor stands on; 0 before the first cursor key.
+    Cell cursorCell() const { return cursorCell_; }
+    // Whether the frog on cell a has a move.
+    bool CanMove(Cell a) const { return puzzle_.TargetCell(frogsPerKind_, a) != 0; }
+    // The row as letters, "XXX_YYY".
+    std::string RowText() const { return puzzle_.RowText(frogsPerKind_); }
+
+    // What the player does. held: a mouse button or a modifier key is down.
+    Update PointerMove(int x, int y, bool held);
+    Update PointerDown();
+    Update ChooseMode(Mode mode);
+    Update Clear();
+    Update Action();
+    Update MoreFrogs() { return SetFrogs(frogsPerKind_ + 1); }
+    Update FewerFrogs() { return SetFrogs(frogsPerKind_ - 1); }
+    // N := n within 1..10, as the arrows would set it; nothing when it stays.
+    Update SetFrogs(int n);
+    Update CursorLeft() { return MoveCursor(-1); }
+    Update CursorRight() { return MoveCursor(+1); }
+    Update CursorActivate() { return PointerDown(); }
+
+    // The cell whose sensitive area holds the surface point, or 0: each cell
+    // answers on 14 x 24 pixels (x remainders 4..17, y 4..27).
+    static Cell CellAt(int x, int y);
+
+    // The caption that names the action button's work in a mode.
+    static const char* CaptionFor(Mode mode);
+
+private:
+    friend struct GameTestAccess; // tests that set up states play cannot reach
+
+    Update TakeBack();
+    Update Analyse();
+    Update Step();
+    Update MoveCursor(int step);
+    void Say(Update& update, std::string text);
+
+    Puzzle puzzle_;
+    int frogsPerKind_ = 3;
+    Mode mode_ = Mode::Try;
+    std::string caption_;
+    std::string message_;
+    Cell hoverCell_ = 0;
+    Cell cursorCell_ = 0;
+};
+
+// "sprong 4", "oplossing in 15 zetten", ...: every message the game writes.
+namespace message {
+std::string Jump(int k);
+std::string Solution(int moves);
+inline constexpr const char* kStartReached = "beginstand bereikt";
+inline constexpr const char* kNoSolution = "geen oplossing";
+inline constexpr const char* kLastJumpReached = "laatste sprong bereikt";
+} // namespace message
+
+} // namespace frogs

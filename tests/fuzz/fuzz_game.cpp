@@ -1,0 +1,98 @@
+// Reads its bytes as what a player does to the game, through the same
+// routines the window calls, and checks after every step that the row, the
+// history, the move rule and the game's report hold.
+//   byte 0: N = 1 + b % 10
+//   then one byte a step: step = b % 12, argument = b / 12 (0..21)
+//   0 pointer move to x = 19 * argument, y = 15     1 the same with a key held
+//   2 pointer press   3 action button   4 probeer   5 analyse   6 replay
+//   7 clear   8 N := 1 + argument % 10   9 N up (even argument) or down
+//   10 cursor left (even argument) or right   11 cursor activate
+#include "Game.h"
+#include "PuzzleChecks.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+using namespace frogs;
+
+[[noreturn]] void Fail(const std::string& what, const Game& game)
+{
+    std::fprintf(stderr, "fuzz_game: %s (N = %d, row %s, moveCount %d, replayStep %d, message \"%s\")\n",
+                 what.c_str(), game.frogsPerKind(), game.RowText().c_str(), game.puzzle().moveCount,
+                 game.puzzle().replayStep, game.message().c_str());
+    std::abort();
+}
+
+void CheckReport(const Game& game, const Update& update)
+{
+    const Puzzle& puzzle = game.puzzle();
+    const int n = game.frogsPerKind();
+    if (update.message && *update.message != game.message())
+        Fail("the update's message is not the game's", game);
+    if (update.message && *update.message == message::Solution(puzzle.moveCount)) {
+        if (puzzle.moveCount == 0 || puzzle.board[n + 1] != Empty || !puzzle.IsSolved(n))
+            Fail("a solution is reported that the board has not reached", game);
+    } else if (update.message && *update.message == message::kNoSolution && puzzle.moveCount != 0) {
+        Fail("the search ran out with moves left in the history", game);
+    }
+    if (update.highlight != 0 && (update.highlight != game.hoverCell() || !game.CanMove(update.highlight)))
+        Fail("a frame on cell " + std::to_string(update.highlight) + ", which is not a hovered frog that can move",
+             game);
+    for (const Cell a : update.cells)
+        if (a < 1 || a > CellsInRow(n))
+            Fail("cell " + std::to_string(a) + " to draw lies outside the row", game);
+    if (game.cursorCell() > CellsInRow(n))
+        Fail("the cursor stands outside the row", game);
+    if (game.caption() != Game::CaptionFor(game.mode()))
+        Fail("the caption does not name the mode's action", game);
+}
+
+void CheckAll(const Game& game)
+{
+    const Puzzle& puzzle = game.puzzle();
+    const int n = game.frogsPerKind();
+    if (const std::string wrong = check::All(puzzle, n); !wrong.empty())
+        Fail(wrong, game);
+    for (int a = 0; a <= 255; ++a)
+        if (puzzle.TargetCell(n, static_cast<Cell>(a)) != check::RuleTarget(puzzle, n, a))
+            Fail("TargetCell(" + std::to_string(a) + ") breaks the move rule", game);
+}
+
+Update Perform(Game& game, std::uint8_t byte)
+{
+    const int argument = byte / 12;
+    switch (byte % 12) {
+    case 0: return game.PointerMove(19 * argument, kCellCentreY, false);
+    case 1: return game.PointerMove(19 * argument, kCellCentreY, true);
+    case 2: return game.PointerDown();
+    case 3: return game.Action();
+    case 4: return game.ChooseMode(Mode::Try);
+    case 5: return game.ChooseMode(Mode::Analyse);
+    case 6: return game.ChooseMode(Mode::Replay);
+    case 7: return game.Clear();
+    case 8: return game.SetFrogs(1 + argument % kMaxFrogsPerKind);
+    case 9: return argument % 2 == 0 ? game.MoreFrogs() : game.FewerFrogs();
+    case 10: return argument % 2 == 0 ? game.CursorLeft() : game.CursorRight();
+    default: return game.CursorActivate();
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    Game game;
+    game.SetFrogs(1 + data[0] % kMaxFrogsPerKind);
+    CheckAll(game);
+    for (std::size_t i = 1; i < size; ++i) {
+        const Update update = Perform(game, data[i]);
+        CheckReport(game, update);
+        CheckAll(game);
+    }
+    return 0;
+}

@@ -1,0 +1,199 @@
+// The game layer: the table of played games, and what each routine tells a
+// front end to draw and say.
+#include "Game.h"
+#include "Scenarios.h"
+
+#include <gtest/gtest.h>
+
+namespace frogs {
+
+// Sets up what play cannot reach.
+struct GameTestAccess {
+    static Puzzle& puzzle(Game& game) { return game.puzzle_; }
+};
+
+namespace {
+
+void Perform(Game& game, const scenario::Action& action)
+{
+    const std::string& verb = action.verb;
+    const Cell cell = static_cast<Cell>(action.cell);
+    if (verb == "hover" || verb == "hover-held")
+        game.PointerMove(CellCentreX(cell), kCellCentreY, verb == "hover-held");
+    else if (verb == "press")
+        game.PointerDown();
+    else if (verb == "probeer")
+        game.ChooseMode(Mode::Try);
+    else if (verb == "analyse")
+        game.ChooseMode(Mode::Analyse);
+    else if (verb == "replay")
+        game.ChooseMode(Mode::Replay);
+    else if (verb == "clear")
+        game.Clear();
+    else if (verb == "action")
+        game.Action();
+    else if (verb == "up")
+        game.MoreFrogs();
+    else if (verb == "down")
+        game.FewerFrogs();
+    else if (verb == "left")
+        game.CursorLeft();
+    else if (verb == "right")
+        game.CursorRight();
+    else if (verb == "activate")
+        game.CursorActivate();
+    else
+        FAIL() << "unknown action " << verb;
+}
+
+TEST(Game, PlaysEveryScenario)
+{
+    const std::vector<scenario::Scenario> scenarios = scenario::Load(PLOMP_SCENARIOS);
+    ASSERT_FALSE(scenarios.empty());
+    for (const scenario::Scenario& s : scenarios) {
+        SCOPED_TRACE(s.name);
+        Game game;
+        for (const scenario::Action& action : s.actions)
+            Perform(game, action);
+        EXPECT_EQ(game.RowText(), s.row);
+        EXPECT_EQ(game.message(), s.message);
+    }
+}
+
+TEST(Game, StartsInTheTryModeWithThreeFrogs)
+{
+    const Game game;
+    EXPECT_EQ(game.RowText(), "XXX_YYY");
+    EXPECT_EQ(game.mode(), Mode::Try);
+    EXPECT_EQ(game.caption(), "terug");
+    EXPECT_EQ(game.message(), "");
+    EXPECT_EQ(game.hoverCell(), 0);
+    EXPECT_EQ(game.cursorCell(), 0);
+    EXPECT_EQ(game.puzzle().replayStep, 0);
+}
+
+TEST(Game, PointerMovesFrameOnlyAFrogThatCanMove)
+{
+    Game game;
+    Update onThree = game.PointerMove(CellCentreX(3), kCellCentreY, false);
+    EXPECT_EQ(onThree.highlight, 3);
+    EXPECT_TRUE(onThree.cells.empty());
+
+    // To cell 1, whose frog cannot move: cell 3 loses its frame, 1 gets none.
+    Update onOne = game.PointerMove(CellCentreX(1), kCellCentreY, false);
+    EXPECT_EQ(onOne.cells, (std::vector<Cell>{3}));
+    EXPECT_EQ(onOne.highlight, 0);
+    EXPECT_EQ(game.hoverCell(), 1);
+
+    // Within the same cell, held, or between cells' areas.
+    EXPECT_TRUE(game.PointerMove(CellCentreX(1) + 2, 20, false).empty());
+    EXPECT_TRUE(game.PointerMove(CellCentreX(5), kCellCentreY, true).empty());
+    EXPECT_EQ(game.hoverCell(), 1);
+    const Update between = game.PointerMove(20, kCellCentreY, false);
+    EXPECT_EQ(between.cells, (std::vector<Cell>{1}));
+    EXPECT_EQ(game.hoverCell(), 0);
+}
+
+TEST(Game, EachActionNamesTheCellsToDrawInOrder)
+{
+    Game game;
+    game.PointerMove(CellCentreX(5), kCellCentreY, false);
+    const Update move = game.PointerDown();
+    EXPECT_EQ(move.cells, (std::vector<Cell>{4, 5})) << "destination first";
+    EXPECT_EQ(move.message, "sprong 1");
+    EXPECT_EQ(game.hoverCell(), 0);
+
+    const Update back = game.Action();
+    EXPECT_EQ(back.cells, (std::vector<Cell>{5, 4})) << "the cell left first";
+    EXPECT_EQ(back.message, "beginstand bereikt");
+
+    EXPECT_TRUE(game.Action().empty()) << "nothing to take back: nothing to show, the message stays";
+
+    const Update replay = game.ChooseMode(Mode::Replay);
+    EXPECT_EQ(replay.cells, (std::vector<Cell>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(replay.caption, "step");
+    EXPECT_EQ(replay.mode, Mode::Replay);
+    EXPECT_FALSE(replay.message) << "a mode button leaves the message";
+
+    const Update analyse = game.ChooseMode(Mode::Analyse);
+    EXPECT_TRUE(analyse.cells.empty());
+    EXPECT_EQ(analyse.caption, "go");
+    const Update solved = game.Action();
+    EXPECT_EQ(solved.cells.size(), 7u) << "the search's result is shown at once";
+}
+
+TEST(Game, TheSameMessageAgainIsAMessageAgain)
+{
+    Game game;
+    game.ChooseMode(Mode::Replay);
+    EXPECT_EQ(game.Action().message, "laatste sprong bereikt");
+    EXPECT_EQ(game.Action().message, "laatste sprong bereikt");
+}
+
+TEST(Game, ANewFrogCountRedrawsTheWholeBoard)
+{
+    struct Row {
+        const char* name;
+        int to;
+        bool changes;
+    };
+    const Row rows[] = {{"up", 4, true}, {"down", 2, true}, {"to 10", 10, true}, {"same", 3, false},
+                        {"above 10 is 10", 11, true}, {"below 1 is 1", 0, true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Game game;
+        game.PointerMove(CellCentreX(3), kCellCentreY, false);
+        game.PointerDown();
+        const Update update = game.SetFrogs(row.to);
+        EXPECT_EQ(update.wholeBoard, row.changes);
+        EXPECT_EQ(update.frogsChanged, row.changes);
+        EXPECT_FALSE(update.message);
+        EXPECT_EQ(game.puzzle().moveCount, row.changes ? 0 : 1);
+        EXPECT_EQ(game.message(), "sprong 1");
+    }
+}
+
+TEST(Game, TheCursorStaysInsideASmallerRow)
+{
+    Game game;
+    for (int i = 0; i < 7; ++i)
+        game.CursorRight();
+    EXPECT_EQ(game.cursorCell(), 7);
+    const Update update = game.SetFrogs(1);
+    EXPECT_TRUE(update.cursorMoved);
+    EXPECT_EQ(game.cursorCell(), 3);
+    EXPECT_EQ(game.hoverCell(), 7) << "the hover is the pointer's, and stays";
+
+    // The hovered cell beyond the row is not drawn when the hover moves on.
+    const Update moved = game.CursorLeft();
+    EXPECT_TRUE(moved.cells.empty());
+    EXPECT_EQ(game.hoverCell(), 2);
+}
+
+TEST(Game, AFullHistoryRefusesAMove)
+{
+    // Only reachable by setting the puzzle up directly: a history that leads
+    // from the start position never fills up while a frog can move.
+    Game game;
+    Puzzle& puzzle = GameTestAccess::puzzle(game);
+    for (int i = 0; i < kMaxMoves; ++i)
+        puzzle.AddMove(3, 4);
+    game.PointerMove(CellCentreX(3), kCellCentreY, false);
+    EXPECT_TRUE(game.PointerDown().empty());
+    EXPECT_EQ(game.RowText(), "XXX_YYY");
+    EXPECT_EQ(game.message(), "");
+}
+
+TEST(Game, CellAtAnswersOnlyInsideSensitiveAreas)
+{
+    struct Row {
+        int x, y, cell;
+    };
+    const Row rows[] = {{44, 10, 3}, {43, 10, 0}, {57, 10, 3}, {58, 10, 0}, {50, 3, 0},  {50, 4, 3},
+                        {50, 27, 3}, {50, 28, 0}, {-5, 10, 0}, {-16, 10, 0}, {4, 4, 1}, {417, 27, 21}};
+    for (const Row& row : rows)
+        EXPECT_EQ(Game::CellAt(row.x, row.y), row.cell) << row.x << "," << row.y;
+}
+
+} // namespace
+} // namespace frogs
