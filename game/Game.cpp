@@ -45,6 +45,28 @@ const char* Game::CaptionFor(Mode mode)
     return "";
 }
 
+std::string Game::SpokenRow() const
+{
+    std::string spoken;
+    for (int a = 1; a <= CellsInRow(frogsPerKind_); ++a) {
+        if (a > 1)
+            spoken += ' ';
+        spoken += puzzle_.board[a] == Empty ? std::string("leeg") : std::string(1, CellLetter(puzzle_.board[a]));
+    }
+    return spoken;
+}
+
+std::string Game::CursorReport() const
+{
+    if (cursorCell_ == 0)
+        return {};
+    const std::string where = "cel " + std::to_string(cursorCell_) + ": ";
+    const std::uint8_t code = puzzle_.board[cursorCell_];
+    if (code == Empty)
+        return where + "leeg";
+    return where + CellLetter(code) + (CanMove(cursorCell_) ? ", kan springen" : ", kan niet springen");
+}
+
 Cell Game::CellAt(int x, int y)
 {
     // C++'s % and / truncate toward zero, so a point left of the surface
@@ -202,7 +224,7 @@ Update Game::MoveCursor(int step)
     const int last = CellsInRow(frogsPerKind_);
     const Cell next = static_cast<Cell>(std::clamp(cursorCell_ + step, 1, last));
     Update update = PointerMove(CellCentreX(next), kCellCentreY, false);
-    update.cursorMoved = next != cursorCell_;
+    update.cursorMoved = true;
     cursorCell_ = next;
     return update;
 }

@@ -80,7 +80,8 @@ struct Update {
     std::optional<Mode> mode;
     // N changed: the number shown beside the arrows.
     bool frogsChanged = false;
-    // The keyboard cursor moved to another cell.
+    // The player moved the keyboard cursor, or a smaller row moved it: its
+    // place is shown and reported, also when it stood at the row's end.
     bool cursorMoved = false;
 
     bool empty() const
@@ -107,6 +108,12 @@ public:
     bool CanMove(Cell a) const { return puzzle_.TargetCell(frogsPerKind_, a) != 0; }
     // The row as letters, "XXX_YYY".
     std::string RowText() const { return puzzle_.RowText(frogsPerKind_); }
+    // The row as a speech synthesizer should read it, cell by cell:
+    // "X X X leeg Y Y Y".
+    std::string SpokenRow() const;
+    // What the cursor stands on: "cel 3: X, kan springen", "cel 4: leeg";
+    // empty before the first cursor key.
+    std::string CursorReport() const;
 
     // What the player does. held: a mouse button or a modifier key is down.
     Update PointerMove(int x, int y, bool held);

@@ -10,6 +10,9 @@ void TForm1::replayBtnClick() { Show(game_.ChooseMode(frogs::Mode::Replay)); }
 
 void TForm1::kikkersUpDownClick(int delta) { Show(delta > 0 ? game_.MoreFrogs() : game_.FewerFrogs()); }
 
+// A screen reader sets the number itself.
+void TForm1::kikkersUpDownSet(int n) { Show(game_.SetFrogs(n)); }
+
 void TForm1::clearBtnClick() { Show(game_.Clear()); }
 
 void TForm1::goBtnClick() { Show(game_.Action()); }

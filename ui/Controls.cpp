@@ -57,10 +57,14 @@ UpDown::UpDown(QWidget* parent, Bounds bounds, StaticText* associate)
 
 void UpDown::Show(int position)
 {
+    if (position == position_)
+        return;
+    position_ = position;
     const QString shown = QString::number(position);
-    SetAccessibleDescription(this, shown);
     associate_->setText(shown);
-    SetAccessibleDescription(associate_, shown);
+    associate_->setAccessibleDescription(shown);
+    QAccessibleValueChangeEvent changed(this, position);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void UpDown::keyPressEvent(QKeyEvent* event)
@@ -103,15 +107,6 @@ void BitBtn::keyPressEvent(QKeyEvent* event)
         return;
     }
     QPushButton::keyPressEvent(event);
-}
-
-void SetAccessibleDescription(QWidget* control, const QString& description)
-{
-    if (control->accessibleDescription() == description)
-        return;
-    control->setAccessibleDescription(description);
-    QAccessibleEvent changed(control, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
 }
 
 } // namespace ui

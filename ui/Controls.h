@@ -35,18 +35,22 @@ public:
 
     // Shows the number in the associated static text.
     void Show(int position);
+    int position() const { return position_; }
     QToolButton* upArrow() const { return up_; }
     QToolButton* downArrow() const { return down_; }
 
 signals:
     // +1 for the up arrow, -1 for the down arrow.
     void stepped(int delta);
+    // An assistive technology asks for this number.
+    void valueRequested(int position);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     StaticText* associate_;
+    int position_ = 0;
     QToolButton* up_;
     QToolButton* down_;
 };
@@ -68,9 +72,5 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
-
-// Sets what a screen reader reads as the control's description, and tells
-// it that the description changed. Setting the same text again tells nothing.
-void SetAccessibleDescription(QWidget* control, const QString& description);
 
 } // namespace ui

@@ -35,6 +35,7 @@ TForm1::TForm1()
     setBackgroundRole(QPalette::Button); // clBtnFace
     setAutoFillBackground(true);
 
+    InstallAccessibility();
     modeGroup = new QButtonGroup(this);
     modeGroup->setExclusive(true);
 
@@ -51,6 +52,7 @@ TForm1::TForm1()
     msgLabel    = new Label      (this, {24, 160, 329, 25}, "",                      Sans(-13, kBold));
     goBtn       = new BitBtn     (this, {368, 160, 75, 30}, "terug",                 Sans(-16, kBold, clPurple));
     // clang-format on
+    announcer = new Announcer(this);
     playBtn->setChecked(true);
 
     // Tab order: the up-down, "clear", the action button, then the board.
@@ -61,6 +63,7 @@ TForm1::TForm1()
     SetShortcutsAndNames();
 
     connect(kikkersUpDown, &UpDown::stepped, this, &TForm1::kikkersUpDownClick);
+    connect(kikkersUpDown, &UpDown::valueRequested, this, &TForm1::kikkersUpDownSet);
     connect(playBtn, &QToolButton::clicked, this, &TForm1::playBtnClick);
     connect(analyseBtn, &QToolButton::clicked, this, &TForm1::analyseBtnClick);
     connect(replayBtn, &QToolButton::clicked, this, &TForm1::replayBtnClick);
@@ -85,7 +88,7 @@ void TForm1::FormCreate()
     // The game starts with N = 3 and its start position; the window shows it.
     kikkersUpDown->Show(game_.frogsPerKind());
     PaintBox1->SetWidth(frogs::BoardWidth(game_.frogsPerKind()));
-    SetAccessibleDescription(PaintBox1, QString::fromStdString(game_.RowText()));
+    PaintBox1->setAccessibleDescription(QString::fromStdString(game_.SpokenRow()));
 }
 
 void TForm1::SetShortcutsAndNames()
@@ -129,7 +132,7 @@ void TForm1::Show(const frogs::Update& changes)
     if (changes.highlight != 0)
         DrawHighlight(changes.highlight);
     if (changes.wholeBoard || !changes.cells.empty())
-        SetAccessibleDescription(PaintBox1, QString::fromStdString(game_.RowText()));
+        PaintBox1->setAccessibleDescription(QString::fromStdString(game_.SpokenRow()));
     if (changes.message)
         SetMessage(QString::fromStdString(*changes.message));
     if (changes.caption)
@@ -138,8 +141,10 @@ void TForm1::Show(const frogs::Update& changes)
         ModeButton(*changes.mode)->setChecked(true);
     if (changes.frogsChanged)
         kikkersUpDown->Show(game_.frogsPerKind());
-    if (changes.cursorMoved)
+    if (changes.cursorMoved) {
         update(); // the cursor's bar under the board
+        announcer->Announce(QString::fromStdString(game_.CursorReport()));
+    }
 }
 
 SpeedButton* TForm1::ModeButton(frogs::Mode mode) const
@@ -155,9 +160,9 @@ SpeedButton* TForm1::ModeButton(frogs::Mode mode) const
 void TForm1::SetMessage(const QString& text)
 {
     msgLabel->setText(text);
-    // The message itself is the label's description, so that a screen
-    // reader is told of every new message.
-    SetAccessibleDescription(msgLabel, text);
+    // Spoken whatever has the focus; an emptied line says nothing.
+    if (!text.isEmpty())
+        announcer->Announce(text);
 }
 
 void TForm1::paintEvent(QPaintEvent* event)

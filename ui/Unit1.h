@@ -4,6 +4,7 @@
 // update it gets back.
 #pragma once
 
+#include "Accessibility.h"
 #include "Controls.h"
 #include "Game.h"
 #include "PaintBox.h"
@@ -33,6 +34,8 @@ public:
     ui::PaintBox* PaintBox1;
     ui::Label* msgLabel;
     ui::BitBtn* goBtn;
+    // Speaks the messages and the cursor to a screen reader.
+    ui::Announcer* announcer;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -58,6 +61,7 @@ private:
     void analyseBtnClick();
     void replayBtnClick();
     void kikkersUpDownClick(int delta);
+    void kikkersUpDownSet(int n);
     void clearBtnClick();
     void goBtnClick();
 

@@ -2,7 +2,10 @@
 # Runs a command on a virtual X display of its own. Xvfb picks a free display
 # number itself and writes it to a pipe once it accepts clients, so no number
 # is guessed and nothing races another server. The server ends with the
-# command; the command's exit status is this script's.
+# command; the command's exit status is this script's. -noreset: a server
+# that resets whenever its last client leaves refuses the clients that come
+# during the reset, such as a program starting while a poll for its window
+# has just disconnected.
 #   with_xvfb.sh COMMAND [ARGUMENT...]
 set -euo pipefail
 scratch=$(mktemp -d)
@@ -14,7 +17,7 @@ cleanup() {
 trap cleanup EXIT
 
 mkfifo "$scratch/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -auth /dev/null 3>"$scratch/display" \
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset -auth /dev/null 3>"$scratch/display" \
     2>"$scratch/server.log" &
 server=$!
 # Blocks until the server has written its number, or gives an empty line

@@ -16,13 +16,22 @@ struct SeenEvent {
     QAccessible::Event type;
 };
 std::vector<SeenEvent> seenEvents;
+// The names of the notifications shown, in order: what a screen reader speaks.
+QStringList announcements;
 
-void RecordEvent(QAccessibleEvent* event) { seenEvents.push_back({event->object(), event->type()}); }
-
-bool Seen(QObject* object, QAccessible::Event type)
+void RecordEvent(QAccessibleEvent* event)
 {
-    return std::any_of(seenEvents.begin(), seenEvents.end(),
-                       [&](const SeenEvent& e) { return e.object == object && e.type == type; });
+    seenEvents.push_back({event->object(), event->type()});
+    if (event->type() == QAccessible::ObjectShow)
+        if (QAccessibleInterface* shown = event->accessibleInterface();
+            shown && shown->role() == QAccessible::Notification)
+            announcements << shown->text(QAccessible::Name);
+}
+
+long Count(QObject* object, QAccessible::Event type)
+{
+    return std::count_if(seenEvents.begin(), seenEvents.end(),
+                         [&](const SeenEvent& e) { return e.object == object && e.type == type; });
 }
 
 } // namespace
@@ -46,6 +55,7 @@ private slots:
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         seenEvents.clear();
+        announcements.clear();
     }
     void cleanup() { form.reset(); }
 
@@ -61,8 +71,10 @@ private slots:
     void spaceAndEnterMoveTheHoveredFrog();
     void focusIsShownBesideTheBoard();
     void everyControlHasAnAccessibleName();
-    void boardDescriptionFollowsTheRow();
-    void messageChangeIsAnnounced();
+    void controlsHaveTheRolesAScreenReaderExpects();
+    void boardDescriptionReadsCellByCell();
+    void messagesAndTheCursorAreAnnounced_data();
+    void messagesAndTheCursorAreAnnounced();
 
 private:
     std::unique_ptr<TForm1> form;
@@ -248,6 +260,8 @@ void TestKeyboard::everyControlHasAnAccessibleName()
     const QList<QWidget*> controls = form->findChildren<QWidget*>();
     QVERIFY(controls.size() >= 12);
     for (QWidget* control : controls) {
+        if (qobject_cast<ui::Notification*>(control))
+            continue; // named by what it says
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
         QVERIFY(accessible);
         QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), qPrintable(control->metaObject()->className()));
@@ -258,34 +272,95 @@ void TestKeyboard::everyControlHasAnAccessibleName()
     Click(form->analyseBtn);
     QCOMPARE(text(form->goBtn, QAccessible::Name), QStringLiteral("go"));
     Click(form->kikkersUpDown->upArrow());
-    QCOMPARE(text(form->kikkersUpDown, QAccessible::Description), QStringLiteral("4"));
+    QCOMPARE(text(form->kikkersUpDown, QAccessible::Value), QStringLiteral("4"));
     QCOMPARE(text(form->StaticText1, QAccessible::Description), QStringLiteral("4"));
 }
 
-void TestKeyboard::boardDescriptionFollowsTheRow()
+void TestKeyboard::controlsHaveTheRolesAScreenReaderExpects()
+{
+    const auto role = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->role(); };
+    QCOMPARE(role(form.get()), QAccessible::Window);
+    for (QAbstractButton* mode : {form->playBtn, form->analyseBtn, form->replayBtn}) {
+        QCOMPARE(role(mode), QAccessible::RadioButton);
+        const QAccessible::State state = QAccessible::queryAccessibleInterface(mode)->state();
+        QVERIFY(state.checkable);
+        QCOMPARE(bool(state.checked), mode == form->playBtn);
+    }
+    for (ui::Notification* voice : form->findChildren<ui::Notification*>())
+        QCOMPARE(role(voice), QAccessible::Notification);
+
+    // The number is a spin button that a screen reader may also set.
+    QAccessibleInterface* spin = QAccessible::queryAccessibleInterface(form->kikkersUpDown);
+    QCOMPARE(spin->role(), QAccessible::SpinBox);
+    QAccessibleValueInterface* value = spin->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->currentValue().toInt(), 3);
+    QCOMPARE(value->minimumValue().toInt(), 1);
+    QCOMPARE(value->maximumValue().toInt(), 10);
+    value->setCurrentValue(5);
+    QCOMPARE(Frogs(*form), 5);
+    QCOMPARE(form->StaticText1->text(), QStringLiteral("5"));
+    QCOMPARE(RowOnScreen(*form), QStringLiteral("XXXXX_YYYYY"));
+    value->setCurrentValue(12); // beyond the range: the range's end
+    QCOMPARE(value->currentValue().toInt(), 10);
+}
+
+void TestKeyboard::boardDescriptionReadsCellByCell()
 {
     const auto description = [&] {
         return QAccessible::queryAccessibleInterface(form->PaintBox1)->text(QAccessible::Description);
     };
-    QCOMPARE(description(), QStringLiteral("XXX_YYY"));
+    QCOMPARE(description(), QStringLiteral("X X X leeg Y Y Y"));
     Hover(*form, 5);
     ClickSurface(*form);
-    QCOMPARE(description(), QStringLiteral("XXXY_YY"));
-    QVERIFY(Seen(form->PaintBox1, QAccessible::DescriptionChanged));
+    QCOMPARE(description(), QStringLiteral("X X X Y leeg Y Y"));
+    QCOMPARE(Count(form->PaintBox1, QAccessible::DescriptionChanged), 1); // once, not once per cell
     Click(form->analyseBtn);
     Click(form->goBtn);
-    QCOMPARE(description(), QStringLiteral("YYY_XXX"));
+    QCOMPARE(description(), QStringLiteral("Y Y Y leeg X X X"));
     Click(form->kikkersUpDown->upArrow());
-    QCOMPARE(description(), QStringLiteral("XXXX_YYYY"));
+    QCOMPARE(description(), QStringLiteral("X X X X leeg Y Y Y Y"));
 }
 
-void TestKeyboard::messageChangeIsAnnounced()
+void TestKeyboard::messagesAndTheCursorAreAnnounced_data()
 {
-    Hover(*form, 3);
-    ClickSurface(*form);
-    QVERIFY(Seen(form->msgLabel, QAccessible::DescriptionChanged));
-    QCOMPARE(QAccessible::queryAccessibleInterface(form->msgLabel)->text(QAccessible::Description),
-             QStringLiteral("sprong 1"));
+    QTest::addColumn<QString>("actions");
+    QTest::addColumn<QStringList>("announced");
+    QTest::newRow("a move") << "hover3 click" << QStringList{"sprong 1"};
+    QTest::newRow("take back") << "hover3 click go" << QStringList{"sprong 1", "beginstand bereikt"};
+    QTest::newRow("nothing to take back") << "go" << QStringList{};
+    QTest::newRow("the solver") << "analyse go go" << QStringList{"oplossing in 15 zetten", "geen oplossing"};
+    QTest::newRow("replay steps") << "analyse go replay go go" << QStringList{"oplossing in 15 zetten", "sprong 1", "sprong 2"};
+    QTest::newRow("clear says nothing") << "hover3 click clear" << QStringList{"sprong 1"};
+    QTest::newRow("the cursor") << "right right right right"
+                                << QStringList{"cel 1: X, kan niet springen", "cel 2: X, kan springen",
+                                               "cel 3: X, kan springen", "cel 4: leeg"};
+    QTest::newRow("the cursor plays") << "right right right space"
+                                      << QStringList{"cel 1: X, kan niet springen", "cel 2: X, kan springen",
+                                                     "cel 3: X, kan springen", "sprong 1"};
+}
+
+void TestKeyboard::messagesAndTheCursorAreAnnounced()
+{
+    QFETCH(QString, actions);
+    QFETCH(QStringList, announced);
+    for (const QString& action : actions.split(' ')) {
+        if (action == "hover3")
+            Hover(*form, 3);
+        else if (action == "click")
+            ClickSurface(*form);
+        else if (action == "go")
+            Click(form->goBtn);
+        else if (action == "analyse")
+            Click(form->analyseBtn);
+        else if (action == "replay")
+            Click(form->replayBtn);
+        else if (action == "clear")
+            Click(form->clearBtn);
+        else
+            QTest::keyClick(form->PaintBox1, action == "right" ? Qt::Key_Right : Qt::Key_Space);
+    }
+    QCOMPARE(announcements, announced);
 }
 
 QTEST_MAIN(TestKeyboard)
