@@ -37,6 +37,9 @@ void TForm1::DrawCell(Cell a)
     canvas.FillRect(kCellWidth * a - 19, 1, kCellWidth * a - 1, 29);
 
     const QString letter(QChar(frogs::CellLetter(game_.puzzle().board[a])));
+    // The letters take the window's text colour, unless that is too pale for
+    // the pale cells, as a dark palette's is.
+    canvas.font.color = Readable(PaintBox1->font.color, {ToQColor(kCellColor)}, kTextContrast);
     canvas.SetBrushClear();
     const int w = canvas.TextWidth(letter);
     const int h = canvas.TextHeight(letter);

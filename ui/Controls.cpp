@@ -1,6 +1,7 @@
 #include "Controls.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QKeyEvent>
 
@@ -8,14 +9,32 @@ namespace ui {
 
 namespace {
 
+// What a control keeps of its caption colour, to make it readable again
+// when the palette changes.
+const char* const kCaptionColour = "plompwisselCaptionColour";
+const char* const kCaptionRole = "plompwisselCaptionRole";
+
+// The layout's caption colour, or a readable one on the palette's button
+// face, which is behind every caption of the window; the style draws push
+// buttons with a gradient well lighter than the face on a dark palette.
+void ColourCaption(QWidget* control)
+{
+    const auto color = control->property(kCaptionColour).value<TColor>();
+    const auto role = static_cast<QPalette::ColorRole>(control->property(kCaptionRole).toInt());
+    const QColor face = QApplication::palette().color(QPalette::Button);
+    QPalette palette = control->palette();
+    palette.setColor(role, ToQColor(Readable(color, {face, face.lighter(150)}, kCaptionContrast)));
+    control->setPalette(palette);
+}
+
 // Geometry, font and caption colour, the same for every kind of control.
 void Place(QWidget* control, Bounds bounds, const FontSpec& font, QPalette::ColorRole textRole)
 {
     control->setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
     control->setFont(ToQFont(font));
-    QPalette palette = control->palette();
-    palette.setColor(textRole, ToQColor(font.color));
-    control->setPalette(palette);
+    control->setProperty(kCaptionColour, QVariant::fromValue(font.color));
+    control->setProperty(kCaptionRole, int(textRole));
+    ColourCaption(control);
 }
 
 } // namespace
@@ -107,6 +126,13 @@ void BitBtn::keyPressEvent(QKeyEvent* event)
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+void RefreshCaptionColours(QWidget* window)
+{
+    for (QWidget* control : window->findChildren<QWidget*>())
+        if (control->property(kCaptionColour).isValid())
+            ColourCaption(control);
 }
 
 } // namespace ui

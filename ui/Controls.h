@@ -73,4 +73,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
+// Gives every control of the window its caption colour from the layout,
+// made readable on the current palette; for a palette changed at run time.
+void RefreshCaptionColours(QWidget* window);
+
 } // namespace ui

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <initializer_list>
 
 namespace ui {
 
@@ -27,6 +28,21 @@ inline constexpr TColor clGreen = 0x008000;
 inline constexpr TColor clRed = 0x0000FF;
 
 QColor ToQColor(TColor color);
+TColor ToTColor(const QColor& color);
+
+// The contrast ratio of two colours as WCAG defines it: 1 (none) to 21.
+double Contrast(const QColor& a, const QColor& b);
+
+// A text colour that can be read on each of the backgrounds (a button's
+// face is a gradient): the colour itself when it reaches the ratio on all;
+// otherwise the same hue made lighter or darker, whichever reaches the ratio
+// first, and at worst white or black. Only a palette that would make a text
+// unreadable changes its colour.
+TColor Readable(TColor text, std::initializer_list<QColor> backgrounds, double ratio);
+
+// WCAG's minimum ratios: body text, and large or bold captions.
+inline constexpr double kTextContrast = 4.5;
+inline constexpr double kCaptionContrast = 3.0;
 
 // A font as the layout gives it. The layout's faces, "MS Sans Serif" and
 // "arial", are Windows faces; every text is drawn with Liberation Sans, which

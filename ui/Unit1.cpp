@@ -165,6 +165,17 @@ void TForm1::SetMessage(const QString& text)
         announcer->Announce(text);
 }
 
+void TForm1::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // The desktop's palette changed: captions and letters follow it, once
+    // the window has them.
+    if (event->type() == QEvent::PaletteChange && PaintBox1 != nullptr) {
+        RefreshCaptionColours(this);
+        PaintBox1->PaintNow();
+    }
+}
+
 void TForm1::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);

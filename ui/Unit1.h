@@ -23,22 +23,23 @@ public:
     const frogs::Game& game() const { return game_; }
 
     // Controls, named after their role; the layout in Unit1.cpp places them.
-    ui::Label* Label1;
-    ui::StaticText* StaticText1;
-    ui::UpDown* kikkersUpDown;
-    QButtonGroup* modeGroup;
-    ui::SpeedButton* playBtn;
-    ui::SpeedButton* analyseBtn;
-    ui::SpeedButton* replayBtn;
-    ui::BitBtn* clearBtn;
-    ui::PaintBox* PaintBox1;
-    ui::Label* msgLabel;
-    ui::BitBtn* goBtn;
+    ui::Label* Label1 = nullptr;
+    ui::StaticText* StaticText1 = nullptr;
+    ui::UpDown* kikkersUpDown = nullptr;
+    QButtonGroup* modeGroup = nullptr;
+    ui::SpeedButton* playBtn = nullptr;
+    ui::SpeedButton* analyseBtn = nullptr;
+    ui::SpeedButton* replayBtn = nullptr;
+    ui::BitBtn* clearBtn = nullptr;
+    ui::PaintBox* PaintBox1 = nullptr;
+    ui::Label* msgLabel = nullptr;
+    ui::BitBtn* goBtn = nullptr;
     // Speaks the messages and the cursor to a screen reader.
-    ui::Announcer* announcer;
+    ui::Announcer* announcer = nullptr;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void FormCreate();
