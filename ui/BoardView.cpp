@@ -39,7 +39,7 @@ void TForm1::DrawCell(Cell a)
     const QString letter(QChar(frogs::CellLetter(game_.puzzle().board[a])));
     // The letters take the window's text colour, unless that is too pale for
     // the pale cells, as a dark palette's is.
-    canvas.font.color = Readable(PaintBox1->font.color, {ToQColor(kCellColor)}, kTextContrast);
+    canvas.font.color = Readable(PaintBox1->font.color, {ToQColor(kCellColor)}, kLetterContrast);
     canvas.SetBrushClear();
     const int w = canvas.TextWidth(letter);
     const int h = canvas.TextHeight(letter);

@@ -40,9 +40,10 @@ double Contrast(const QColor& a, const QColor& b);
 // unreadable changes its colour.
 TColor Readable(TColor text, std::initializer_list<QColor> backgrounds, double ratio);
 
-// WCAG's minimum ratios: body text, and large or bold captions.
-inline constexpr double kTextContrast = 4.5;
+// WCAG's ratios: large or bold captions need 3 to 1; the frog letters, the
+// game itself, are held to the enhanced 7 to 1 rather than the minimum 4.5.
 inline constexpr double kCaptionContrast = 3.0;
+inline constexpr double kLetterContrast = 7.0;
 
 // A font as the layout gives it. The layout's faces, "MS Sans Serif" and
 // "arial", are Windows faces; every text is drawn with Liberation Sans, which
