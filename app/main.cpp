@@ -1,5 +1,6 @@
 // Starts the application, opens the window and runs until it is closed.
-// The program takes no arguments: whatever the command line holds is ignored.
+// The command line, the GNU way: --help and --version answer without a
+// display; any other argument is an error.
 #include "Unit1.h"
 
 #include <QApplication>
@@ -66,21 +67,54 @@ void PassOnHeldMessages()
 
 } // namespace
 
-int main(int, char* argv[])
+const char kUsage[] =
+    "Usage: plompwissel [OPTION]\n"
+    "The frog-jump puzzle: a row of 2N+1 cells, N X-frogs on the left, N Y-frogs on the\n"
+    "right and one empty cell between them. Play it, let a backtracking search solve it,\n"
+    "and replay the moves step by step. Without an option it opens its window.\n"
+    "\n"
+    "  --help     show this help and exit\n"
+    "  --version  show the version and exit\n"
+    "\n"
+    "In the window, F1 shows the rules and the keys.\n";
+
+// -1: open the window; otherwise the exit status, after answering.
+int AnswerCommandLine(int argc, char* argv[])
 {
+    if (argc < 2)
+        return -1;
+    const std::string option = argv[1];
+    if (argc == 2 && option == "--help") {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (argc == 2 && option == "--version") {
+        std::printf("plompwissel %s\nCopyright 2026 the plompwissel authors\nLicence: MIT\n", PLOMP_VERSION);
+        return 0;
+    }
+    const std::string wrong = option == "--help" || option == "--version" ? argv[2] : option;
+    std::fprintf(stderr, "plompwissel: unknown argument '%s'; try 'plompwissel --help'\n", wrong.c_str());
+    return 2;
+}
+
+int main(int argc, char* argv[])
+{
+    if (const int status = AnswerCommandLine(argc, argv); status >= 0)
+        return status;
     if (!HasDisplay()) {
         std::fprintf(stderr, "plompwissel: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset)\n");
         return 1;
     }
     // Qt reads options such as -platform from the command line; hand it
     // only the program's name.
-    int argc = 1;
-    char* args[] = {argv[0], nullptr};
+    int qtArgc = 1;
+    char* qtArgs[] = {argv[0], nullptr};
     usualHandler = qInstallMessageHandler(HoldWhileConnecting);
-    QApplication application(argc, args);
+    QApplication application(qtArgc, qtArgs);
+    QApplication::setApplicationVersion(QStringLiteral(PLOMP_VERSION));
     PassOnHeldMessages();
     QApplication::setStyle(QStringLiteral("Fusion"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("nl.plompwissel.Plompwissel"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("nl.plompwissel.plompwissel"));
 
     TForm1 Form1;
     Form1.show();

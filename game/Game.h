@@ -39,6 +39,7 @@
 //   yet replayed: the history then leads from the start to the board again.
 // - A move that would overflow the history (only possible with a history
 //   set up by hand) is refused: nothing changes.
+// - Undo (Ctrl+Z): in the try mode what "terug" does; otherwise nothing.
 // - Cursor left / right: the cursor moves over the cells 1..2N+1 (starting
 //   at cell 1) and acts as a pointer move to its cell's centre. Activate
 //   acts as a pointer press.
@@ -121,6 +122,7 @@ public:
     Update ChooseMode(Mode mode);
     Update Clear();
     Update Action();
+    Update Undo() { return mode_ == Mode::Try ? TakeBack() : Update{}; }
     Update MoreFrogs() { return SetFrogs(frogsPerKind_ + 1); }
     Update FewerFrogs() { return SetFrogs(frogsPerKind_ - 1); }
     // N := n within 1..10, as the arrows would set it; nothing when it stays.

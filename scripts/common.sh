@@ -27,7 +27,7 @@ ensure_packages() {
 }
 
 # What building the program takes.
-BUILD_PACKAGES=(cmake make g++ qt6-base-dev fonts-liberation fontconfig)
+BUILD_PACKAGES=(cmake make g++ qt6-base-dev fonts-liberation fontconfig librsvg2-bin)
 
 # Configures and builds one build folder: build_tree DIR [cmake options...]
 build_tree() {

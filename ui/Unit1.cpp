@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QIcon>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
@@ -61,6 +63,7 @@ TForm1::TForm1()
     setTabOrder(clearBtn, goBtn);
     setTabOrder(goBtn, PaintBox1);
     SetShortcutsAndNames();
+    SetDesktopKeys();
 
     connect(kikkersUpDown, &UpDown::stepped, this, &TForm1::kikkersUpDownClick);
     connect(kikkersUpDown, &UpDown::valueRequested, this, &TForm1::kikkersUpDownSet);
@@ -119,6 +122,50 @@ void TForm1::SetShortcutsAndNames()
     kikkersUpDown->downArrow()->setAccessibleName(QStringLiteral("minder kikkers"));
     PaintBox1->setAccessibleName(QStringLiteral("bord"));
     msgLabel->setAccessibleName(QStringLiteral("melding"));
+}
+
+void TForm1::SetDesktopKeys()
+{
+    // The keys every desktop game has; none of them shows in the window.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this, &QWidget::close);
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, &TForm1::ShowHelp);
+    connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, this, [this] { Show(game_.Undo()); });
+}
+
+void TForm1::ShowHelp()
+{
+    QMessageBox help(QMessageBox::NoIcon, QStringLiteral("plompwissel: hulp"), QString(), QMessageBox::Close, this);
+    help.setTextFormat(Qt::RichText);
+    help.setText(QStringLiteral(
+        "<p><b>Het kikkerspel.</b> Een rij van 2N+1 vakjes: N X-kikkers links, N Y-kikkers rechts en "
+        "één leeg vakje ertussen. X-kikkers gaan alleen naar rechts, Y-kikkers alleen naar links: naar "
+        "het lege vakje ernaast, of over één kikker heen naar het lege vakje daarachter. Het spel is "
+        "opgelost als de twee groepen van kant gewisseld zijn.</p>"
+        "<p><b>probeer</b>: speel met de muis of de toetsen; <b>terug</b> neemt zetten terug.<br>"
+        "<b>analyse</b>: <b>go</b> zoekt een oplossing vanaf het bord; nog eens <b>go</b> zoekt de volgende.<br>"
+        "<b>replay</b>: het bord gaat naar de beginstand en <b>step</b> speelt de zetten één voor één.<br>"
+        "<b>clear</b>: de beginstand. De pijltjes naast het getal kiezen N, van 1 tot 10.</p>"
+        "<p><b>Toetsen</b><br>"
+        "Tab: naar het volgende onderdeel<br>"
+        "Pijl omhoog en omlaag: meer of minder kikkers<br>"
+        "Spatie of Enter: de knop indrukken<br>"
+        "Links en rechts op het bord: de cursor; Spatie of Enter: die kikker springt<br>"
+        "Alt+P, Alt+A, Alt+R, Alt+C: probeer, analyse, replay, clear<br>"
+        "Ctrl+Z: terug, in probeer<br>"
+        "F1: deze hulp; Ctrl+Q: stoppen</p>"));
+    QPushButton* about = help.addButton(QStringLiteral("Over plompwissel"), QMessageBox::HelpRole);
+    connect(about, &QPushButton::clicked, this, &TForm1::ShowAbout);
+    help.exec();
+}
+
+void TForm1::ShowAbout()
+{
+    QMessageBox::about(this, QStringLiteral("Over plompwissel"),
+                       QStringLiteral("<p><b>plompwissel</b> %1</p>"
+                                      "<p>Het kikkerspel: speel het, laat het oplossen en speel de "
+                                      "oplossing stap voor stap na.</p>"
+                                      "<p>Copyright 2026 the plompwissel authors<br>Licentie: MIT</p>")
+                           .arg(QStringLiteral(PLOMP_VERSION)));
 }
 
 void TForm1::Show(const frogs::Update& changes)

@@ -44,6 +44,9 @@ protected:
 private:
     void FormCreate();
     void SetShortcutsAndNames();
+    void SetDesktopKeys();
+    void ShowHelp();
+    void ShowAbout();
     // Shows what the game changed.
     void Show(const frogs::Update& changes);
     void SetMessage(const QString& text);

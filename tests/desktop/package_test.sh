@@ -1,44 +1,71 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a finished build folder, checks what it
-# holds and what it depends on, unpacks it into a scratch root, validates the
-# desktop files installed there and starts the installed program to its
-# window on a virtual display.
-#   package_test.sh BUILD_DIR
+# Builds the Debian package the Debian way (dpkg-buildpackage, which also
+# runs the unit tests), from a copy of the source tree; lints it; checks what
+# it holds and depends on; unpacks it into a scratch root, validates the
+# desktop files there, composes the software-centre catalogue from it, and
+# starts the installed game to its window on an X server of its own.
+#   package_test.sh SOURCE_DIR
 set -euo pipefail
-build=$1
+source_dir=$1
 here=$(cd "$(dirname "$0")" && pwd)
-id=nl.plompwissel.Plompwissel
+id=nl.plompwissel.plompwissel
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-(cd "$build" && cpack -G DEB -B "$scratch/out" >/dev/null)
-debs=("$scratch"/out/*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single .deb"
+mkdir "$scratch/src"
+tar -C "$source_dir" --exclude=./build --exclude=./.git --exclude='./obj-*' -cf - . | tar -C "$scratch/src" -xf -
+(cd "$scratch/src" && dpkg-buildpackage -us -uc -b >"$scratch/build.log" 2>&1) ||
+    { tail -n 60 "$scratch/build.log"; fail "dpkg-buildpackage failed"; }
+debs=("$scratch"/plompwissel_*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "no single .deb was built"
 deb=${debs[0]}
 echo "built $(basename "$deb")"
 
+# lintian: no error and no warning; the informational tags are listed.
+lintian --pedantic --info "$scratch"/plompwissel_*.changes >"$scratch/lintian.log" 2>&1 || true
+cat "$scratch/lintian.log"
+! grep -qE '^[EW]: ' "$scratch/lintian.log" || fail "lintian reports errors or warnings"
+
 contents=$(dpkg-deb -c "$deb")
-for path in usr/bin/plompwissel \
+for path in usr/games/plompwissel \
             "usr/share/applications/$id.desktop" \
             "usr/share/metainfo/$id.metainfo.xml" \
-            "usr/share/icons/hicolor/32x32/apps/$id.png"; do
+            usr/share/man/man6/plompwissel.6.gz \
+            usr/share/doc/plompwissel/copyright \
+            "usr/share/icons/hicolor/scalable/apps/$id.svg"; do
     grep -qE " \./$path\$" <<<"$contents" || fail "the package lacks /$path"
+done
+for size in 16 32 48 64 128 256; do
+    grep -qE " \./usr/share/icons/hicolor/${size}x${size}/apps/$id.png\$" <<<"$contents" ||
+        fail "the package lacks the ${size} px icon"
 done
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-# libqt6widgets6 and libc6 come from shlibdeps; the others are named.
 for package in libqt6widgets6 libc6 fonts-liberation qt6-qpa-plugins; do
     grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package"
 done
+grep -qE "(^|, )qt6-wayland( |,|$)" <<<"$(dpkg-deb -f "$deb" Recommends)" || fail "it does not recommend qt6-wayland"
 
-dpkg-deb -x "$deb" "$scratch/root"
-desktop-file-validate "$scratch/root/usr/share/applications/$id.desktop"
-appstreamcli validate --no-net "$scratch/root/usr/share/metainfo/$id.metainfo.xml" >/dev/null
-[ "$(file -b "$scratch/root/usr/share/icons/hicolor/32x32/apps/$id.png" | cut -d, -f2)" = " 32 x 32" ] ||
-    fail "the icon is not 32 x 32"
+root=$scratch/root
+dpkg-deb -x "$deb" "$root"
+desktop-file-validate "$root/usr/share/applications/$id.desktop"
+appstreamcli validate --pedantic --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >/dev/null
+for size in 16 32 48 64 128 256; do
+    [ "$(file -b "$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png" | cut -d, -f2)" = " $size x $size" ] ||
+        fail "the $size px icon has another size"
+done
 
-"$here/with_xvfb.sh" "$here/window_appears.sh" "$scratch/root/usr/bin/plompwissel"
-echo "the installed program opened its window"
+# What GNOME Software and Discover read: the component, with its icons.
+appstreamcli compose --no-color --origin=plompwissel --result-root="$scratch/catalogue" "$root" \
+    >"$scratch/compose.log" 2>&1 || { cat "$scratch/compose.log"; fail "appstreamcli compose failed"; }
+cat "$scratch/compose.log"
+catalogue=$(zcat "$scratch/catalogue/usr/share/swcatalog/xml/plompwissel.xml.gz")
+grep -q "<id>$id</id>" <<<"$catalogue" || fail "the catalogue lacks the component"
+grep -q '<icon type="cached" width="64" height="64">' <<<"$catalogue" || fail "the catalogue has no 64 px icon"
+grep -q "<project_license>MIT</project_license>" <<<"$catalogue" || fail "the catalogue names no licence"
+
+"$here/with_xvfb.sh" "$here/window_appears.sh" "$root/usr/games/plompwissel"
+echo "the installed game opened its window"

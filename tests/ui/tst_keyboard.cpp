@@ -2,6 +2,8 @@
 #include "FormFixture.h"
 
 #include <QAccessible>
+#include <QMessageBox>
+#include <QTimer>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -64,6 +66,9 @@ private slots:
     void spaceAndEnterPressTheFocusedButton_data();
     void spaceAndEnterPressTheFocusedButton();
     void quickKeyPressesEachPressTheButton();
+    void ctrlZTakesBackInTheTryModeOnly();
+    void f1ShowsTheHelpAndTheAboutBox();
+    void ctrlQQuits();
     void shortcutsWorkTheModesAndClear_data();
     void shortcutsWorkTheModesAndClear();
     void arrowKeysHoverLikeTheMouse();
@@ -150,6 +155,66 @@ void TestKeyboard::quickKeyPressesEachPressTheButton()
     QApplication::sendEvent(form->goBtn, &repeat);
     QTest::keyRelease(form->goBtn, Qt::Key_Return);
     QCOMPARE(Message(*form), QStringLiteral("sprong 5"));
+}
+
+void TestKeyboard::ctrlZTakesBackInTheTryModeOnly()
+{
+    Hover(*form, 3);
+    ClickSurface(*form);
+    Hover(*form, 5);
+    ClickSurface(*form);
+    QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(Message(*form), QStringLiteral("sprong 1"));
+    QCOMPARE(RowOnScreen(*form), QStringLiteral("XX_XYYY"));
+
+    Click(form->analyseBtn);
+    QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(RowOnScreen(*form), QStringLiteral("XX_XYYY")); // "go" is not run either
+    QCOMPARE(Message(*form), QStringLiteral("sprong 1"));
+}
+
+void TestKeyboard::f1ShowsTheHelpAndTheAboutBox()
+{
+    const QImage before = form->grab().toImage();
+    QStringList seen;
+    // The dialogs are modal: look at each once it shows, then close it.
+    const auto closeWhenShown = [&](auto&& self, bool openAbout) -> void {
+        QTimer::singleShot(0, [&, self, openAbout] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) {
+                self(self, openAbout);
+                return;
+            }
+            seen << box->windowTitle() + ": " + box->text();
+            if (openAbout) {
+                QAbstractButton* about = nullptr;
+                for (QAbstractButton* button : box->buttons())
+                    if (button->text() == QStringLiteral("Over plompwissel"))
+                        about = button;
+                if (about) {
+                    self(self, false);
+                    about->click();
+                }
+            }
+            box->close();
+        });
+    };
+    closeWhenShown(closeWhenShown, true);
+    QTest::keyClick(form.get(), Qt::Key_F1);
+    QTRY_COMPARE(seen.size(), 2);
+    QVERIFY2(seen[0].startsWith("plompwissel: hulp: ") && seen[0].contains("Ctrl+Z") && seen[0].contains("F1"),
+             qPrintable(seen[0]));
+    QVERIFY2(seen[1].startsWith("Over plompwissel: ") && seen[1].contains("MIT") && seen[1].contains("1."),
+             qPrintable(seen[1]));
+    form->activateWindow();
+    QTRY_VERIFY(form->grab().toImage() == before); // the window itself is as it was
+}
+
+void TestKeyboard::ctrlQQuits()
+{
+    QVERIFY(form->isVisible());
+    QTest::keyClick(form.get(), Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!form->isVisible());
 }
 
 void TestKeyboard::shortcutsWorkTheModesAndClear_data()
