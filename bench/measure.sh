@@ -45,3 +45,20 @@ echo "peak RSS:            plompwissel $ar KiB, bare window $br KiB, bare window
 echo "  ratio to the bare window $(ratio "$ar" "$br") (goal <= 1.10), to the one with a label $(ratio "$ar" "$lr")"
 echo "input to repainted board (goal < 16 ms):"
 "$xmeasure" latency "$app" 2>/dev/null | sed 's/^/  /'
+
+# The page, when it is built (./scripts/web), beside these figures: what it
+# loads, navigation start to its first painted board against the desktop's
+# exec to first frame, and the whole N = 10 search in WebAssembly against
+# the native one.
+if [ -f "$root/build/web/index.html" ] && [ -d "$root/web/test/node_modules" ]; then
+    echo "the page in headless Chromium:"
+    web=$(cd "$root/web/test" && node measure.mjs "$root/build/web/index.html" "$runs")
+    sed 's/^page /  /' <<<"$web"
+    pm=$(awk '$2 == "navigation_to_board_ms" {print $3}' <<<"$web")
+    echo "  ratio to the desktop's exec to first frame $(ratio "$pm" "$af") (goal <= 1.0)"
+    wasm=$(awk '$2 == "solve_all_10_us" {print $3}' <<<"$web")
+    native=$("$build/bench/bench_solve" --benchmark_filter='BM_SolveAll/10$' --benchmark_repetitions=5 \
+        --benchmark_report_aggregates_only=true --benchmark_time_unit=us 2>/dev/null |
+        awk '$1 == "BM_SolveAll/10_median" {print $2}')
+    echo "  N = 10 whole search: WebAssembly $wasm us, native $native us, ratio $(ratio "$wasm" "$native") (goal <= 2.0)"
+fi

@@ -29,6 +29,10 @@ ensure_packages() {
 # What building the program takes.
 BUILD_PACKAGES=(cmake make g++ qt6-base-dev fonts-liberation fontconfig librsvg2-bin)
 
+# What building the page takes: Debian's emscripten, and fonttools to cut the
+# fonts down (woff2 needs brotli).
+WEB_PACKAGES=(emscripten fonts-liberation fonttools python3-brotli python3)
+
 # Configures and builds one build folder: build_tree DIR [cmake options...]
 build_tree() {
     local dir=$1

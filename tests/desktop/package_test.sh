@@ -15,7 +15,7 @@ trap 'rm -rf "$scratch"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 mkdir "$scratch/src"
-tar -C "$source_dir" --exclude=./build --exclude=./.git --exclude='./obj-*' -cf - . | tar -C "$scratch/src" -xf -
+tar -C "$source_dir" --exclude=./build --exclude=./.git --exclude='./obj-*' --exclude=node_modules -cf - . | tar -C "$scratch/src" -xf -
 (cd "$scratch/src" && dpkg-buildpackage -us -uc -b >"$scratch/build.log" 2>&1) ||
     { tail -n 60 "$scratch/build.log"; fail "dpkg-buildpackage failed"; }
 debs=("$scratch"/plompwissel_*.deb)
