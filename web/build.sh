@@ -23,7 +23,7 @@ em++ -std=c++20 -O3 -flto -Wall -Wextra -Werror -I"$root/engine" -I"$root/game" 
 fonts=/usr/share/fonts/truetype/liberation
 for face in Regular Bold; do
     pyftsubset "$fonts/LiberationSans-$face.ttf" --unicodes="U+0020-007E,U+00E9,U+00EB" \
-        --flavor=woff2 --layout-features='' --no-hinting --output-file="$work/LiberationSans-$face.woff2"
+        --flavor=woff2 --layout-features='' --no-hinting --drop-tables+=FFTM --output-file="$work/LiberationSans-$face.woff2"
 done
 
 python3 - "$here" "$work" "$out/index.html" "$version" <<'PY'

@@ -213,8 +213,15 @@ test("a random session keeps the page and a game of the test's own in step", asy
 
     const page = await openPage();
     await page.mouse.move(0, 0);
-    let seed = Number(process.env.PLOMP_WEB_SEED ?? 20261216);
-    const random = (n) => { seed = (seed * 1103515245 + 12345) % 2147483648; return seed % n; };
+    // mulberry32: small, and every bit of it random enough for % n.
+    let seed = Number(process.env.PLOMP_WEB_SEED ?? 20261216) >>> 0;
+    const random = (n) => {
+        seed = (seed + 0x6d2b79f5) >>> 0;
+        let t = seed;
+        t = Math.imul(t ^ (t >>> 15), t | 1);
+        t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+        return ((t ^ (t >>> 14)) >>> 0) % n;
+    };
     const actions = Number(process.env.PLOMP_WEB_ACTIONS ?? 400);
     const done = [];
     // Where the pointer stands, so where a press lands: the board, or the
