@@ -2,7 +2,9 @@
 """What a screen reader gets from the running program over AT-SPI: the roles
 and values of its controls, the row cell by cell, and, for each action done
 with real input (xdotool), what it would speak: each notification shown,
-once. Usage: screen_reader.py PID (the program's, already started)."""
+once. Usage: screen_reader.py PROGRAM (started here, once the listener is
+registered)."""
+import atexit
 import subprocess
 import sys
 import time
@@ -10,7 +12,6 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-pid = int(sys.argv[1])
 failures = []
 spoken = []
 
@@ -51,6 +52,10 @@ def descendants(node):
 
 
 pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+pump(lambda: pyatspi.Registry.getDesktop(0) is not None, 10)  # the registry knows the listener
+program = subprocess.Popen([sys.argv[1]])
+pid = program.pid
+atexit.register(program.kill)
 app = None
 pump(lambda: (globals().__setitem__("app", find_application()) or app is not None and app.childCount > 0), 30)
 check(app is not None, "the program is on the accessibility bus")

@@ -14,7 +14,7 @@ unset QT_QPA_PLATFORM
 export NO_AT_BRIDGE=0 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 launcher=$!
-"$program" &
-pid=$!
-trap 'kill "$pid" "$launcher" 2>/dev/null; wait 2>/dev/null' EXIT
-/usr/bin/python3 "$here/screen_reader.py" "$pid"
+trap 'kill "$launcher" 2>/dev/null; wait 2>/dev/null' EXIT
+# The reader listens first and then starts the program, as a screen reader
+# runs before the programs it reads.
+/usr/bin/python3 "$here/screen_reader.py" "$program"
