@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 bool HasDisplay()
@@ -35,6 +37,40 @@ struct HeldMessage {
 std::vector<HeldMessage> heldMessages;
 QtMessageHandler usualHandler = nullptr;
 
+// Libraries under Qt write to standard error themselves while it connects
+// (Xlib: "Authorization required, but no authorization protocol specified"),
+// so that is held back as well, in a file of its own.
+int usualStandardError = -1;
+std::FILE* heldStandardError = nullptr;
+
+void HoldStandardError()
+{
+    std::fflush(stderr);
+    heldStandardError = std::tmpfile();
+    if (!heldStandardError)
+        return; // then it is not held
+    usualStandardError = dup(STDERR_FILENO);
+    dup2(fileno(heldStandardError), STDERR_FILENO);
+}
+
+// Gives standard error back, and what was written there on to it unless dropped.
+void RestoreStandardError(bool passOn)
+{
+    if (!heldStandardError)
+        return;
+    std::fflush(stderr);
+    dup2(usualStandardError, STDERR_FILENO);
+    close(usualStandardError);
+    if (passOn) {
+        std::rewind(heldStandardError);
+        char chunk[4096];
+        for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, heldStandardError)) > 0;)
+            std::fwrite(chunk, 1, n, stderr);
+    }
+    std::fclose(heldStandardError);
+    heldStandardError = nullptr;
+}
+
 QString FirstLine(const QString& text) { return text.section(QLatin1Char('\n'), 0, 0).trimmed(); }
 
 void HoldWhileConnecting(QtMsgType type, const QMessageLogContext& context, const QString& text)
@@ -52,6 +88,7 @@ void HoldWhileConnecting(QtMsgType type, const QMessageLogContext& context, cons
             reason = FirstLine(held.text);
     if (reason.isEmpty())
         reason = FirstLine(heldMessages.empty() ? text : heldMessages.front().text);
+    RestoreStandardError(false);
     std::fprintf(stderr, "plompwissel: cannot open the window (%s)\n", qPrintable(reason));
     std::fflush(stderr);
     std::_Exit(1);
@@ -59,6 +96,7 @@ void HoldWhileConnecting(QtMsgType type, const QMessageLogContext& context, cons
 
 void PassOnHeldMessages()
 {
+    RestoreStandardError(true);
     qInstallMessageHandler(usualHandler);
     for (const HeldMessage& held : heldMessages)
         qt_message_output(held.type, QMessageLogContext(nullptr, 0, nullptr, held.category), held.text);
@@ -110,6 +148,7 @@ int main(int argc, char* argv[])
     int qtArgc = 1;
     char* qtArgs[] = {argv[0], nullptr};
     usualHandler = qInstallMessageHandler(HoldWhileConnecting);
+    HoldStandardError();
     QApplication application(qtArgc, qtArgs);
     QApplication::setApplicationVersion(QStringLiteral(PLOMP_VERSION));
     PassOnHeldMessages();

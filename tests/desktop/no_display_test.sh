@@ -6,13 +6,23 @@
 set -u
 program=$1
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+server=
+trap '[ -n "$server" ] && kill "$server" 2>/dev/null && wait "$server" 2>/dev/null; rm -rf "$scratch"' EXIT
 failed=0
+
+# A display with a server behind it that refuses the program: an X server of
+# this test's own, on the number it picks itself (-displayfd), which admits
+# only clients with its cookie.
+xauth -q -f "$scratch/cookie" add :0 MIT-MAGIC-COOKIE-1 "$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')" 2>/dev/null
+mkfifo "$scratch/display"
+Xvfb -displayfd 3 -nolisten tcp -noreset -auth "$scratch/cookie" 3>"$scratch/display" 2>/dev/null &
+server=$!
+read -r refusing <"$scratch/display" || { echo "FAIL: Xvfb did not start"; exit 1; }
 
 # name | environment (beside an empty one) | words the line must hold
 cases=(
     "no display at all||no display"
-    "a display with no server behind it|DISPLAY=:77|could not connect to display :77"
+    "a display whose server refuses the program|DISPLAY=:$refusing|could not connect to display :$refusing"
     "xcb asked for without a display|QT_QPA_PLATFORM=xcb|could not connect"
     "a Wayland display with no compositor|WAYLAND_DISPLAY=plompwissel-none XDG_RUNTIME_DIR=$scratch|cannot open the window"
     "a platform Qt does not know|QT_QPA_PLATFORM=nonsense|nonsense"
