@@ -114,8 +114,8 @@ void TForm1::SetShortcutsAndNames()
     }
 
     // The buttons and Label1 are named by their captions, which a screen
-    // reader follows as they change; the number's controls tell the number
-    // as their description.
+    // reader follows as they change; the number is the spin button's value
+    // (Accessibility.cpp) and StaticText1's description.
     StaticText1->setAccessibleName(QStringLiteral("aantal kikkers/soort"));
     kikkersUpDown->setAccessibleName(QStringLiteral("aantal kikkers/soort"));
     kikkersUpDown->upArrow()->setAccessibleName(QStringLiteral("meer kikkers"));

@@ -18,8 +18,6 @@ const browser = await puppeteer.launch({
 });
 const tab = await browser.newPage();
 await tab.setViewport({ width: 461, height: 215 });
-let loaded = 0;
-tab.on("response", async (response) => { loaded += (await response.buffer().catch(() => Buffer.alloc(0))).length; });
 // A bare page that paints a canvas of the board's size at once: the
 // browser's own share of the figure, as the bare window is the desktop's.
 const bare = join(mkdtempSync(join(tmpdir(), "plomp-")), "bare.html");
@@ -29,7 +27,6 @@ writeFileSync(bare, '<!DOCTYPE html><title>bare</title><canvas id="c" width="140
 async function timeToBoard(file) {
     const painted = [];
     for (let i = 0; i <= runs; ++i) {
-        loaded = 0;
         await tab.goto(`file://${file}`);
         await tab.waitForSelector("html[data-ready=true]");
         const at = await tab.evaluate(() => performance.getEntriesByName("board-painted")[0].startTime);
@@ -42,6 +39,7 @@ const pageMs = await timeToBoard(page);
 const search = [];
 for (let i = 0; i < 5; ++i) search.push(await tab.evaluate(() => window.plompwissel.benchSolveAll(10, 20)));
 await browser.close();
-console.log(`page bytes ${statSync(page).size} (loaded ${loaded})`);
+// The page is the one file it loads: fonts, style and WebAssembly are inside.
+console.log(`page bytes ${statSync(page).size}`);
 console.log(`page navigation_to_board_ms ${pageMs.toFixed(1)} (a bare page with a canvas: ${bareMs.toFixed(1)})`);
 console.log(`page solve_all_10_us ${(median(search) / 1000).toFixed(0)}`);
