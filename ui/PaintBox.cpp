@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ui {
@@ -100,9 +101,23 @@ QImage& PaintBox::Target()
     return image_;
 }
 
+namespace {
+
+// The backing image is drawn at the screen's pixel density up to this
+// ratio, and shown scaled beyond it: a density Qt may be told of, however
+// wild, never asks for more than a few megabytes.
+constexpr qreal kMaxImageRatio = 8;
+
+qreal ImageRatio(qreal screenRatio)
+{
+    return std::isfinite(screenRatio) && screenRatio > 0 ? std::min(screenRatio, kMaxImageRatio) : 1;
+}
+
+} // namespace
+
 void PaintBox::FitImage()
 {
-    const qreal ratio = devicePixelRatioF();
+    const qreal ratio = ImageRatio(devicePixelRatioF());
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
     if (image_.size() == pixels && image_.devicePixelRatio() == ratio)
         return;
