@@ -134,7 +134,11 @@ void TForm1::SetDesktopKeys()
 
 void TForm1::ShowHelp()
 {
-    QMessageBox help(QMessageBox::NoIcon, QStringLiteral("plompwissel: hulp"), QString(), QMessageBox::Close, this);
+    QMessageBox help(QMessageBox::NoIcon, QStringLiteral("plompwissel: hulp"), QString(), QMessageBox::NoButton, this);
+    // The program carries no translations of Qt's own button texts.
+    QPushButton* close = help.addButton(QStringLiteral("Sluiten"), QMessageBox::RejectRole);
+    help.setDefaultButton(close);
+    help.setEscapeButton(close);
     help.setTextFormat(Qt::RichText);
     help.setText(QStringLiteral(
         "<p><b>Het kikkerspel.</b> Een rij van 2N+1 vakjes: N X-kikkers links, N Y-kikkers rechts en "
@@ -182,8 +186,13 @@ void TForm1::Show(const frogs::Update& changes)
         PaintBox1->setAccessibleDescription(QString::fromStdString(game_.SpokenRow()));
     if (changes.message)
         SetMessage(QString::fromStdString(*changes.message));
-    if (changes.caption)
+    if (changes.caption) {
         goBtn->setText(QString::fromStdString(*changes.caption));
+        // A screen reader names the focused button when the focus comes to
+        // it, not when its caption changes under the focus (Alt+A): say it.
+        if (goBtn->hasFocus())
+            announcer->Announce(goBtn->text());
+    }
     if (changes.mode)
         ModeButton(*changes.mode)->setChecked(true);
     if (changes.frogsChanged)

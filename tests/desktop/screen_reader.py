@@ -115,10 +115,12 @@ probeer, analyse, replay, go = (171, 60), (248, 60), (328, 60), (405, 175)
 act("a move by mouse", lambda: (cell(3), time.sleep(0.1), click(24 + 50, 119)), ["sprong 1"])
 act("terug", lambda: click(*go), ["beginstand bereikt"])
 act("terug with nothing to take back", lambda: click(*go), [])
-act("go", lambda: (click(*analyse), time.sleep(0.1), click(*go)), ["oplossing in 15 zetten"])
+# The action button has the focus since it was clicked: its new caption is
+# said as the mode changes under it.
+act("go", lambda: (click(*analyse), time.sleep(0.1), click(*go)), ["go", "oplossing in 15 zetten"])
 act("go again", lambda: click(*go), ["geen oplossing"])
 act("go once more", lambda: click(*go), ["oplossing in 15 zetten"])
-act("a replay step", lambda: (click(*replay), time.sleep(0.1), click(*go)), ["sprong 1"])
+act("a replay step", lambda: (click(*replay), time.sleep(0.1), click(*go)), ["step", "sprong 1"])
 act("clear", lambda: click(405, 60), [])
 check(boards[0].description == "X X X leeg Y Y Y", "the board reads the start again")
 
@@ -142,6 +144,13 @@ value.currentValue = 5
 pump(lambda: boards[0].description == "X X X X X leeg Y Y Y Y Y", 5)
 check(boards[0].description == "X X X X X leeg Y Y Y Y Y", "setting the value to 5 makes the row of 5")
 check(value.currentValue == 5, "and the value reads 5")
+
+# Back from the board to the action button, whose caption a shortcut changes.
+act("shift+Tab to the action button", lambda: keys("shift+Tab"), [])
+check(by_name.get(("push button", "terug")) is not None and
+      by_name[("push button", "terug")].getState().contains(pyatspi.STATE_FOCUSED), "the action button has the focus")
+act("Alt+A under the focus", lambda: keys("alt+a"), ["go"])
+act("Alt+P under the focus", lambda: keys("alt+p"), ["terug"])
 
 if failures:
     print("screen reader: %d checks failed" % len(failures))

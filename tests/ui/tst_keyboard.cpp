@@ -185,7 +185,11 @@ void TestKeyboard::f1ShowsTheHelpAndTheAboutBox()
                 self(self, openAbout);
                 return;
             }
-            seen << box->windowTitle() + ": " + box->text();
+            QStringList buttons;
+            for (const QAbstractButton* button : box->buttons())
+                buttons << button->text();
+            buttons.sort();
+            seen << box->windowTitle() + ": " + box->text() + " [" + buttons.join(", ") + "]";
             if (openAbout) {
                 QAbstractButton* about = nullptr;
                 for (QAbstractButton* button : box->buttons())
@@ -206,6 +210,9 @@ void TestKeyboard::f1ShowsTheHelpAndTheAboutBox()
              qPrintable(seen[0]));
     QVERIFY2(seen[1].startsWith("Over plompwissel: ") && seen[1].contains("MIT") && seen[1].contains("1."),
              qPrintable(seen[1]));
+    // The window is Dutch, and so are the dialogs' buttons.
+    QVERIFY2(seen[0].endsWith("[Over plompwissel, Sluiten]"), qPrintable(seen[0]));
+    QVERIFY2(seen[1].endsWith("[OK]"), qPrintable(seen[1]));
     form->activateWindow();
     QTRY_VERIFY(form->grab().toImage() == before); // the window itself is as it was
 }
@@ -395,7 +402,10 @@ void TestKeyboard::messagesAndTheCursorAreAnnounced_data()
     QTest::newRow("take back") << "hover3 click go" << QStringList{"sprong 1", "beginstand bereikt"};
     QTest::newRow("nothing to take back") << "go" << QStringList{};
     QTest::newRow("the solver") << "analyse go go" << QStringList{"oplossing in 15 zetten", "geen oplossing"};
-    QTest::newRow("replay steps") << "analyse go replay go go" << QStringList{"oplossing in 15 zetten", "sprong 1", "sprong 2"};
+    // The action button has the focus once clicked: its new caption is said.
+    QTest::newRow("replay steps") << "analyse go replay go go"
+                                  << QStringList{"oplossing in 15 zetten", "step", "sprong 1", "sprong 2"};
+    QTest::newRow("a new caption under the focus") << "go analyse replay" << QStringList{"go", "step"};
     QTest::newRow("clear says nothing") << "hover3 click clear" << QStringList{"sprong 1"};
     QTest::newRow("the cursor") << "right right right right"
                                 << QStringList{"cel 1: X, kan niet springen", "cel 2: X, kan springen",
