@@ -3,8 +3,12 @@
 # a virtual display, and closes its window as a window manager would. Fails
 # on any invalid read or write, use of uninitialised memory, or definite
 # leak that the suppressions do not name as the platform's own.
+# The program gets a session bus of its own, which ends with the test.
 #   valgrind_session.sh PROGRAM          (under with_xvfb.sh)
 set -euo pipefail
+if [ -z "${PLOMP_IN_SESSION_BUS:-}" ]; then
+    PLOMP_IN_SESSION_BUS=1 exec dbus-run-session -- "$0" "$@"
+fi
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 log=$(mktemp)
