@@ -82,6 +82,13 @@ Update Perform(Game& game, std::uint8_t byte)
 
 } // namespace
 
+// Every input makes and frees a few kilobytes (the updates' cells and
+// texts). AddressSanitizer keeps freed memory in quarantine to catch a use
+// after free, by default up to 256 MB: over a long run that is the process
+// growing by the input. A use after free within one input, or the next few
+// thousand, is caught all the same with 16 MB.
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size == 0)
