@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The command line, the GNU way: --help and --version answer on standard
+# The command line, the GNU way: --help (-h) and --version answer on standard
 # output and exit 0 without a display; anything else is one line on standard
-# error that points to --help, and exit status 2.
+# error that points to --help, and exit status 2, whatever the argument holds.
 #   command_line_test.sh PROGRAM
 set -u
 program=$1
@@ -11,6 +11,7 @@ failed=0
 # arguments | status | words on standard output | words on standard error
 cases=(
     "--help|0|Usage: plompwissel|"
+    "-h|0|Usage: plompwissel|"
     "--version|0|plompwissel 1.|"
     "-x|2||unknown argument '-x'; try 'plompwissel --help'"
     "--help extra|2||unknown argument 'extra'"
@@ -39,6 +40,41 @@ for row in "${cases[@]}"; do
         failed=1
     else
         echo "ok: plompwissel $arguments"
+    fi
+done
+
+# One argument that could break the line or drive the terminal: it is quoted
+# with its control characters escaped, and cut when long.
+# name | the argument (printf format) | what the line quotes
+long=$(printf 'a%.0s' $(seq 1 100000))
+awkward=(
+    "a newline|two\\nlines|'two\\nlines'"
+    "a terminal escape|\\033[31mred|'\\x1b[31mred'"
+    "a tab and a carriage return|a\\tb\\rc|'a\\tb\\rc'"
+    "a byte that is not UTF-8|\\377x|'\\xffx'"
+    "a C1 control in UTF-8|\\302\\233x|'\\xc2\\x9bx'"
+    "Dutch letters|één|'één'"
+    "a backslash|a\\\\b|'a\\\\b'"
+    "100,000 characters|$long|'$(printf 'a%.0s' $(seq 1 60))…'"
+)
+for row in "${awkward[@]}"; do
+    IFS='|' read -r name format quoted <<<"$row"
+    # shellcheck disable=SC2059 # the argument is a format on purpose
+    argument=$(printf "$format"; echo .)
+    argument=${argument%.}
+    stdout=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$argument" 2>"$errors" </dev/null)
+    status=$?
+    wrong=
+    [ "$status" -eq 2 ] || wrong="exit status $status"
+    [ "$(wc -l <"$errors")" -eq 1 ] || wrong="${wrong:+$wrong, }$(wc -l <"$errors") lines"
+    [ "$(cat "$errors")" = "plompwissel: unknown argument $quoted; try 'plompwissel --help'" ] ||
+        wrong="${wrong:+$wrong, }the line does not quote it as $quoted"
+    if [ -n "$wrong" ]; then
+        echo "FAIL: $name: $wrong:"
+        sed 's/^/    /' "$errors" | cut -c 1-200
+        failed=1
+    else
+        echo "ok: $name: $(cat "$errors")"
     fi
 done
 exit "$failed"

@@ -30,7 +30,8 @@ cases=(
 for row in "${cases[@]}"; do
     IFS='|' read -r name environment words <<<"$row"
     # shellcheck disable=SC2086 # the environment is words on purpose
-    said=$(env -i PATH="$PATH" HOME="$scratch" $environment "$program" 2>&1 </dev/null)
+    said=$(env -i PATH="$PATH" HOME="$scratch" ${PLOMP_TEST_RUN:+PLOMP_TEST_RUN=$PLOMP_TEST_RUN} $environment \
+        "$program" 2>&1 </dev/null)
     status=$?
     wrong=
     [ "$status" -eq 1 ] || wrong="exit status $status"

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds the Debian package the Debian way (dpkg-buildpackage, which also
-# runs the unit tests), from a copy of the source tree; lints it; checks what
-# it holds and depends on; unpacks it into a scratch root, validates the
-# desktop files there, composes the software-centre catalogue from it, and
-# starts the installed game to its window on an X server of its own.
+# Builds the Debian package the Debian way (dpkg-buildpackage), from a copy
+# of the source tree, with nocheck: the suite has run every test already, and
+# the build must then make none. Lints the package; checks what it holds and
+# depends on; unpacks it into a scratch root, validates the desktop files
+# there, composes the software-centre catalogue from it, and starts the
+# installed game to its window on an X server of its own.
 #   package_test.sh SOURCE_DIR
 set -euo pipefail
 source_dir=$1
@@ -16,8 +17,17 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 mkdir "$scratch/src"
 tar -C "$source_dir" --exclude=./build --exclude=./.git --exclude='./obj-*' --exclude=node_modules -cf - . | tar -C "$scratch/src" -xf -
-(cd "$scratch/src" && dpkg-buildpackage -us -uc -b >"$scratch/build.log" 2>&1) ||
-    { tail -n 60 "$scratch/build.log"; fail "dpkg-buildpackage failed"; }
+(cd "$scratch/src" && find . -type f -printf '%P\n' | sort) >"$scratch/sources"
+echo "building with DEB_BUILD_OPTIONS=nocheck and the nocheck profile: the suite has run the tests"
+(cd "$scratch/src" && DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-}" dpkg-buildpackage -us -uc -b -Pnocheck \
+    >"$scratch/build.log" 2>&1) || { tail -n 60 "$scratch/build.log"; fail "dpkg-buildpackage failed"; }
+tests_built=$(find "$scratch/src" -path "$scratch/src/obj-*" -type f -executable \( -name '*_tests' -o -name 'tst_*' \))
+[ -z "$tests_built" ] || fail "the nocheck build made tests: $tests_built"
+if grep -q 'Test #' "$scratch/build.log"; then fail "the nocheck build ran tests"; fi
+# What the build leaves in the tree is what .gitignore names.
+leftovers=$(cd "$scratch/src" && git init -q && git ls-files --others --exclude-standard | sort |
+    comm -13 "$scratch/sources" - | grep -v '^\.git/' || true)
+[ -z "$leftovers" ] || fail "the package build leaves files that .gitignore does not name: $leftovers"
 debs=("$scratch"/plompwissel_*.deb)
 [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "no single .deb was built"
 deb=${debs[0]}
@@ -52,6 +62,7 @@ grep -qE "(^|, )qt6-wayland( |,|$)" <<<"$(dpkg-deb -f "$deb" Recommends)" || fai
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"
 desktop-file-validate "$root/usr/share/applications/$id.desktop"
+if readelf -d "$root/usr/games/plompwissel" | grep -E 'RUNPATH|RPATH'; then fail "the game has a library search path"; fi
 appstreamcli validate --pedantic --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >/dev/null
 for size in 16 32 48 64 128 256; do
     [ "$(file -b "$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png" | cut -d, -f2)" = " $size x $size" ] ||
