@@ -5,8 +5,15 @@
 # its own ancestors, and gives processes that are ending a few seconds to go.
 #   no_leftovers.sh NAME=VALUE
 set -euo pipefail
-mark=$1
+mark=${1:-}
 [[ $mark == ?*=?* ]] || { echo "usage: no_leftovers.sh NAME=VALUE" >&2; exit 2; }
+# A process's environment as the kernel shows it is the one it started with:
+# start again without the mark, so that what this script runs to look does
+# not carry it.
+name=${mark%%=*}
+if printenv "$name" >/dev/null; then
+    exec env -u "$name" "$0" "$@"
+fi
 
 ancestors=" "
 pid=$$
@@ -16,13 +23,13 @@ while [ "$pid" -gt 1 ]; do
 done
 
 marked() {
-    local dir pid
-    for dir in /proc/[0-9]*; do
-        pid=${dir#/proc/}
+    local file pid
+    # Processes of other users, and those that end meanwhile, cannot be read.
+    for file in $(grep -lzxF -- "$mark" /proc/[0-9]*/environ 2>/dev/null); do
+        pid=${file#/proc/}
+        pid=${pid%/environ}
         [[ $ancestors == *" $pid "* ]] && continue
-        # Processes of other users, and those that ended meanwhile, cannot be read.
-        { tr '\0' '\n' <"$dir/environ" | grep -qxF "$mark"; } 2>/dev/null || continue
-        echo "$pid $({ tr '\0' ' ' <"$dir/cmdline"; } 2>/dev/null)"
+        echo "$pid $({ tr '\0' ' ' <"/proc/$pid/cmdline"; } 2>/dev/null)"
     done
 }
 
