@@ -7,6 +7,8 @@
 //   2 pointer press   3 action button   4 probeer   5 analyse   6 replay
 //   7 clear   8 N := 1 + argument % 10   9 N up (even argument) or down
 //   10 cursor left (even argument) or right   11 cursor activate
+// The rest of an input is passed over once its searches have gone far enough
+// (kSearchBudget).
 #include "Game.h"
 #include "PuzzleChecks.h"
 
@@ -61,6 +63,13 @@ void CheckAll(const Game& game)
             Fail("TargetCell(" + std::to_string(a) + ") breaks the move rule", game);
 }
 
+// How far the searches of one input may go, in evaluations of the move rule,
+// before the rest of the input is passed over: a little more than the whole
+// search at N = 10 (285,934). Every search at N = 10 costs milliseconds
+// here, and an input that runs dozens of them teaches the fuzzer no more
+// than one that runs two, while it slows every other input down.
+constexpr std::uint64_t kSearchBudget = 300'000;
+
 Update Perform(Game& game, std::uint8_t byte)
 {
     const int argument = byte / 12;
@@ -96,10 +105,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Game game;
     game.SetFrogs(1 + data[0] % kMaxFrogsPerKind);
     CheckAll(game);
-    for (std::size_t i = 1; i < size; ++i) {
+    std::uint64_t searched = 0;
+    for (std::size_t i = 1; i < size && searched <= kSearchBudget; ++i) {
+        const bool searches = data[i] % 12 == 3 && game.mode() == Mode::Analyse;
         const Update update = Perform(game, data[i]);
         CheckReport(game, update);
         CheckAll(game);
+        if (searches)
+            searched += game.puzzle().evaluations;
     }
     return 0;
 }
