@@ -9,8 +9,10 @@
 
 namespace app {
 
-// How many characters of an argument an error line quotes.
+// How many characters of an argument an error line quotes, and of a
+// platform's own word on what went wrong (which may name a display).
 inline constexpr std::size_t kQuotedCharacters = 60;
+inline constexpr std::size_t kQuotedReason = 200;
 
 // The text with its control characters escaped (\n, \t, \r, \\ and \xHH for
 // the others, as for bytes that are not UTF-8), cut after maxCharacters

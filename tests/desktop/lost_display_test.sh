@@ -2,30 +2,21 @@
 # When the display goes away under the open window, the program ends with
 # status 1 and one line of its own on standard error, as for every other
 # error it meets.
-#   lost_display_test.sh PROGRAM
+#   lost_display_test.sh PROGRAM          (under with_xvfb.sh)
 set -u
 program=$1
 scratch=$(mktemp -d)
-server=
 pid=
-trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; [ -n "$server" ] && kill "$server" 2>/dev/null; wait; rm -rf "$scratch"' EXIT
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$scratch"' EXIT
+unset QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR=$scratch/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-
-mkfifo "$scratch/display"
-Xvfb -displayfd 3 -nolisten tcp -noreset -auth /dev/null 3>"$scratch/display" 2>/dev/null &
-server=$!
-read -r number <"$scratch/display" || { echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=:$number
 
 "$program" 2>"$scratch/errors" &
 pid=$!
 timeout 15 xdotool search --sync --pid "$pid" --name '^plompwissel analyse$' >/dev/null 2>&1 ||
     { echo "FAIL: no window"; cat "$scratch/errors"; exit 1; }
-kill "$server"
-wait "$server"
-server=
+kill "$PLOMP_XVFB_PID"
 wait "$pid"
 status=$?
 pid=

@@ -5,7 +5,8 @@
 # command; the command's exit status is this script's. -noreset: a server
 # that resets whenever its last client leaves refuses the clients that come
 # during the reset, such as a program starting while a poll for its window
-# has just disconnected.
+# has just disconnected. The command finds the server's process number in
+# PLOMP_XVFB_PID.
 #   with_xvfb.sh COMMAND [ARGUMENT...]
 set -euo pipefail
 scratch=$(mktemp -d)
@@ -29,6 +30,8 @@ if [ -z "${number:-}" ]; then
     exit 1
 fi
 export DISPLAY=":$number"
+# For a test that takes the display away under a program.
+export PLOMP_XVFB_PID=$server
 unset WAYLAND_DISPLAY
 status=0
 "$@" || status=$?
