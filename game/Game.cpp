@@ -33,7 +33,7 @@ private:
 
 } // namespace
 
-Game::Game() : caption_(CaptionFor(Mode::Try)) { puzzle_.ResetBoard(frogsPerKind_); }
+Game::Game() { puzzle_.ResetBoard(frogsPerKind_); }
 
 const char* Game::CaptionFor(Mode mode)
 {
@@ -45,7 +45,7 @@ const char* Game::CaptionFor(Mode mode)
     return "";
 }
 
-std::string Game::SpokenRow() const
+std::string Game::spokenRow() const
 {
     std::string spoken;
     for (int a = 1; a <= CellsInRow(frogsPerKind_); ++a) {
@@ -56,7 +56,7 @@ std::string Game::SpokenRow() const
     return spoken;
 }
 
-std::string Game::CursorReport() const
+std::string Game::cursorReport() const
 {
     if (cursorCell_ == 0)
         return {};
@@ -64,7 +64,7 @@ std::string Game::CursorReport() const
     const std::uint8_t code = puzzle_.board[cursorCell_];
     if (code == Empty)
         return where + "leeg";
-    return where + CellLetter(code) + (CanMove(cursorCell_) ? ", kan springen" : ", kan niet springen");
+    return where + CellLetter(code) + (canMove(cursorCell_) ? ", kan springen" : ", kan niet springen");
 }
 
 Cell Game::CellAt(int x, int y)
@@ -95,7 +95,7 @@ Update Game::PointerMove(int x, int y, bool held)
     // the row is not on the surface any more.
     if (hoverCell_ != 0 && hoverCell_ <= CellsInRow(frogsPerKind_))
         update.cells.push_back(hoverCell_);
-    if (c != 0 && CanMove(c))
+    if (c != 0 && canMove(c))
         update.highlight = c;
     hoverCell_ = c;
     return update;
@@ -122,13 +122,47 @@ Update Game::PointerDown()
     return update;
 }
 
+Update Game::Tap(int x, int y)
+{
+    Update update = PointerMove(x, y, false);
+    Update press = PointerDown();
+    if (press.empty())
+        return update;
+    // The frame went on the frog that has just moved away: its cell is
+    // redrawn plainly after it.
+    press.cells.insert(press.cells.begin(), update.cells.begin(), update.cells.end());
+    return press;
+}
+
+Update Game::Perform(Command command)
+{
+    switch (command) {
+    case Command::ChooseTry: return ChooseMode(Mode::Try);
+    case Command::ChooseAnalyse: return ChooseMode(Mode::Analyse);
+    case Command::ChooseReplay: return ChooseMode(Mode::Replay);
+    case Command::Clear: return Clear();
+    case Command::Action: return Action();
+    case Command::MoreFrogs: return MoreFrogs();
+    case Command::FewerFrogs: return FewerFrogs();
+    case Command::CursorLeft: return CursorLeft();
+    case Command::CursorRight: return CursorRight();
+    case Command::CursorActivate: return CursorActivate();
+    case Command::Undo: return Undo();
+    case Command::None:
+    case Command::PressFocused:
+    case Command::Help:
+    case Command::CloseHelp:
+    case Command::Quit: break;
+    }
+    return {};
+}
+
 Update Game::ChooseMode(Mode mode)
 {
     Update update;
     mode_ = mode;
     update.mode = mode;
-    caption_ = CaptionFor(mode);
-    update.caption = caption_;
+    update.caption = CaptionFor(mode);
     if (mode == Mode::Replay) {
         RecordRedraws record(puzzle_, update);
         puzzle_.StartReplay(frogsPerKind_);

@@ -43,9 +43,15 @@
 // - Cursor left / right: the cursor moves over the cells 1..2N+1 (starting
 //   at cell 1) and acts as a pointer move to its cell's centre. Activate
 //   acts as a pointer press.
+// - A tap (touch or pen) is a pointer move to the point with nothing held,
+//   then a press there.
+//
+// Queries are named in camelCase (frogsPerKind(), rowText()); what a player
+// does is a routine in PascalCase (PointerMove, Action), as the puzzle's own
+// routines are.
 #pragma once
 
-#include "Puzzle.h"
+#include "Layout.h"
 
 #include <optional>
 #include <string>
@@ -54,15 +60,6 @@
 namespace frogs {
 
 enum class Mode { Try, Analyse, Replay };
-
-// The board surface in pixels: every cell is kCellWidth wide, counted from
-// the surface's left edge, so cell a spans 20(a-1) .. 20a-1.
-inline constexpr int kCellWidth = 20;
-inline constexpr int kBoardHeight = 30;
-inline constexpr int BoardWidth(int frogsPerKind) { return kCellWidth * CellsInRow(frogsPerKind); }
-// Where the pointer stands on a cell when the cursor points at it.
-inline constexpr int CellCentreX(Cell a) { return kCellWidth * a - kCellWidth / 2; }
-inline constexpr int kCellCentreY = kBoardHeight / 2;
 
 // What one routine changed, for the front end to show, in this order.
 struct Update {
@@ -100,21 +97,21 @@ public:
     const Puzzle& puzzle() const { return puzzle_; }
     int frogsPerKind() const { return frogsPerKind_; }
     Mode mode() const { return mode_; }
-    const std::string& caption() const { return caption_; }
+    std::string caption() const { return CaptionFor(mode_); }
     const std::string& message() const { return message_; }
     Cell hoverCell() const { return hoverCell_; }
     // The cell the keyboard cursor stands on; 0 before the first cursor key.
     Cell cursorCell() const { return cursorCell_; }
     // Whether the frog on cell a has a move.
-    bool CanMove(Cell a) const { return puzzle_.TargetCell(frogsPerKind_, a) != 0; }
+    bool canMove(Cell a) const { return puzzle_.TargetCell(frogsPerKind_, a) != 0; }
     // The row as letters, "XXX_YYY".
-    std::string RowText() const { return puzzle_.RowText(frogsPerKind_); }
+    std::string rowText() const { return puzzle_.RowText(frogsPerKind_); }
     // The row as a speech synthesizer should read it, cell by cell:
     // "X X X leeg Y Y Y".
-    std::string SpokenRow() const;
+    std::string spokenRow() const;
     // What the cursor stands on: "cel 3: X, kan springen", "cel 4: leeg";
     // empty before the first cursor key.
-    std::string CursorReport() const;
+    std::string cursorReport() const;
 
     // What the player does. held: a mouse button or a modifier key is down.
     Update PointerMove(int x, int y, bool held);
@@ -130,6 +127,10 @@ public:
     Update CursorLeft() { return MoveCursor(-1); }
     Update CursorRight() { return MoveCursor(+1); }
     Update CursorActivate() { return PointerDown(); }
+    Update Tap(int x, int y);
+    // The game's part of a command (Input.h, Layout.h); nothing for the
+    // commands that are the front end's own.
+    Update Perform(Command command);
 
     // The cell whose sensitive area holds the surface point, or 0: each cell
     // answers on 14 x 24 pixels (x remainders 4..17, y 4..27).
@@ -150,7 +151,6 @@ private:
     Puzzle puzzle_;
     int frogsPerKind_ = 3;
     Mode mode_ = Mode::Try;
-    std::string caption_;
     std::string message_;
     Cell hoverCell_ = 0;
     Cell cursorCell_ = 0;

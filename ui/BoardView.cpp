@@ -1,74 +1,45 @@
-// The board on the window: the row of cells, the frame on the frog under the
-// pointer, and the pointer and keys that play it. What a move does is the
-// game's; this file draws and forwards.
+// The board on the window: the game's board painter says what to draw, and
+// this file draws it with the surface's canvas and forwards the pointer.
 #include "Unit1.h"
 
-#include <QKeyEvent>
+#include "BoardPainter.h"
 
-using frogs::Cell;
-using frogs::kCellWidth;
+using frogs::Primitive;
 using namespace ui;
 
-namespace {
+void TForm1::PaintBox1Paint() { Draw(frogs::PaintBoard(game_)); }
 
-constexpr TColor kCellColor = 0xF0FFFF;      // pale yellow, also the surface fill
-constexpr TColor kFrameColor = 0x0000C0;     // dark red frame round the surface
-constexpr TColor kHighlightColor = 0x0080FF; // orange frame on a frog that can move
-
-} // namespace
-
-void TForm1::PaintBox1Paint()
+void TForm1::Draw(const std::vector<Primitive>& primitives)
 {
     Canvas& canvas = PaintBox1->canvas();
-    canvas.pen = {1, kFrameColor};
-    canvas.SetBrushColor(kCellColor);
-    canvas.Rectangle(0, 0, PaintBox1->width(), PaintBox1->height());
-    for (int a = 1; a <= frogs::CellsInRow(game_.frogsPerKind()); ++a)
-        DrawCell(static_cast<Cell>(a));
-}
-
-void TForm1::DrawCell(Cell a)
-{
-    Canvas& canvas = PaintBox1->canvas();
-    canvas.font.height = 20; // "arial" 20: the cell height, ascent plus descent
-    canvas.font.bold = true;
-    canvas.SetBrushColor(kCellColor);
-    // The columns 20a - 1 and 20a between cells stay as the surface fill left them.
-    canvas.FillRect(kCellWidth * a - 19, 1, kCellWidth * a - 1, 29);
-
-    const QString letter(QChar(frogs::CellLetter(game_.puzzle().board[a])));
-    // The letters take the window's text colour, unless that is too pale for
-    // the pale cells, as a dark palette's is.
-    canvas.font.color = Readable(PaintBox1->font.color, {ToQColor(kCellColor)}, kLetterContrast);
-    canvas.SetBrushClear();
-    const int w = canvas.TextWidth(letter);
-    const int h = canvas.TextHeight(letter);
-    canvas.TextOut(kCellWidth * a - 10 - w / 2, (PaintBox1->height() - h) / 2, letter);
-}
-
-void TForm1::DrawHighlight(Cell a)
-{
-    Canvas& canvas = PaintBox1->canvas();
-    canvas.pen = {2, kHighlightColor};
-    canvas.SetBrushClear();
-    canvas.Rectangle(kCellWidth * a - 18, 3, kCellWidth * a - 2, 28);
-}
-
-void TForm1::PaintBox1MouseMove(ShiftState shift, int x, int y) { Show(game_.PointerMove(x, y, !shift.empty())); }
-
-void TForm1::PaintBox1MouseDown() { Show(game_.PointerDown()); }
-
-void TForm1::PaintBox1KeyDown(QKeyEvent* event)
-{
-    // Left and Right move the cursor over the cells; Space and Enter do what
-    // a click does.
-    switch (event->key()) {
-    case Qt::Key_Left: Show(game_.CursorLeft()); break;
-    case Qt::Key_Right: Show(game_.CursorRight()); break;
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter: Show(game_.CursorActivate()); break;
-    default: return;
+    for (const Primitive& p : primitives) {
+        switch (p.kind) {
+        case Primitive::Kind::Fill:
+            canvas.SetBrushColor(p.colour);
+            canvas.FillRect(p.left, p.top, p.right, p.bottom);
+            break;
+        case Primitive::Kind::Band:
+            canvas.pen = {p.width, p.colour};
+            canvas.SetBrushClear();
+            canvas.Rectangle(p.left, p.top, p.right, p.bottom);
+            break;
+        case Primitive::Kind::Letter: {
+            canvas.font = frogs::kLetterFont;
+            // The letters take the window's text colour, unless that is too
+            // pale for the pale cells, as a dark palette's is.
+            const TColor wanted = p.colour == clWindowText ? PaintBox1->font.color : p.colour;
+            canvas.font.color = Readable(wanted, {ToQColor(p.background)}, kLetterContrast);
+            canvas.SetBrushClear();
+            const QString letter(QChar(p.letter));
+            const int x = (p.left + p.right) / 2 - canvas.TextWidth(letter) / 2;
+            const int y = (p.top + p.bottom - canvas.TextHeight(letter)) / 2;
+            canvas.TextOut(x, y, letter);
+            break;
+        }
+        }
     }
-    event->accept();
 }
+
+void TForm1::PaintBox1MouseMove(ShiftState shift, int x, int y) { ShowChanges(game_.PointerMove(x, y, shift.held())); }
+
+void TForm1::PaintBox1MouseDown() { ShowChanges(game_.PointerDown()); }

@@ -2,17 +2,17 @@
 // passes its click to the game and shows what changed.
 #include "Unit1.h"
 
-void TForm1::playBtnClick() { Show(game_.ChooseMode(frogs::Mode::Try)); }
+void TForm1::playBtnClick() { ShowChanges(game_.ChooseMode(frogs::Mode::Try)); }
 
-void TForm1::analyseBtnClick() { Show(game_.ChooseMode(frogs::Mode::Analyse)); }
+void TForm1::analyseBtnClick() { ShowChanges(game_.ChooseMode(frogs::Mode::Analyse)); }
 
-void TForm1::replayBtnClick() { Show(game_.ChooseMode(frogs::Mode::Replay)); }
+void TForm1::replayBtnClick() { ShowChanges(game_.ChooseMode(frogs::Mode::Replay)); }
 
-void TForm1::kikkersUpDownClick(int delta) { Show(delta > 0 ? game_.MoreFrogs() : game_.FewerFrogs()); }
+void TForm1::kikkersUpDownClick(int delta) { ShowChanges(delta > 0 ? game_.MoreFrogs() : game_.FewerFrogs()); }
 
 // A screen reader sets the number itself.
-void TForm1::kikkersUpDownSet(int n) { Show(game_.SetFrogs(n)); }
+void TForm1::kikkersUpDownSet(int n) { ShowChanges(game_.SetFrogs(n)); }
 
-void TForm1::clearBtnClick() { Show(game_.Clear()); }
+void TForm1::clearBtnClick() { ShowChanges(game_.Clear()); }
 
-void TForm1::goBtnClick() { Show(game_.Action()); }
+void TForm1::goBtnClick() { ShowChanges(game_.Action()); }

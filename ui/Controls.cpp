@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
-#include <QKeyEvent>
 
 namespace ui {
 
@@ -27,54 +26,69 @@ void ColourCaption(QWidget* control)
     control->setPalette(palette);
 }
 
-// Geometry, font and caption colour, the same for every kind of control.
-void Place(QWidget* control, Bounds bounds, const FontSpec& font, QPalette::ColorRole textRole)
+// Name, geometry and focus, the same for every kind of control.
+void PlaceAt(QWidget* widget, const frogs::Control& control)
 {
-    control->setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
-    control->setFont(ToQFont(font));
-    control->setProperty(kCaptionColour, QVariant::fromValue(font.color));
-    control->setProperty(kCaptionRole, int(textRole));
-    ColourCaption(control);
+    widget->setObjectName(QString::fromUtf8(control.name.data(), qsizetype(control.name.size())));
+    const Bounds b = control.bounds;
+    widget->setGeometry(b.left, b.top, b.width, b.height);
+    widget->setFocusPolicy(ToFocusPolicy(control.focusing));
+}
+
+// And font and caption colour, for a control with a caption.
+void Place(QWidget* widget, const frogs::Control& control, QPalette::ColorRole textRole)
+{
+    PlaceAt(widget, control);
+    widget->setFont(ToQFont(control.font));
+    widget->setProperty(kCaptionColour, QVariant::fromValue(control.font.color));
+    widget->setProperty(kCaptionRole, int(textRole));
+    ColourCaption(widget);
+}
+
+QString Caption(const frogs::Control& control)
+{
+    return QString::fromUtf8(control.caption.data(), qsizetype(control.caption.size()));
 }
 
 } // namespace
 
-Label::Label(QWidget* parent, Bounds bounds, const QString& caption, const FontSpec& font) : QLabel(caption, parent)
+Label::Label(QWidget* parent, const frogs::Control& control) : QLabel(Caption(control), parent)
 {
-    Place(this, bounds, font, QPalette::WindowText);
+    Place(this, control, QPalette::WindowText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextFormat(Qt::PlainText);
 }
 
-StaticText::StaticText(QWidget* parent, Bounds bounds, const QString& caption, const FontSpec& font)
-    : QLabel(caption, parent)
+StaticText::StaticText(QWidget* parent, const frogs::Control& control) : QLabel(Caption(control), parent)
 {
-    Place(this, bounds, font, QPalette::WindowText);
+    Place(this, control, QPalette::WindowText);
     setAlignment(Qt::AlignCenter);
     setTextFormat(Qt::PlainText);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(1);
 }
 
-UpDown::UpDown(QWidget* parent, Bounds bounds, StaticText* associate)
+UpDown::UpDown(QWidget* parent, const frogs::Control& control, StaticText* associate)
     : QWidget(parent), associate_(associate), up_(new QToolButton(this)), down_(new QToolButton(this))
 {
-    setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
-    const int upHeight = bounds.height / 2;
-    up_->setGeometry(0, 0, bounds.width, upHeight);
-    down_->setGeometry(0, upHeight, bounds.width, bounds.height - upHeight);
+    PlaceAt(this, control);
+    const Bounds b = control.bounds;
+    const int upHeight = b.height / 2;
+    up_->setGeometry(0, 0, b.width, upHeight);
+    down_->setGeometry(0, upHeight, b.width, b.height - upHeight);
     for (QToolButton* arrow : {up_, down_}) {
         arrow->setFocusPolicy(Qt::NoFocus);
         arrow->setAutoRepeat(true);
+        arrow->setAutoRepeatDelay(frogs::kRepeatDelayMs);
+        arrow->setAutoRepeatInterval(frogs::kRepeatIntervalMs);
     }
-    setFocusPolicy(Qt::StrongFocus);
     up_->setArrowType(Qt::UpArrow);
     down_->setArrowType(Qt::DownArrow);
     connect(up_, &QToolButton::clicked, this, [this] { emit stepped(+1); });
     connect(down_, &QToolButton::clicked, this, [this] { emit stepped(-1); });
 }
 
-void UpDown::Show(int position)
+void UpDown::SetPosition(int position)
 {
     if (position == position_)
         return;
@@ -86,46 +100,18 @@ void UpDown::Show(int position)
     QAccessible::updateAccessibility(&changed);
 }
 
-void UpDown::keyPressEvent(QKeyEvent* event)
+SpeedButton::SpeedButton(QWidget* parent, const frogs::Control& control, QButtonGroup* group) : QToolButton(parent)
 {
-    switch (event->key()) {
-    case Qt::Key_Up: emit stepped(+1); break;
-    case Qt::Key_Down: emit stepped(-1); break;
-    default: QWidget::keyPressEvent(event); break;
-    }
-}
-
-SpeedButton::SpeedButton(QWidget* parent, Bounds bounds, const QString& caption, const FontSpec& font,
-                         QButtonGroup* group)
-    : QToolButton(parent)
-{
-    Place(this, bounds, font, QPalette::ButtonText);
-    setText(caption);
+    Place(this, control, QPalette::ButtonText);
+    setText(Caption(control));
     setCheckable(true);
-    setFocusPolicy(Qt::NoFocus);
     group->addButton(this);
 }
 
-BitBtn::BitBtn(QWidget* parent, Bounds bounds, const QString& caption, const FontSpec& font)
-    : QPushButton(caption, parent)
+BitBtn::BitBtn(QWidget* parent, const frogs::Control& control) : QPushButton(Caption(control), parent)
 {
-    Place(this, bounds, font, QPalette::ButtonText);
+    Place(this, control, QPalette::ButtonText);
     setAutoDefault(false);
-}
-
-void BitBtn::keyPressEvent(QKeyEvent* event)
-{
-    // A push button outside a dialog ignores Return and Enter; here they
-    // press it at once, once per key press. (Qt's animated click would
-    // restart on every press and act once for a quick run of presses.) A
-    // held key's repeats are not presses, as with Space.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        if (!event->isAutoRepeat())
-            click();
-        return;
-    }
-    QPushButton::keyPressEvent(event);
 }
 
 void RefreshCaptionColours(QWidget* window)

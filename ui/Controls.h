@@ -1,5 +1,6 @@
-// The window's controls: Qt widgets set up as the layout asks of each kind,
-// placed at fixed client-area pixels. Each class adds only what Qt lacks.
+// The window's controls: Qt widgets made from a row of the layout table
+// (Layout.h), at its rectangle, with its caption, font, colour, name and way
+// of taking the focus. Each class adds only what Qt lacks.
 #pragma once
 
 #include "Graphics.h"
@@ -15,26 +16,26 @@ namespace ui {
 // A static caption, drawn from its top-left corner.
 class Label : public QLabel {
 public:
-    Label(QWidget* parent, Bounds bounds, const QString& caption, const FontSpec& font);
+    Label(QWidget* parent, const frogs::Control& control);
 };
 
 // A caption in a sunken box, centred.
 class StaticText : public QLabel {
 public:
-    StaticText(QWidget* parent, Bounds bounds, const QString& caption, const FontSpec& font);
+    StaticText(QWidget* parent, const frogs::Control& control);
 };
 
 // Two arrow buttons beside a number that the window shows in the associated
-// static text. The arrows, and the Up and Down keys while it has the focus,
-// ask for a step; the window decides whether the number changes.
+// static text. The arrows ask for a step, again and again while one is held;
+// the window decides whether the number changes.
 class UpDown : public QWidget {
     Q_OBJECT
 
 public:
-    UpDown(QWidget* parent, Bounds bounds, StaticText* associate);
+    UpDown(QWidget* parent, const frogs::Control& control, StaticText* associate);
 
     // Shows the number in the associated static text.
-    void Show(int position);
+    void SetPosition(int position);
     int position() const { return position_; }
     QToolButton* upArrow() const { return up_; }
     QToolButton* downArrow() const { return down_; }
@@ -44,9 +45,6 @@ signals:
     void stepped(int delta);
     // An assistive technology asks for this number.
     void valueRequested(int position);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     StaticText* associate_;
@@ -60,17 +58,13 @@ private:
 // It never takes the focus.
 class SpeedButton : public QToolButton {
 public:
-    SpeedButton(QWidget* parent, Bounds bounds, const QString& caption, const FontSpec& font, QButtonGroup* group);
+    SpeedButton(QWidget* parent, const frogs::Control& control, QButtonGroup* group);
 };
 
-// A push button with a coloured caption and no picture. With the focus,
-// Return and Enter press it as Space does, once for every key press.
+// A push button with a coloured caption and no picture.
 class BitBtn : public QPushButton {
 public:
-    BitBtn(QWidget* parent, Bounds bounds, const QString& caption, const FontSpec& font);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    BitBtn(QWidget* parent, const frogs::Control& control);
 };
 
 // Gives every control of the window its caption colour from the layout,

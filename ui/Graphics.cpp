@@ -46,6 +46,7 @@ QColor ToQColor(TColor color)
     switch (color) {
     case clBtnFace: return QApplication::palette().color(QPalette::Button);
     case clWindowText: return QApplication::palette().color(QPalette::WindowText);
+    case clHighlight: return QApplication::palette().color(QPalette::Highlight);
     default: return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
     }
 }
@@ -103,6 +104,22 @@ QFont ToQFont(const FontSpec& wanted)
     font.setBold(wanted.bold);
     font.setPixelSize(wanted.height < 0 ? -wanted.height : PixelSizeForCellHeight(wanted.height, wanted.bold));
     return font;
+}
+
+frogs::Modifiers ToModifiers(Qt::KeyboardModifiers keys)
+{
+    return {keys.testFlag(Qt::ShiftModifier), keys.testFlag(Qt::ControlModifier), keys.testFlag(Qt::AltModifier),
+            keys.testFlag(Qt::MetaModifier)};
+}
+
+Qt::FocusPolicy ToFocusPolicy(frogs::Focusing focusing)
+{
+    switch (focusing) {
+    case frogs::Focusing::Never: return Qt::NoFocus;
+    case frogs::Focusing::TabOnly: return Qt::TabFocus;
+    case frogs::Focusing::TabAndClick: return Qt::StrongFocus;
+    }
+    return Qt::NoFocus;
 }
 
 } // namespace ui

@@ -1,31 +1,27 @@
-// Positions, colours and fonts as the window's layout and drawing routines state them,
-// and their translation to Qt.
+// The layout's colours and fonts (Layout.h) in Qt's terms, and the rule
+// that keeps a text readable on whatever palette the desktop has.
 #pragma once
+
+#include "Input.h"
 
 #include <QColor>
 #include <QFont>
 #include <QString>
 
-#include <cstdint>
 #include <initializer_list>
 
 namespace ui {
 
-// Left, top, width, height in client-area pixels.
-struct Bounds {
-    int left, top, width, height;
-};
-
-// A colour written $00BBGGRR: blue in the high byte, red in the low byte.
-// Values with the top byte 0xFF name a system colour, taken from the palette.
-using TColor = std::uint32_t;
-
-inline constexpr TColor clBtnFace = 0xFF00000F;
-inline constexpr TColor clWindowText = 0xFF000008;
-inline constexpr TColor clPurple = 0x800080;
-inline constexpr TColor clNavy = 0x800000;
-inline constexpr TColor clGreen = 0x008000;
-inline constexpr TColor clRed = 0x0000FF;
+using frogs::Bounds;
+using frogs::clBtnFace;
+using frogs::clGreen;
+using frogs::clHighlight;
+using frogs::clNavy;
+using frogs::clPurple;
+using frogs::clRed;
+using frogs::clWindowText;
+using frogs::FontSpec;
+using frogs::TColor;
 
 QColor ToQColor(TColor color);
 TColor ToTColor(const QColor& color);
@@ -45,17 +41,11 @@ TColor Readable(TColor text, std::initializer_list<QColor> backgrounds, double r
 inline constexpr double kCaptionContrast = 3.0;
 inline constexpr double kLetterContrast = 7.0;
 
-// A font as the layout gives it. The layout's faces, "MS Sans Serif" and
-// "arial", are Windows faces; every text is drawn with Liberation Sans, which
-// has Arial's metrics, so the face is not stored. A negative height is the
-// character height in pixels without internal leading (the em size); a
-// positive one is the character cell height, ascent plus descent.
-struct FontSpec {
-    int height = -11;
-    bool bold = false;
-    TColor color = clWindowText;
-};
-
 QFont ToQFont(const FontSpec& wanted);
+
+Qt::FocusPolicy ToFocusPolicy(frogs::Focusing focusing);
+
+// Shift, Ctrl, Alt and Meta in the game's terms.
+frogs::Modifiers ToModifiers(Qt::KeyboardModifiers keys);
 
 } // namespace ui

@@ -1,7 +1,6 @@
 #include "PaintBox.h"
 
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -9,13 +8,6 @@
 #include <cmath>
 
 namespace ui {
-
-bool ShiftState::empty() const
-{
-    constexpr Qt::KeyboardModifiers held =
-        Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier | Qt::GroupSwitchModifier;
-    return !(keys & held) && buttons == Qt::NoButton;
-}
 
 // --- Canvas ---------------------------------------------------------------
 
@@ -80,9 +72,12 @@ void Canvas::TextOut(int x, int y, const QString& text)
 
 // --- PaintBox -------------------------------------------------------------
 
-PaintBox::PaintBox(QWidget* parent, Bounds bounds) : QWidget(parent), canvas_(*this)
+PaintBox::PaintBox(QWidget* parent, const frogs::Control& control) : QWidget(parent), canvas_(*this)
 {
-    setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
+    setObjectName(QString::fromUtf8(control.name.data(), qsizetype(control.name.size())));
+    const Bounds b = control.bounds;
+    setGeometry(b.left, b.top, b.width, b.height);
+    setFocusPolicy(ToFocusPolicy(control.focusing));
     setMouseTracking(true); // moves without a button held are reported too
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -181,21 +176,6 @@ void PaintBox::mouseMoveEvent(QMouseEvent* event)
     emit mouseMove(ShiftState{event->modifiers(), event->buttons()}, p.x(), p.y());
 }
 
-void PaintBox::mousePressEvent(QMouseEvent* event)
-{
-    const QPoint p = PixelOf(event);
-    emit mouseDown(event->button(), ShiftState{event->modifiers(), event->buttons()}, p.x(), p.y());
-}
-
-void PaintBox::keyPressEvent(QKeyEvent* event)
-{
-    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        event->ignore();
-        emit keyDown(event);
-        if (event->isAccepted())
-            return;
-    }
-    QWidget::keyPressEvent(event);
-}
+void PaintBox::mousePressEvent(QMouseEvent*) { emit mouseDown(); }
 
 } // namespace ui

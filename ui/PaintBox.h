@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Graphics.h"
+#include "Input.h"
 
 #include <QImage>
 #include <QWidget>
@@ -19,8 +20,8 @@ class PaintBox;
 struct ShiftState {
     Qt::KeyboardModifiers keys;
     Qt::MouseButtons buttons;
-    // No Shift, Ctrl, Alt or Meta key and no mouse button.
-    bool empty() const;
+    // A modifier or a mouse button is down, as the game counts them.
+    bool held() const { return frogs::Held(ToModifiers(keys), buttons != Qt::NoButton); }
 };
 
 // The surface's drawing tools. Font, pen and brush keep whatever the last
@@ -39,7 +40,6 @@ public:
     FontSpec font;
     Pen pen;
 
-    const Brush& brush() const { return brush_; }
     void SetBrushColor(TColor color); // also makes the brush solid again
     void SetBrushClear();
 
@@ -66,7 +66,7 @@ class PaintBox : public QWidget {
     Q_OBJECT
 
 public:
-    PaintBox(QWidget* parent, Bounds bounds);
+    PaintBox(QWidget* parent, const frogs::Control& control);
 
     Canvas& canvas() { return canvas_; }
     // Changes the width; the contents on the left stay.
@@ -85,16 +85,13 @@ signals:
     // pixel density changed. The canvas starts with font and color.
     void paint();
     void mouseMove(ui::ShiftState shift, int x, int y);
-    void mouseDown(Qt::MouseButton button, ui::ShiftState shift, int x, int y);
-    // A key without modifiers while the surface has the focus. The event
-    // comes ignored; whoever uses the key accepts it.
-    void keyDown(QKeyEvent* event);
+    // Any mouse button pressed, also with another one held.
+    void mouseDown();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     friend class Canvas;

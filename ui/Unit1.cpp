@@ -9,22 +9,15 @@
 #include <QPushButton>
 #include <QPainter>
 #include <QScreen>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QStyle>
+
+#include <algorithm>
+#include <optional>
 
 using namespace ui;
 
-namespace {
-
-constexpr int kClientWidth = 461;
-constexpr int kClientHeight = 215;
-
-// Every caption is in "MS Sans Serif"; FontSpec says how it is drawn.
-FontSpec Sans(int height, bool bold = false, TColor color = clWindowText) { return FontSpec{height, bold, color}; }
-
-constexpr bool kBold = true;
-
-} // namespace
+using frogs::layout::Named;
 
 TForm1::TForm1()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -32,8 +25,8 @@ TForm1::TForm1()
 {
     setWindowTitle(QStringLiteral("plompwissel analyse"));
     setWindowIcon(QIcon(QPixmap(plompwissel_xpm)));
-    setFixedSize(kClientWidth, kClientHeight);
-    setFont(ToQFont(Sans(-11)));
+    setFixedSize(frogs::layout::kClientWidth, frogs::layout::kClientHeight);
+    setFont(ToQFont(frogs::layout::kFormFont));
     setBackgroundRole(QPalette::Button); // clBtnFace
     setAutoFillBackground(true);
 
@@ -41,29 +34,22 @@ TForm1::TForm1()
     modeGroup = new QButtonGroup(this);
     modeGroup->setExclusive(true);
 
-    // clang-format off
-    //                                  left top width height  caption             font
-    Label1      = new Label      (this, {24,  16, 117, 16}, "aantal kikkers/soort",  Sans(-13));
-    StaticText1 = new StaticText (this, {24,  48,  73, 25}, "3",                     Sans(-19, kBold));
-    kikkersUpDown = new UpDown   (this, {97,  48,  18, 25}, StaticText1);
-    playBtn     = new SpeedButton(this, {136, 48,  71, 25}, "probeer",               Sans(-13, kBold, clPurple), modeGroup);
-    analyseBtn  = new SpeedButton(this, {208, 48,  81, 25}, "analyse",               Sans(-13, kBold, clNavy),   modeGroup);
-    replayBtn   = new SpeedButton(this, {288, 48,  81, 25}, "replay",                Sans(-13, kBold, clGreen),  modeGroup);
-    clearBtn    = new BitBtn     (this, {368, 48,  75, 25}, "clear",                 Sans(-13, kBold, clRed));
-    PaintBox1   = new PaintBox   (this, {24, 104, 420, 30}); // 420: the width for N = 10; FormCreate sets it for N
-    msgLabel    = new Label      (this, {24, 160, 329, 25}, "",                      Sans(-13, kBold));
-    goBtn       = new BitBtn     (this, {368, 160, 75, 30}, "terug",                 Sans(-16, kBold, clPurple));
-    // clang-format on
+    Label1 = new Label(this, Named("Label1"));
+    StaticText1 = new StaticText(this, Named("StaticText1"));
+    kikkersUpDown = new UpDown(this, Named("kikkersUpDown"), StaticText1);
+    playBtn = new SpeedButton(this, Named("playBtn"), modeGroup);
+    analyseBtn = new SpeedButton(this, Named("analyseBtn"), modeGroup);
+    replayBtn = new SpeedButton(this, Named("replayBtn"), modeGroup);
+    clearBtn = new BitBtn(this, Named("clearBtn"));
+    PaintBox1 = new PaintBox(this, Named("PaintBox1"));
+    msgLabel = new Label(this, Named("msgLabel"));
+    goBtn = new BitBtn(this, Named("goBtn"));
     announcer = new Announcer(this);
     playBtn->setChecked(true);
 
-    // Tab order: the up-down, "clear", the action button, then the board.
-    PaintBox1->setFocusPolicy(Qt::TabFocus);
-    setTabOrder(kikkersUpDown, clearBtn);
-    setTabOrder(clearBtn, goBtn);
-    setTabOrder(goBtn, PaintBox1);
+    SetTabOrder();
     SetShortcutsAndNames();
-    SetDesktopKeys();
+    qApp->installEventFilter(this);
 
     connect(kikkersUpDown, &UpDown::stepped, this, &TForm1::kikkersUpDownClick);
     connect(kikkersUpDown, &UpDown::valueRequested, this, &TForm1::kikkersUpDownSet);
@@ -75,7 +61,6 @@ TForm1::TForm1()
     connect(PaintBox1, &PaintBox::paint, this, &TForm1::PaintBox1Paint);
     connect(PaintBox1, &PaintBox::mouseMove, this, &TForm1::PaintBox1MouseMove);
     connect(PaintBox1, &PaintBox::mouseDown, this, &TForm1::PaintBox1MouseDown);
-    connect(PaintBox1, &PaintBox::keyDown, this, &TForm1::PaintBox1KeyDown);
     // The focus rings are drawn by the window, round the control.
     connect(qApp, &QApplication::focusChanged, this, qOverload<>(&QWidget::update));
 
@@ -89,27 +74,32 @@ TForm1::TForm1()
 void TForm1::FormCreate()
 {
     // The game starts with N = 3 and its start position; the window shows it.
-    kikkersUpDown->Show(game_.frogsPerKind());
+    kikkersUpDown->SetPosition(game_.frogsPerKind());
     PaintBox1->SetWidth(frogs::BoardWidth(game_.frogsPerKind()));
-    PaintBox1->setAccessibleDescription(QString::fromStdString(game_.SpokenRow()));
+    PaintBox1->setAccessibleDescription(QString::fromStdString(game_.spokenRow()));
+}
+
+void TForm1::SetTabOrder()
+{
+    std::vector<const frogs::Control*> chain;
+    for (const frogs::Control& control : frogs::layout::kControls)
+        if (control.tabOrder > 0)
+            chain.push_back(&control);
+    std::sort(chain.begin(), chain.end(), [](auto* a, auto* b) { return a->tabOrder < b->tabOrder; });
+    const auto widget = [this](const frogs::Control* control) {
+        return findChild<QWidget*>(QString::fromUtf8(control->name.data(), qsizetype(control->name.size())));
+    };
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        setTabOrder(widget(chain[i - 1]), widget(chain[i]));
 }
 
 void TForm1::SetShortcutsAndNames()
 {
-    // Shortcuts that leave the captions as they are; the tool tips tell them.
-    // They click at once: a button's own shortcut would animate the click
-    // and act 100 ms later.
-    const struct {
-        QAbstractButton* button;
-        QKeySequence keys;
-    } shortcuts[] = {
-        {playBtn, QKeySequence(Qt::ALT | Qt::Key_P)},
-        {analyseBtn, QKeySequence(Qt::ALT | Qt::Key_A)},
-        {replayBtn, QKeySequence(Qt::ALT | Qt::Key_R)},
-        {clearBtn, QKeySequence(Qt::ALT | Qt::Key_C)},
-    };
-    for (const auto& [button, keys] : shortcuts) {
-        connect(new QShortcut(keys, this), &QShortcut::activated, button, &QAbstractButton::click);
+    // The Alt shortcuts leave the captions as they are; the tool tips tell them.
+    for (QAbstractButton* button : {static_cast<QAbstractButton*>(playBtn), static_cast<QAbstractButton*>(analyseBtn),
+                                    static_cast<QAbstractButton*>(replayBtn), static_cast<QAbstractButton*>(clearBtn)}) {
+        const char letter = Named(button->objectName().toStdString()).altKey;
+        const QKeySequence keys(Qt::ALT | Qt::Key(Qt::Key_A + (letter - 'A')));
         button->setToolTip(QStringLiteral("%1 (%2)").arg(button->text(), keys.toString(QKeySequence::NativeText)));
     }
 
@@ -124,12 +114,64 @@ void TForm1::SetShortcutsAndNames()
     msgLabel->setAccessibleName(QStringLiteral("melding"));
 }
 
-void TForm1::SetDesktopKeys()
+namespace {
+
+// Qt's name of a key in the game's vocabulary; nothing for a key the game
+// does not answer.
+std::optional<frogs::KeyPress> ToKeyPress(const QKeyEvent& event)
 {
-    // The keys every desktop game has; none of them shows in the window.
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this), &QShortcut::activated, this, &QWidget::close);
-    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, &TForm1::ShowHelp);
-    connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, this, [this] { Show(game_.Undo()); });
+    using frogs::Key;
+    frogs::KeyPress press{Key::Letter, 0, ToModifiers(event.modifiers()), event.isAutoRepeat()};
+    switch (event.key()) {
+    case Qt::Key_Left: press.key = Key::Left; break;
+    case Qt::Key_Right: press.key = Key::Right; break;
+    case Qt::Key_Up: press.key = Key::Up; break;
+    case Qt::Key_Down: press.key = Key::Down; break;
+    case Qt::Key_Space: press.key = Key::Space; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: press.key = Key::Enter; break;
+    case Qt::Key_Escape: press.key = Key::Escape; break;
+    case Qt::Key_F1: press.key = Key::F1; break;
+    default:
+        if (event.key() < Qt::Key_A || event.key() > Qt::Key_Z)
+            return std::nullopt;
+        press.letter = static_cast<char>('A' + (event.key() - Qt::Key_A));
+    }
+    return press;
+}
+
+} // namespace
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        auto* receiver = static_cast<QWidget*>(watched);
+        if (receiver->window() == this && KeyPressed(receiver, static_cast<const QKeyEvent&>(*event)))
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// Whether the key meant something to the game; the toolkit has the others
+// (Tab, and Space on a button).
+bool TForm1::KeyPressed(QWidget* receiver, const QKeyEvent& event)
+{
+    const std::optional<frogs::KeyPress> press = ToKeyPress(event);
+    if (!press)
+        return false;
+    const frogs::Focus focus = receiver == kikkersUpDown ? frogs::Focus::Number
+                               : receiver == PaintBox1   ? frogs::Focus::Board
+                               : dynamic_cast<BitBtn*>(receiver) ? frogs::Focus::Button
+                                                                 : frogs::Focus::Elsewhere;
+    switch (const frogs::Command command = frogs::Interpret(*press, focus)) {
+    case frogs::Command::None: return false;
+    case frogs::Command::PressFocused: static_cast<BitBtn*>(receiver)->click(); break;
+    case frogs::Command::Help: ShowHelp(); break;
+    case frogs::Command::CloseHelp: break;
+    case frogs::Command::Quit: close(); break;
+    default: ShowChanges(game_.Perform(command)); break;
+    }
+    return true;
 }
 
 void TForm1::ShowHelp()
@@ -172,18 +214,13 @@ void TForm1::ShowAbout()
                            .arg(QStringLiteral(PLOMP_VERSION)));
 }
 
-void TForm1::Show(const frogs::Update& changes)
+void TForm1::ShowChanges(const frogs::Update& changes)
 {
-    if (changes.wholeBoard) {
+    if (changes.wholeBoard)
         PaintBox1->SetWidth(frogs::BoardWidth(game_.frogsPerKind()));
-        PaintBox1->PaintNow();
-    }
-    for (const frogs::Cell a : changes.cells)
-        DrawCell(a);
-    if (changes.highlight != 0)
-        DrawHighlight(changes.highlight);
+    Draw(frogs::PaintChanges(game_, changes));
     if (changes.wholeBoard || !changes.cells.empty())
-        PaintBox1->setAccessibleDescription(QString::fromStdString(game_.SpokenRow()));
+        PaintBox1->setAccessibleDescription(QString::fromStdString(game_.spokenRow()));
     if (changes.message)
         SetMessage(QString::fromStdString(*changes.message));
     if (changes.caption) {
@@ -196,10 +233,10 @@ void TForm1::Show(const frogs::Update& changes)
     if (changes.mode)
         ModeButton(*changes.mode)->setChecked(true);
     if (changes.frogsChanged)
-        kikkersUpDown->Show(game_.frogsPerKind());
+        kikkersUpDown->SetPosition(game_.frogsPerKind());
     if (changes.cursorMoved) {
         update(); // the cursor's bar under the board
-        announcer->Announce(QString::fromStdString(game_.CursorReport()));
+        announcer->Announce(QString::fromStdString(game_.cursorReport()));
     }
 }
 
@@ -246,12 +283,16 @@ void TForm1::paintEvent(QPaintEvent* event)
         return;
     QPainter painter(this);
     const QColor color = palette().color(QPalette::Highlight);
-    painter.setPen(QPen(color, 2));
-    painter.drawRect(QRectF(ring).adjusted(-2, -2, 2, 2));
+    // A band along the inside of the control's rectangle grown by the margin.
+    constexpr int margin = frogs::layout::kFocusRingMargin, width = frogs::layout::kFocusRingWidth;
+    const QRect outer = ring.adjusted(-margin, -margin, margin, margin);
+    painter.fillRect(outer.left(), outer.top(), outer.width(), width, color);
+    painter.fillRect(outer.left(), outer.bottom() - width + 1, outer.width(), width, color);
+    painter.fillRect(outer.left(), outer.top(), width, outer.height(), color);
+    painter.fillRect(outer.right() - width + 1, outer.top(), width, outer.height(), color);
     if (PaintBox1->hasFocus() && game_.cursorCell() != 0) {
-        // The keyboard cursor: a bar under its cell, 4 pixels in from each side.
-        const QRect surface = PaintBox1->geometry();
-        const int left = surface.left() + frogs::kCellWidth * (game_.cursorCell() - 1) + 4;
-        painter.fillRect(left, surface.bottom() + 5, frogs::kCellWidth - 8, 3, color);
+        const Bounds bar = frogs::layout::CursorBar(game_.cursorCell());
+        const QPoint origin = PaintBox1->geometry().topLeft();
+        painter.fillRect(origin.x() + bar.left, origin.y() + bar.top, bar.width, bar.height, color);
     }
 }

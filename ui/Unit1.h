@@ -1,17 +1,21 @@
 // The program's one window: the frog count, the three mode buttons, "clear",
-// the board and the action button with its message line. The window is a
-// view of the game: each handler passes its event to the game and shows the
-// update it gets back.
+// the board and the action button with its message line, placed by the
+// layout table. The window is a view of the game: each handler passes its
+// event to the game and shows the update it gets back.
 #pragma once
 
 #include "Accessibility.h"
+#include "BoardPainter.h"
 #include "Controls.h"
 #include "Game.h"
 #include "PaintBox.h"
 
 #include <QWidget>
 
+#include <vector>
+
 class QButtonGroup;
+class QKeyEvent;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -22,7 +26,7 @@ public:
     // The game this window shows; tests read it to check the screen against it.
     const frogs::Game& game() const { return game_; }
 
-    // Controls, named after their role; the layout in Unit1.cpp places them.
+    // Controls, each made from its row of the layout table.
     ui::Label* Label1 = nullptr;
     ui::StaticText* StaticText1 = nullptr;
     ui::UpDown* kikkersUpDown = nullptr;
@@ -40,25 +44,26 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // Every key pressed in the window goes to the game's input rules first.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate();
+    void SetTabOrder();
     void SetShortcutsAndNames();
-    void SetDesktopKeys();
+    bool KeyPressed(QWidget* receiver, const QKeyEvent& event);
     void ShowHelp();
     void ShowAbout();
     // Shows what the game changed.
-    void Show(const frogs::Update& changes);
+    void ShowChanges(const frogs::Update& changes);
     void SetMessage(const QString& text);
     ui::SpeedButton* ModeButton(frogs::Mode mode) const;
 
     // The board view (BoardView.cpp).
     void PaintBox1Paint();
-    void DrawCell(frogs::Cell a);
-    void DrawHighlight(frogs::Cell a);
+    void Draw(const std::vector<frogs::Primitive>& primitives);
     void PaintBox1MouseMove(ui::ShiftState shift, int x, int y);
     void PaintBox1MouseDown();
-    void PaintBox1KeyDown(QKeyEvent* event);
 
     // The commands (Commands.cpp).
     void playBtnClick();

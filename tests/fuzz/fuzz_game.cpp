@@ -23,7 +23,7 @@ using namespace frogs;
 [[noreturn]] void Fail(const std::string& what, const Game& game)
 {
     std::fprintf(stderr, "fuzz_game: %s (N = %d, row %s, moveCount %d, replayStep %d, message \"%s\")\n",
-                 what.c_str(), game.frogsPerKind(), game.RowText().c_str(), game.puzzle().moveCount,
+                 what.c_str(), game.frogsPerKind(), game.rowText().c_str(), game.puzzle().moveCount,
                  game.puzzle().replayStep, game.message().c_str());
     std::abort();
 }
@@ -40,7 +40,7 @@ void CheckReport(const Game& game, const Update& update)
     } else if (update.message && *update.message == message::kNoSolution && puzzle.moveCount != 0) {
         Fail("the search ran out with moves left in the history", game);
     }
-    if (update.highlight != 0 && (update.highlight != game.hoverCell() || !game.CanMove(update.highlight)))
+    if (update.highlight != 0 && (update.highlight != game.hoverCell() || !game.canMove(update.highlight)))
         Fail("a frame on cell " + std::to_string(update.highlight) + ", which is not a hovered frog that can move",
              game);
     for (const Cell a : update.cells)

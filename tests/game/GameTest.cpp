@@ -55,7 +55,7 @@ TEST(Game, PlaysEveryScenario)
         Game game;
         for (const scenario::Action& action : s.actions)
             Perform(game, action);
-        EXPECT_EQ(game.RowText(), s.row);
+        EXPECT_EQ(game.rowText(), s.row);
         EXPECT_EQ(game.message(), s.message);
     }
 }
@@ -63,7 +63,7 @@ TEST(Game, PlaysEveryScenario)
 TEST(Game, StartsInTheTryModeWithThreeFrogs)
 {
     const Game game;
-    EXPECT_EQ(game.RowText(), "XXX_YYY");
+    EXPECT_EQ(game.rowText(), "XXX_YYY");
     EXPECT_EQ(game.mode(), Mode::Try);
     EXPECT_EQ(game.caption(), "terug");
     EXPECT_EQ(game.message(), "");
@@ -180,7 +180,7 @@ TEST(Game, AFullHistoryRefusesAMove)
         puzzle.AddMove(3, 4);
     game.PointerMove(CellCentreX(3), kCellCentreY, false);
     EXPECT_TRUE(game.PointerDown().empty());
-    EXPECT_EQ(game.RowText(), "XXX_YYY");
+    EXPECT_EQ(game.rowText(), "XXX_YYY");
     EXPECT_EQ(game.message(), "");
 }
 

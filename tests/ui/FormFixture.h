@@ -116,7 +116,7 @@ inline QString RowOnScreen(TForm1& form)
 
 inline QString RowInEngine(TForm1& form)
 {
-    return QString::fromStdString(form.game().RowText());
+    return QString::fromStdString(form.game().rowText());
 }
 
 // Whether the orange frame stands on cell a: its left column, away from the

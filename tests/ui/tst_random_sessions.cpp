@@ -215,8 +215,8 @@ std::string CompareGames(const frogs::Game& shown, const frogs::Game& model)
     };
     if (shown.frogsPerKind() != model.frogsPerKind())
         return differs("N", shown.frogsPerKind(), model.frogsPerKind());
-    if (shown.RowText() != model.RowText())
-        return "row " + shown.RowText() + ", the game says " + model.RowText();
+    if (shown.rowText() != model.rowText())
+        return "row " + shown.rowText() + ", the game says " + model.rowText();
     if (p.moveCount != q.moveCount)
         return differs("moveCount", p.moveCount, q.moveCount);
     if (p.replayStep != q.replayStep || p.replayPending != q.replayPending)

@@ -1,0 +1,44 @@
+#include "BoardPainter.h"
+
+namespace frogs {
+
+namespace {
+
+void PaintCell(const Game& game, Cell a, std::vector<Primitive>& out)
+{
+    const int right = kCellWidth * a;
+    // The columns 20a - 1 and 20a between cells stay as the surface fill left them.
+    out.push_back({Primitive::Kind::Fill, right - 19, 1, right - 1, kBoardHeight - 1, kCellColor});
+    out.push_back({Primitive::Kind::Letter, right - kCellWidth, 0, right, kBoardHeight, kLetterFont.color, 0,
+                   CellLetter(game.puzzle().board[a]), kCellColor});
+}
+
+} // namespace
+
+std::vector<Primitive> PaintBoard(const Game& game)
+{
+    const int width = BoardWidth(game.frogsPerKind());
+    std::vector<Primitive> out = {
+        {Primitive::Kind::Fill, 0, 0, width, kBoardHeight, kCellColor},
+        {Primitive::Kind::Band, 0, 0, width, kBoardHeight, kFrameColor, 1},
+    };
+    for (int a = 1; a <= CellsInRow(game.frogsPerKind()); ++a)
+        PaintCell(game, static_cast<Cell>(a), out);
+    return out;
+}
+
+std::vector<Primitive> PaintChanges(const Game& game, const Update& update)
+{
+    std::vector<Primitive> out;
+    if (update.wholeBoard)
+        out = PaintBoard(game);
+    for (const Cell a : update.cells)
+        PaintCell(game, a, out);
+    if (const Cell a = update.highlight; a != 0) {
+        const int right = kCellWidth * a;
+        out.push_back({Primitive::Kind::Band, right - 18, 3, right - 2, kBoardHeight - 2, kHighlightColor, 2});
+    }
+    return out;
+}
+
+} // namespace frogs

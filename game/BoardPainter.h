@@ -1,0 +1,48 @@
+// The board's pixels, once for every front end: the game's state and an
+// Update become a short list of drawing primitives in the order they are to
+// be drawn. A front end carries each one out on its surface (QPainter, a
+// canvas) and has no geometry of its own. No Qt here.
+#pragma once
+
+#include "Game.h"
+
+#include <vector>
+
+namespace frogs {
+
+inline constexpr TColor kCellColor = 0xF0FFFF;      // pale yellow, also the surface fill
+inline constexpr TColor kFrameColor = 0x0000C0;     // dark red frame round the surface
+inline constexpr TColor kHighlightColor = 0x0080FF; // orange frame on a frog that can move
+// The letters fill a cell's height: a 20-pixel character cell, bold.
+inline constexpr FontSpec kLetterFont{20, true, clWindowText};
+
+// Rectangles are left, top, right, bottom in surface pixels, right and
+// bottom excluded.
+struct Primitive {
+    enum class Kind {
+        Fill,   // the rectangle in colour
+        Band,   // a band `width` pixels wide along the inside of the rectangle
+        Letter, // `letter` in kLetterFont and colour, its advance centred on
+                // the rectangle (left edge (left + right) / 2 - advance / 2,
+                // rounded toward zero) and its character cell centred in the
+                // rectangle's height ((top + bottom - cell height) / 2)
+    };
+    Kind kind;
+    int left, top, right, bottom;
+    TColor colour;
+    int width = 0;   // Band
+    char letter = 0; // Letter
+    // Letter: what it is drawn on, for a front end that keeps letters
+    // readable on its palette.
+    TColor background = 0;
+
+    bool operator==(const Primitive&) const = default;
+};
+
+// The whole surface for the game's N: fill and frame, then every cell.
+std::vector<Primitive> PaintBoard(const Game& game);
+// What the update changes on the surface, in order: the whole surface when
+// it says so, then its cells drawn plainly, then the frame on a frog.
+std::vector<Primitive> PaintChanges(const Game& game, const Update& update);
+
+} // namespace frogs

@@ -1,0 +1,80 @@
+// What each key means, as Input.h lists it.
+#include "Input.h"
+
+namespace frogs {
+
+namespace {
+
+// Keys whose repeats are new steps.
+bool Repeats(Command command)
+{
+    switch (command) {
+    case Command::MoreFrogs:
+    case Command::FewerFrogs:
+    case Command::CursorLeft:
+    case Command::CursorRight:
+    case Command::Undo: return true;
+    default: return false;
+    }
+}
+
+bool Only(const Modifiers& held, bool ctrl, bool alt)
+{
+    return !held.shift && !held.meta && held.ctrl == ctrl && held.alt == alt;
+}
+
+char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+Command Meaning(const KeyPress& press, Focus focus)
+{
+    const Modifiers& held = press.modifiers;
+    if (focus == Focus::Help)
+        return press.key == Key::Escape && held.none() ? Command::CloseHelp : Command::None;
+    if (press.key == Key::Letter) {
+        const char letter = Upper(press.letter);
+        if (Only(held, false, true)) {
+            const Control* control = layout::WithAltKey(letter);
+            return control ? control->command : Command::None;
+        }
+        if (Only(held, true, false))
+            return letter == 'Z' ? Command::Undo : letter == 'Q' ? Command::Quit : Command::None;
+        return Command::None;
+    }
+    if (!held.none())
+        return Command::None;
+    switch (press.key) {
+    case Key::F1: return Command::Help;
+    case Key::Up: return focus == Focus::Number ? Command::MoreFrogs : Command::None;
+    case Key::Down: return focus == Focus::Number ? Command::FewerFrogs : Command::None;
+    case Key::Left: return focus == Focus::Board ? Command::CursorLeft : Command::None;
+    case Key::Right: return focus == Focus::Board ? Command::CursorRight : Command::None;
+    case Key::Space: return focus == Focus::Board ? Command::CursorActivate : Command::None;
+    case Key::Enter:
+        return focus == Focus::Board    ? Command::CursorActivate
+               : focus == Focus::Button ? Command::PressFocused
+                                        : Command::None;
+    default: return Command::None;
+    }
+}
+
+} // namespace
+
+namespace layout {
+
+const Control* WithAltKey(char letter)
+{
+    for (const Control& control : kControls)
+        if (control.altKey != 0 && control.altKey == Upper(letter))
+            return &control;
+    return nullptr;
+}
+
+} // namespace layout
+
+Command Interpret(const KeyPress& press, Focus focus)
+{
+    const Command command = Meaning(press, focus);
+    return press.repeat && !Repeats(command) ? Command::None : command;
+}
+
+} // namespace frogs

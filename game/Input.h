@@ -1,0 +1,59 @@
+// What a player presses, in the game's own words. Each front end only names
+// its toolkit's events in this vocabulary and carries out the Command that
+// Interpret answers; what a key means, with which modifiers, where the focus
+// is and whether a held key repeats is decided here once. No Qt here.
+//
+// The rules:
+// - A key with the Meta (Super, Windows, Command) key held belongs to the
+//   desktop, never to the game. For the pointer, Meta counts as held like
+//   Shift, Ctrl, Alt and any mouse button: a pointer moved with one of them
+//   held does not hover.
+// - Alt with P, A, R or C (and nothing else held) clicks probeer, analyse,
+//   replay or clear, wherever the focus is; Ctrl+Z takes back, Ctrl+Q quits,
+//   F1 opens the help. With Shift held as well they are not these keys.
+// - Without modifiers: Up and Down on the number, Left and Right on the
+//   board move; Space and Enter on the board act as a click on the cursor's
+//   frog, and Enter on a button presses it. (Space on a button is the
+//   button's own: it presses it when the key comes up.)
+// - A held key's repeats repeat the arrows and Ctrl+Z; a repeat of any other
+//   key is not a new press and does nothing.
+// - While the help is open the game's keys wait; Escape closes it.
+// - Holding the pointer on one of the number's arrows steps once at once,
+//   then after kRepeatDelayMs every kRepeatIntervalMs until it is let go.
+#pragma once
+
+#include "Layout.h"
+
+namespace frogs {
+
+// The keys the game answers; a front end ignores every other key.
+enum class Key { Left, Right, Up, Down, Space, Enter, Escape, F1, Letter };
+
+struct Modifiers {
+    bool shift = false;
+    bool ctrl = false;
+    bool alt = false;
+    bool meta = false;
+
+    bool none() const { return !shift && !ctrl && !alt && !meta; }
+};
+
+struct KeyPress {
+    Key key;
+    char letter = 0; // for Key::Letter: the letter, either case
+    Modifiers modifiers;
+    bool repeat = false; // the key is held and this is its automatic repeat
+};
+
+// Where the keyboard focus is.
+enum class Focus { Number, Board, Button, Help, Elsewhere };
+
+Command Interpret(const KeyPress& press, Focus focus);
+
+// Whether a pointer moved with these modifiers and buttons is "held".
+inline bool Held(const Modifiers& modifiers, bool anyButton) { return anyButton || !modifiers.none(); }
+
+inline constexpr int kRepeatDelayMs = 300;
+inline constexpr int kRepeatIntervalMs = 100;
+
+} // namespace frogs

@@ -1,0 +1,161 @@
+// The window's face as data: where each control stands, what it says, in
+// which font and colour, how the keyboard reaches it and what it does. The
+// Qt window places its widgets from this table and the page's style sheet is
+// generated from it, so the two front ends cannot stand apart. No Qt here.
+#pragma once
+
+#include "Puzzle.h"
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace frogs {
+
+// A colour written $00BBGGRR: blue in the high byte, red in the low byte.
+// Values with the top byte 0xFF name a system colour, which each front end
+// takes from its desktop's palette.
+using TColor = std::uint32_t;
+
+inline constexpr TColor clBtnFace = 0xFF00000F;
+inline constexpr TColor clWindowText = 0xFF000008;
+inline constexpr TColor clHighlight = 0xFF00000D; // the focus ring and the keyboard cursor
+inline constexpr TColor clPurple = 0x800080;
+inline constexpr TColor clNavy = 0x800000;
+inline constexpr TColor clGreen = 0x008000;
+inline constexpr TColor clRed = 0x0000FF;
+
+inline constexpr bool IsSystemColour(TColor colour) { return (colour >> 24) == 0xFF; }
+
+// Every text is drawn in Liberation Sans, which has Arial's metrics. A
+// negative height is the character height in pixels without internal
+// leading (the em size); a positive one is the character cell height,
+// ascent plus descent.
+struct FontSpec {
+    int height = -11;
+    bool bold = false;
+    TColor color = clWindowText;
+};
+
+// Left, top, width, height in client-area pixels.
+struct Bounds {
+    int left, top, width, height;
+    constexpr int centreX() const { return left + width / 2; }
+    constexpr int centreY() const { return top + height / 2; }
+};
+
+// What a click, a key or a shortcut asks for. Most are the game's routines;
+// the last four are the front end's own.
+enum class Command {
+    None,
+    ChooseTry,
+    ChooseAnalyse,
+    ChooseReplay,
+    Clear,
+    Action,
+    MoreFrogs,
+    FewerFrogs,
+    CursorLeft,
+    CursorRight,
+    CursorActivate,
+    Undo,
+    PressFocused, // the focused button is pressed, as a click would
+    Help,         // the help opens
+    CloseHelp,
+    Quit, // the window closes; a page has nothing to close and stays
+};
+
+enum class ControlKind { Label, StaticText, UpDown, SpeedButton, BitBtn, PaintBox };
+
+// How a control gets the keyboard focus.
+enum class Focusing {
+    Never,
+    TabOnly, // by Tab, not by a click (the board: a click plays, it does not select)
+    TabAndClick,
+};
+
+struct Control {
+    std::string_view name; // the widget's and the page element's name
+    ControlKind kind;
+    Bounds bounds;
+    std::string_view caption;
+    FontSpec font;
+    Focusing focusing = Focusing::Never;
+    // The control's place in the Tab chain, from 1; 0: not in it.
+    int tabOrder = 0;
+    // Alt and this letter click it; 0: no shortcut.
+    char altKey = 0;
+    Command command = Command::None;
+};
+
+// The board surface in pixels: every cell is kCellWidth wide, counted from
+// the surface's left edge, so cell a spans 20(a-1) .. 20a-1.
+inline constexpr int kCellWidth = 20;
+inline constexpr int kBoardHeight = 30;
+inline constexpr int BoardWidth(int frogsPerKind) { return kCellWidth * CellsInRow(frogsPerKind); }
+// Where the pointer stands on a cell when the cursor points at it.
+inline constexpr int CellCentreX(Cell a) { return kCellWidth * a - kCellWidth / 2; }
+inline constexpr int kCellCentreY = kBoardHeight / 2;
+
+namespace layout {
+
+inline constexpr int kClientWidth = 461;
+inline constexpr int kClientHeight = 215;
+// The form's own font, for whatever does not set one.
+inline constexpr FontSpec kFormFont{-11};
+// The number's arrows, stacked in the up-down's rectangle: the upper one
+// takes the upper half, rounded down.
+inline constexpr int kArrowWidth = 18;
+
+// clang-format off
+inline constexpr Control kControls[] = {
+    // name            kind                       left top width height  caption           font
+    {"Label1",        ControlKind::Label,       {24,  16, 117, 16}, "aantal kikkers/soort", {-13}},
+    {"StaticText1",   ControlKind::StaticText,  {24,  48,  73, 25}, "3",                    {-19, true}},
+    {"kikkersUpDown", ControlKind::UpDown,      {97,  48,  18, 25}, "",                     {-11},
+        Focusing::TabAndClick, 1},
+    {"playBtn",       ControlKind::SpeedButton, {136, 48,  71, 25}, "probeer",              {-13, true, clPurple},
+        Focusing::Never, 0, 'P', Command::ChooseTry},
+    {"analyseBtn",    ControlKind::SpeedButton, {208, 48,  81, 25}, "analyse",              {-13, true, clNavy},
+        Focusing::Never, 0, 'A', Command::ChooseAnalyse},
+    {"replayBtn",     ControlKind::SpeedButton, {288, 48,  81, 25}, "replay",               {-13, true, clGreen},
+        Focusing::Never, 0, 'R', Command::ChooseReplay},
+    {"clearBtn",      ControlKind::BitBtn,      {368, 48,  75, 25}, "clear",                {-13, true, clRed},
+        Focusing::TabAndClick, 2, 'C', Command::Clear},
+    // 420: the width for N = 10; the window sets it for N.
+    {"PaintBox1",     ControlKind::PaintBox,    {24, 104, 420, 30}, "",                     {-11},
+        Focusing::TabOnly, 4},
+    {"msgLabel",      ControlKind::Label,       {24, 160, 329, 25}, "",                     {-13, true}},
+    {"goBtn",         ControlKind::BitBtn,      {368, 160, 75, 30}, "terug",                {-16, true, clPurple},
+        Focusing::TabAndClick, 3, 0, Command::Action},
+};
+// clang-format on
+
+// The control of that name; every name the front ends ask for is in the table.
+constexpr const Control& Named(std::string_view name)
+{
+    for (const Control& control : kControls)
+        if (control.name == name)
+            return control;
+    throw "no control of that name"; // in a constant expression: a compile error
+}
+
+// The control that Alt and the letter click, or nullptr. The letter in
+// either case.
+const Control* WithAltKey(char letter);
+
+// The focus ring is drawn this far outside a control (or the number's pair
+// of controls), 2 pixels wide.
+inline constexpr int kFocusRingMargin = 3;
+inline constexpr int kFocusRingWidth = 2;
+
+// The keyboard cursor: a bar under its cell, 4 pixels in from each side and
+// 5 below the board, in board pixels.
+inline constexpr Bounds CursorBar(Cell a)
+{
+    return {kCellWidth * (a - 1) + 4, Named("PaintBox1").bounds.height + 4, kCellWidth - 8, 3};
+}
+
+} // namespace layout
+
+} // namespace frogs
