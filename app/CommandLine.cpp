@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "OneLine.h"
+#include "Version.h"
 
 #include <cstdio>
 #include <string>
@@ -34,7 +35,7 @@ int AnswerCommandLine(int argc, char* argv[])
         return 0;
     }
     if (argc == 2 && option == "--version") {
-        std::printf("plompwissel %s\nCopyright 2026 the plompwissel authors\nLicence: MIT\n", PLOMP_VERSION);
+        std::printf("plompwissel %s\nCopyright 2026 the plompwissel authors\nLicence: MIT\n", frogs::kVersion);
         return 0;
     }
     const std::string wrong = IsHelp(option) || option == "--version" ? argv[2] : option;

@@ -3,6 +3,7 @@
 #include "Environment.h"
 #include "HeldOutput.h"
 #include "Unit1.h"
+#include "Version.h"
 
 #include <QApplication>
 
@@ -39,7 +40,7 @@ int main(int argc, char* argv[])
     char* qtArgs[] = {argv[0], nullptr};
     app::HoldOutputWhileConnecting();
     QApplication application(qtArgc, qtArgs);
-    QApplication::setApplicationVersion(QStringLiteral(PLOMP_VERSION));
+    QApplication::setApplicationVersion(QString::fromUtf8(frogs::kVersion));
     app::PassOnHeldOutput();
     QApplication::setStyle(QStringLiteral("Fusion"));
     QGuiApplication::setDesktopFileName(QStringLiteral("nl.plompwissel.plompwissel"));

@@ -149,6 +149,7 @@ Update Game::Perform(Command command)
     case Command::CursorActivate: return CursorActivate();
     case Command::Undo: return Undo();
     case Command::None:
+    case Command::Swallow:
     case Command::PressFocused:
     case Command::Help:
     case Command::CloseHelp:

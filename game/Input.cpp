@@ -74,7 +74,9 @@ const Control* WithAltKey(char letter)
 Command Interpret(const KeyPress& press, Focus focus)
 {
     const Command command = Meaning(press, focus);
-    return press.repeat && !Repeats(command) ? Command::None : command;
+    if (press.repeat && command != Command::None && !Repeats(command))
+        return Command::Swallow;
+    return command;
 }
 
 } // namespace frogs

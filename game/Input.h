@@ -18,8 +18,9 @@
 // - A held key's repeats repeat the arrows and Ctrl+Z; a repeat of any other
 //   key is not a new press and does nothing.
 // - While the help is open the game's keys wait; Escape closes it.
-// - Holding the pointer on one of the number's arrows steps once at once,
-//   then after kRepeatDelayMs every kRepeatIntervalMs until it is let go.
+// - Holding the pointer on one of the number's arrows steps after
+//   kRepeatDelayMs, then every kRepeatIntervalMs, and once more when it is
+//   let go over the arrow; a quick click is that last step alone.
 #pragma once
 
 #include "Layout.h"

@@ -47,7 +47,9 @@ struct Bounds {
 // What a click, a key or a shortcut asks for. Most are the game's routines;
 // the last four are the front end's own.
 enum class Command {
-    None,
+    None,    // not the game's: the toolkit may do with it what it does
+    Swallow, // the game's key held down, which acts once per press: nothing,
+             // and the toolkit must not act on it either
     ChooseTry,
     ChooseAnalyse,
     ChooseReplay,

@@ -1,4 +1,5 @@
 #include "Unit1.h"
+#include "Version.h"
 #include "plompwissel.xpm"
 
 #include <QAccessible>
@@ -167,6 +168,7 @@ bool TForm1::KeyPressed(QWidget* receiver, const QKeyEvent& event)
     case frogs::Command::None: return false;
     case frogs::Command::PressFocused: static_cast<BitBtn*>(receiver)->click(); break;
     case frogs::Command::Help: ShowHelp(); break;
+    case frogs::Command::Swallow:
     case frogs::Command::CloseHelp: break;
     case frogs::Command::Quit: close(); break;
     default: ShowChanges(game_.Perform(command)); break;
@@ -211,7 +213,7 @@ void TForm1::ShowAbout()
                                       "<p>Het kikkerspel: speel het, laat het oplossen en speel de "
                                       "oplossing stap voor stap na.</p>"
                                       "<p>Copyright 2026 the plompwissel authors<br>Licentie: MIT</p>")
-                           .arg(QStringLiteral(PLOMP_VERSION)));
+                           .arg(QString::fromUtf8(frogs::kVersion)));
 }
 
 void TForm1::ShowChanges(const frogs::Update& changes)

@@ -1,103 +1,207 @@
-// The game layer for the page: one routine per player action, each answering
-// with the update and the game's state as JSON text for the page's script.
-// The rules stay in Game; this file only translates.
+// The game layer as the page's script sees it, through embind: the game's
+// routines, the input vocabulary and the layout table, with every answer a
+// plain JavaScript object. The rules, the layout and the board's pixels stay
+// in the game layer; this file only translates.
+#include "BoardPainter.h"
 #include "Game.h"
+#include "Input.h"
+#include "Layout.h"
+#include "Version.h"
 
-#include <emscripten/emscripten.h>
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
 
 #include <chrono>
+#include <cstdio>
 #include <string>
 
+using emscripten::val;
 using namespace frogs;
 
 namespace {
 
-// Player actions, as the page's script numbers them.
-enum Act {
-    kState = 0, kPointerMove, kPointerDown, kChooseMode, kClear, kAction, kMoreFrogs, kFewerFrogs, kSetFrogs,
-    kCursorLeft, kCursorRight, kCursorActivate, kUndo,
+// The page's palette: the desktop's light one, which its style sheet uses too.
+std::string CssColour(TColor colour)
+{
+    switch (colour) {
+    case clBtnFace: colour = 0xEFEFEF; break;
+    case clWindowText: colour = 0x000000; break;
+    case clHighlight: colour = 0xC68C30; break;
+    default: break;
+    }
+    char css[8];
+    std::snprintf(css, sizeof css, "#%02x%02x%02x", colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+    return css;
+}
+
+val Text(std::string_view text) { return val(std::string(text)); }
+
+val Rect(const Bounds& b)
+{
+    val rect = val::object();
+    rect.set("left", b.left);
+    rect.set("top", b.top);
+    rect.set("width", b.width);
+    rect.set("height", b.height);
+    return rect;
+}
+
+val Primitives(const std::vector<Primitive>& primitives)
+{
+    val list = val::array();
+    for (const Primitive& p : primitives) {
+        val primitive = val::object();
+        primitive.set("kind", p.kind == Primitive::Kind::Fill ? "fill" : p.kind == Primitive::Kind::Band ? "band" : "letter");
+        primitive.set("left", p.left);
+        primitive.set("top", p.top);
+        primitive.set("right", p.right);
+        primitive.set("bottom", p.bottom);
+        primitive.set("colour", CssColour(p.colour));
+        primitive.set("width", p.width);
+        primitive.set("letter", std::string(1, p.letter));
+        list.call<void>("push", primitive);
+    }
+    return list;
+}
+
+// {shift, ctrl, alt, meta}: the keys held, as the page's script reads them from an event.
+Modifiers ToModifiers(const val& held)
+{
+    return {held["shift"].as<bool>(), held["ctrl"].as<bool>(), held["alt"].as<bool>(), held["meta"].as<bool>()};
+}
+
+const char* ModeButton(Mode mode)
+{
+    switch (mode) {
+    case Mode::Try: return "playBtn";
+    case Mode::Analyse: return "analyseBtn";
+    case Mode::Replay: return "replayBtn";
+    }
+    return "playBtn";
+}
+
+// A game and what the page shows of it.
+class WebGame {
+public:
+    // What an update changes on the page; null: that part stays.
+    val Answer(const Update& update) const
+    {
+        val answer = val::object();
+        answer.set("paint", Primitives(PaintChanges(game_, update)));
+        answer.set("boardWidth", frogs::BoardWidth(game_.frogsPerKind()));
+        const bool rowChanged = update.wholeBoard || !update.cells.empty();
+        answer.set("spoken", rowChanged ? Text(game_.spokenRow()) : val::null());
+        answer.set("message", update.message ? Text(*update.message) : val::null());
+        answer.set("caption", update.caption ? Text(*update.caption) : val::null());
+        answer.set("modeButton", update.mode ? Text(ModeButton(*update.mode)) : val::null());
+        answer.set("frogs", update.frogsChanged ? val(game_.frogsPerKind()) : val::null());
+        answer.set("cursorReport", update.cursorMoved ? Text(game_.cursorReport()) : val::null());
+        return answer;
+    }
+
+    val Perform(Command command) { return Answer(game_.Perform(command)); }
+    val PointerMove(int x, int y, val modifiers, bool anyButton)
+    {
+        return Answer(game_.PointerMove(x, y, Held(ToModifiers(modifiers), anyButton)));
+    }
+    val PointerDown() { return Answer(game_.PointerDown()); }
+    val Tap(int x, int y) { return Answer(game_.Tap(x, y)); }
+    val SetFrogs(int n) { return Answer(game_.SetFrogs(n)); }
+
+    // A key: the command it means, and what the game's part of it changed.
+    val Key(val press, Focus focus)
+    {
+        const KeyPress keyPress{press["key"].as<frogs::Key>(), press["letter"].as<std::string>().c_str()[0],
+                                ToModifiers(press), press["repeat"].as<bool>()};
+        const Command command = Interpret(keyPress, focus);
+        val result = Perform(command);
+        result.set("command", command);
+        return result;
+    }
+
+    // The whole board, for a surface drawn afresh (a new pixel density).
+    val PaintBoard() const { return Primitives(frogs::PaintBoard(game_)); }
+    // Where the keyboard cursor's bar stands under the board, or null.
+    val CursorBar() const { return game_.cursorCell() == 0 ? val::null() : Rect(layout::CursorBar(game_.cursorCell())); }
+    std::string SpokenRow() const { return game_.spokenRow(); }
+    int BoardWidth() const { return frogs::BoardWidth(game_.frogsPerKind()); }
+
+    // For the tests: everything the game knows, to compare with a game of their own.
+    val Inspect() const
+    {
+        val state = val::object();
+        state.set("n", game_.frogsPerKind());
+        state.set("row", game_.rowText());
+        state.set("modeButton", ModeButton(game_.mode()));
+        state.set("caption", game_.caption());
+        state.set("message", game_.message());
+        state.set("hover", game_.hoverCell());
+        state.set("cursor", game_.cursorCell());
+        state.set("moveCount", game_.puzzle().moveCount);
+        state.set("replayStep", game_.puzzle().replayStep);
+        state.set("replayPending", game_.puzzle().replayPending);
+        return state;
+    }
+
+private:
+    Game game_;
 };
 
-std::string Quoted(const std::string& text)
+const char* KindName(ControlKind kind)
 {
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\')
-            out += '\\';
-        out += c;
+    switch (kind) {
+    case ControlKind::Label: return "Label";
+    case ControlKind::StaticText: return "StaticText";
+    case ControlKind::UpDown: return "UpDown";
+    case ControlKind::SpeedButton: return "SpeedButton";
+    case ControlKind::BitBtn: return "BitBtn";
+    case ControlKind::PaintBox: return "PaintBox";
     }
-    return out + '"';
+    return "";
 }
 
-std::string Field(const char* name, const std::string& json) { return std::string("\"") + name + "\":" + json; }
-
-std::string Json(const Game& game, const Update& update)
+// The layout table, for the page's style sheet (made from it when the page
+// is built) and for its script's wiring.
+val Controls()
 {
-    std::string cells;
-    for (const Cell a : update.cells)
-        cells += (cells.empty() ? "" : ",") + std::to_string(a);
-    std::string board;
-    for (int a = 1; a <= CellsInRow(game.frogsPerKind()); ++a)
-        board += (a > 1 ? "," : "") + std::to_string(game.puzzle().board[a]);
-    const std::string changes = "{" + Field("wholeBoard", update.wholeBoard ? "true" : "false") + "," +
-                                Field("cells", "[" + cells + "]") + "," +
-                                Field("highlight", std::to_string(update.highlight)) + "," +
-                                Field("message", update.message ? Quoted(*update.message) : "null") + "," +
-                                Field("caption", update.caption ? Quoted(*update.caption) : "null") + "," +
-                                Field("mode", update.mode ? std::to_string(int(*update.mode)) : "null") + "," +
-                                Field("frogsChanged", update.frogsChanged ? "true" : "false") + "," +
-                                Field("cursorMoved", update.cursorMoved ? "true" : "false") + "}";
-    const std::string state =
-        "{" + Field("n", std::to_string(game.frogsPerKind())) + "," + Field("mode", std::to_string(int(game.mode()))) +
-        "," + Field("caption", Quoted(game.caption())) + "," + Field("message", Quoted(game.message())) + "," +
-        Field("hover", std::to_string(game.hoverCell())) + "," + Field("cursor", std::to_string(game.cursorCell())) +
-        "," + Field("row", Quoted(game.RowText())) + "," + Field("spoken", Quoted(game.SpokenRow())) + "," +
-        Field("cursorReport", Quoted(game.CursorReport())) + "," + Field("board", "[" + board + "]") + "," +
-        Field("moveCount", std::to_string(game.puzzle().moveCount)) + "," +
-        Field("replayStep", std::to_string(game.puzzle().replayStep)) + "," +
-        Field("replayPending", game.puzzle().replayPending ? "true" : "false") + "}";
-    return "{" + Field("update", changes) + "," + Field("state", state) + "}";
-}
-
-Update Perform(Game& game, int act, int x, int y, int held)
-{
-    switch (act) {
-    case kPointerMove: return game.PointerMove(x, y, held != 0);
-    case kPointerDown: return game.PointerDown();
-    case kChooseMode: return game.ChooseMode(static_cast<Mode>(x));
-    case kClear: return game.Clear();
-    case kAction: return game.Action();
-    case kMoreFrogs: return game.MoreFrogs();
-    case kFewerFrogs: return game.FewerFrogs();
-    case kSetFrogs: return game.SetFrogs(x);
-    case kCursorLeft: return game.CursorLeft();
-    case kCursorRight: return game.CursorRight();
-    case kCursorActivate: return game.CursorActivate();
-    case kUndo: return game.Undo();
-    default: return {};
+    val list = val::array();
+    for (const Control& c : layout::kControls) {
+        val control = Rect(c.bounds);
+        control.set("name", Text(c.name));
+        control.set("kind", KindName(c.kind));
+        control.set("caption", Text(c.caption));
+        control.set("fontSize", c.font.height < 0 ? -c.font.height : c.font.height);
+        control.set("bold", c.font.bold);
+        control.set("colour", CssColour(c.font.color));
+        control.set("clickFocus", c.focusing == Focusing::TabAndClick);
+        control.set("tabOrder", c.tabOrder);
+        control.set("altKey", c.altKey == 0 ? std::string() : std::string(1, c.altKey));
+        control.set("command", c.command);
+        list.call<void>("push", control);
     }
+    return list;
 }
 
-} // namespace
-
-extern "C" {
-
-EMSCRIPTEN_KEEPALIVE Game* plomp_new() { return new Game; }
-
-EMSCRIPTEN_KEEPALIVE void plomp_delete(Game* game) { delete game; }
-
-// The answer stays valid until the next call.
-EMSCRIPTEN_KEEPALIVE const char* plomp_act(Game* game, int act, int x, int y, int held)
+val Form()
 {
-    static std::string answer;
-    const Update update = Perform(*game, act, x, y, held);
-    answer = Json(*game, update);
-    return answer.c_str();
+    val form = Rect({0, 0, layout::kClientWidth, layout::kClientHeight});
+    form.set("fontSize", -layout::kFormFont.height);
+    form.set("background", CssColour(clBtnFace));
+    form.set("text", CssColour(clWindowText));
+    form.set("highlight", CssColour(clHighlight));
+    form.set("focusRingMargin", layout::kFocusRingMargin);
+    form.set("focusRingWidth", layout::kFocusRingWidth);
+    form.set("cellHeight", kLetterFont.height);
+    form.set("boardHeight", kBoardHeight);
+    form.set("repeatDelayMs", kRepeatDelayMs);
+    form.set("repeatIntervalMs", kRepeatIntervalMs);
+    form.set("version", std::string(kVersion));
+    return form;
 }
 
 // The whole search from the start position for n frogs of each kind, repeated:
 // nanoseconds per search, for the benchmark beside the native one.
-EMSCRIPTEN_KEEPALIVE double plomp_bench_solve_all(int n, int repetitions)
+double BenchSolveAll(int n, int repetitions)
 {
     const auto start = std::chrono::steady_clock::now();
     std::uint64_t evaluations = 0;
@@ -112,4 +216,60 @@ EMSCRIPTEN_KEEPALIVE double plomp_bench_solve_all(int n, int repetitions)
     // The evaluations keep the searches from being optimised away.
     return evaluations == 0 ? -1.0 : std::chrono::duration<double, std::nano>(elapsed).count() / repetitions;
 }
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(plompwissel)
+{
+    using namespace emscripten;
+    enum_<Command>("Command")
+        .value("None", Command::None)
+        .value("Swallow", Command::Swallow)
+        .value("ChooseTry", Command::ChooseTry)
+        .value("ChooseAnalyse", Command::ChooseAnalyse)
+        .value("ChooseReplay", Command::ChooseReplay)
+        .value("Clear", Command::Clear)
+        .value("Action", Command::Action)
+        .value("MoreFrogs", Command::MoreFrogs)
+        .value("FewerFrogs", Command::FewerFrogs)
+        .value("CursorLeft", Command::CursorLeft)
+        .value("CursorRight", Command::CursorRight)
+        .value("CursorActivate", Command::CursorActivate)
+        .value("Undo", Command::Undo)
+        .value("PressFocused", Command::PressFocused)
+        .value("Help", Command::Help)
+        .value("CloseHelp", Command::CloseHelp)
+        .value("Quit", Command::Quit);
+    enum_<frogs::Key>("Key")
+        .value("Left", frogs::Key::Left)
+        .value("Right", frogs::Key::Right)
+        .value("Up", frogs::Key::Up)
+        .value("Down", frogs::Key::Down)
+        .value("Space", frogs::Key::Space)
+        .value("Enter", frogs::Key::Enter)
+        .value("Escape", frogs::Key::Escape)
+        .value("F1", frogs::Key::F1)
+        .value("Letter", frogs::Key::Letter);
+    enum_<Focus>("Focus")
+        .value("Number", Focus::Number)
+        .value("Board", Focus::Board)
+        .value("Button", Focus::Button)
+        .value("Help", Focus::Help)
+        .value("Elsewhere", Focus::Elsewhere);
+    class_<WebGame>("Game")
+        .constructor<>()
+        .function("perform", &WebGame::Perform)
+        .function("pointerMove", &WebGame::PointerMove)
+        .function("pointerDown", &WebGame::PointerDown)
+        .function("tap", &WebGame::Tap)
+        .function("setFrogs", &WebGame::SetFrogs)
+        .function("key", &WebGame::Key)
+        .function("paintBoard", &WebGame::PaintBoard)
+        .function("cursorBar", &WebGame::CursorBar)
+        .function("spokenRow", &WebGame::SpokenRow)
+        .function("boardWidth", &WebGame::BoardWidth)
+        .function("inspect", &WebGame::Inspect);
+    function("controls", &Controls);
+    function("form", &Form);
+    function("benchSolveAll", &BenchSolveAll);
 }

@@ -1,29 +1,19 @@
-// The page's front end. Every rule is the game layer's (C++, compiled to
-// WebAssembly): this module forwards the player's input to it and shows the
-// update it answers with, as the desktop window does.
+// The page's front end. The rules, the layout, the board's pixels and the
+// meaning of every key are the game layer's (C++, compiled to WebAssembly):
+// this module names the browser's events in the game's input vocabulary,
+// carries out the drawing primitives the game answers with, and shows the
+// rest of its answer, as the desktop window does.
 
-const Act = {
-    State: 0, PointerMove: 1, PointerDown: 2, ChooseMode: 3, Clear: 4, Action: 5, MoreFrogs: 6,
-    FewerFrogs: 7, SetFrogs: 8, CursorLeft: 9, CursorRight: 10, CursorActivate: 11, Undo: 12,
-};
-const Mode = { Try: 0, Analyse: 1, Replay: 2 };
-
-// The board's pixels, as the desktop draws them.
-const kCellWidth = 20;
-const kBoardHeight = 30;
-const kCellColour = "#fffff0";      // pale yellow, also the surface fill
-const kFrameColour = "#c00000";     // dark red frame round the surface
-const kHighlightColour = "#ff8000"; // orange frame on a frog that can move
-const kLetterFont = "bold 18px 'Liberation Sans'"; // "arial" 20: a 20-pixel cell, ascent 16
-const kLetterTop = 5;
+// The letters' face: Liberation Sans with a 20-pixel character cell is
+// 18 pixels high, 16 of them above the baseline.
+const kLetterFont = "bold 18px 'Liberation Sans'";
 const kLetterAscent = 16;
-const kLetters = ["_", "X", "Y"];
 
 const $ = (id) => document.getElementById(id);
-const form = $("Form1");
+const formElement = $("Form1");
 const board = $("PaintBox1");
 const canvas = board.getContext("2d", { alpha: false });
-const modeButtons = [$("playBtn"), $("analyseBtn"), $("replayBtn")];
+const help = $("help");
 
 performance.mark("module-start");
 // The letters are drawn on a canvas, which does not wait for a web font.
@@ -31,82 +21,82 @@ const fontsReady = document.fonts.load(kLetterFont);
 const engine = await Plomp();
 performance.mark("engine-ready");
 await fontsReady;
-const game = engine._plomp_new();
-let state;
+const { Command, Key, Focus } = engine;
+const form = engine.form();
+const controls = engine.controls();
+const game = new engine.Game();
 
-function act(what, x = 0, y = 0, held = 0) {
-    const answer = JSON.parse(engine.UTF8ToString(engine._plomp_act(game, what, x, y, held)));
-    state = answer.state;
-    show(answer.update);
-    return answer;
-}
+// --- Drawing -------------------------------------------------------------------
 
-// --- Drawing ---------------------------------------------------------------
+let boardWidth = 0;
 
-function fitBoard() {
+function fitBoard(width) {
     const ratio = window.devicePixelRatio || 1;
-    const width = kCellWidth * (2 * state.n + 1);
+    const height = form.boardHeight;
+    boardWidth = width;
     board.style.width = `${width}px`;
-    board.style.height = `${kBoardHeight}px`;
+    board.style.height = `${height}px`;
     board.width = Math.round(width * ratio);
-    board.height = Math.round(kBoardHeight * ratio);
+    board.height = Math.round(height * ratio);
     canvas.setTransform(ratio, 0, 0, ratio, 0, 0);
-    form.style.setProperty("--board-ring", `${width + 6}px`);
+    formElement.style.setProperty("--board-width", `${width}px`);
 }
 
-function paintBoard() {
-    fitBoard();
-    const width = kCellWidth * (2 * state.n + 1);
-    canvas.fillStyle = kFrameColour;
-    canvas.fillRect(0, 0, width, kBoardHeight);
-    canvas.fillStyle = kCellColour;
-    canvas.fillRect(1, 1, width - 2, kBoardHeight - 2);
-    for (let a = 1; a <= 2 * state.n + 1; ++a) drawCell(a);
+const draw = {
+    fill(p) {
+        canvas.fillStyle = p.colour;
+        canvas.fillRect(p.left, p.top, p.right - p.left, p.bottom - p.top);
+    },
+    band(p) {
+        const w = p.right - p.left, h = p.bottom - p.top;
+        canvas.fillStyle = p.colour;
+        canvas.fillRect(p.left, p.top, w, p.width);
+        canvas.fillRect(p.left, p.bottom - p.width, w, p.width);
+        canvas.fillRect(p.left, p.top, p.width, h);
+        canvas.fillRect(p.right - p.width, p.top, p.width, h);
+    },
+    letter(p) {
+        canvas.font = kLetterFont;
+        canvas.textBaseline = "alphabetic";
+        canvas.fillStyle = p.colour;
+        const advance = Math.round(canvas.measureText(p.letter).width);
+        const left = Math.trunc((p.left + p.right) / 2) - Math.trunc(advance / 2);
+        const top = Math.trunc((p.top + p.bottom - form.cellHeight) / 2);
+        canvas.fillText(p.letter, left, top + kLetterAscent);
+    },
+};
+
+function paint(primitives) {
+    for (const p of primitives) draw[p.kind](p);
 }
 
-function drawCell(a) {
-    canvas.fillStyle = kCellColour;
-    // The columns 20a - 1 and 20a between cells stay as the surface fill left them.
-    canvas.fillRect(kCellWidth * a - 19, 1, 18, 28);
-    const letter = kLetters[state.board[a - 1]] ?? "?";
-    canvas.font = kLetterFont;
-    canvas.textBaseline = "alphabetic";
-    canvas.fillStyle = "#000000";
-    const w = Math.round(canvas.measureText(letter).width);
-    canvas.fillText(letter, kCellWidth * a - 10 - Math.trunc(w / 2), kLetterTop + kLetterAscent);
+// The whole board afresh: at the start and at a new pixel density.
+function repaint() {
+    fitBoard(boardWidth);
+    paint(game.paintBoard());
 }
 
-function drawHighlight(a) {
-    // A band two pixels wide along the inside of 20a-18 .. 20a-3 x 3 .. 27.
-    const left = kCellWidth * a - 18, top = 3, width = 16, height = 25;
-    canvas.fillStyle = kHighlightColour;
-    canvas.fillRect(left, top, width, 2);
-    canvas.fillRect(left, top + height - 2, width, 2);
-    canvas.fillRect(left, top, 2, height);
-    canvas.fillRect(left + width - 2, top, 2, height);
-}
+// --- What the game changed -------------------------------------------------------
 
-// --- What the game changed -------------------------------------------------
-
-function show(update) {
-    if (update.wholeBoard) paintBoard();
-    for (const a of update.cells) drawCell(a);
-    if (update.highlight) drawHighlight(update.highlight);
-    if (update.wholeBoard || update.cells.length) board.setAttribute("aria-label", `bord: ${state.spoken}`);
-    if (update.message !== null) {
-        $("msgLabel").textContent = update.message;
-        if (update.message) announce(update.message);
+function show(answer) {
+    if (answer.boardWidth !== boardWidth) fitBoard(answer.boardWidth);
+    paint(answer.paint);
+    if (answer.spoken !== null) board.setAttribute("aria-label", `bord: ${answer.spoken}`);
+    if (answer.message !== null) {
+        $("msgLabel").textContent = answer.message;
+        if (answer.message) announce(answer.message);
     }
-    if (update.caption !== null) $("goBtn").textContent = update.caption;
-    if (update.mode !== null)
-        modeButtons.forEach((button, mode) => button.setAttribute("aria-checked", String(mode === update.mode)));
-    if (update.frogsChanged) {
-        $("StaticText1").textContent = String(state.n);
-        $("kikkersUpDown").setAttribute("aria-valuenow", String(state.n));
+    if (answer.caption !== null) $("goBtn").textContent = answer.caption;
+    if (answer.modeButton !== null)
+        for (const button of document.querySelectorAll("[role=radio]"))
+            button.setAttribute("aria-checked", String(button.id === answer.modeButton));
+    if (answer.frogs !== null) {
+        $("StaticText1").textContent = String(answer.frogs);
+        $("kikkersUpDown").setAttribute("aria-valuenow", String(answer.frogs));
     }
-    if (update.cursorMoved) {
+    if (answer.cursorReport !== null) {
         showCursor();
-        announce(state.cursorReport);
+        announce(answer.cursorReport);
     }
 }
 
@@ -120,18 +110,24 @@ function announce(text) {
 
 function showCursor() {
     const bar = $("cursorBar");
-    const visible = document.activeElement === board && state.cursor !== 0;
-    bar.style.display = visible ? "block" : "none";
-    bar.style.left = `${24 + kCellWidth * (state.cursor - 1) + 4}px`;
+    const at = document.activeElement === board ? game.cursorBar() : null;
+    bar.style.display = at ? "block" : "none";
+    if (!at) return;
+    bar.style.left = `${board.offsetLeft + at.left}px`;
+    bar.style.top = `${board.offsetTop + at.top}px`;
+    bar.style.width = `${at.width}px`;
+    bar.style.height = `${at.height}px`;
 }
 
 function showFocus() {
-    form.classList.toggle("focus-number", document.activeElement === $("kikkersUpDown"));
-    form.classList.toggle("focus-board", document.activeElement === board);
+    formElement.classList.toggle("focus-number", document.activeElement === $("kikkersUpDown"));
+    formElement.classList.toggle("focus-board", document.activeElement === board);
     showCursor();
 }
 
-// --- Input -------------------------------------------------------------------
+// --- Input, in the game's words --------------------------------------------------
+
+const held = (event) => ({ shift: event.shiftKey, ctrl: event.ctrlKey, alt: event.altKey, meta: event.metaKey });
 
 function boardPoint(event) {
     const r = board.getBoundingClientRect();
@@ -139,74 +135,104 @@ function boardPoint(event) {
 }
 
 board.addEventListener("pointermove", (event) => {
-    const [x, y] = boardPoint(event);
-    const held = event.buttons !== 0 || event.shiftKey || event.ctrlKey || event.altKey || event.metaKey;
-    act(Act.PointerMove, x, y, held ? 1 : 0);
+    if (event.pointerType !== "mouse") return; // a finger or a pen plays by taps
+    show(game.pointerMove(...boardPoint(event), held(event), event.buttons !== 0));
 });
-// Any button; the press acts on the cell of the last accepted move. The
-// board takes the focus only from the keyboard, as on the desktop.
-board.addEventListener("mousedown", (event) => event.preventDefault());
-board.addEventListener("pointerdown", () => act(Act.PointerDown));
+// Every mouse button's press, also one pressed while another is held
+// (which a pointer event does not report).
+board.addEventListener("mousedown", () => show(game.pointerDown()));
+board.addEventListener("pointerdown", (event) => {
+    if (event.pointerType === "mouse") return;
+    event.preventDefault(); // no mouse events made up after the tap
+    show(game.tap(...boardPoint(event)));
+});
 board.addEventListener("contextmenu", (event) => event.preventDefault());
-board.addEventListener("keydown", (event) => {
-    if (event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
-    const acts = { ArrowLeft: Act.CursorLeft, ArrowRight: Act.CursorRight, " ": Act.CursorActivate, Enter: Act.CursorActivate };
-    if (!(event.key in acts)) return;
-    event.preventDefault();
-    if (!event.repeat || event.key.startsWith("Arrow")) act(acts[event.key]);
+
+// A click on a control that does not take the focus leaves it where it was.
+const clickFocus = new Set(controls.filter((c) => c.clickFocus).map((c) => c.name));
+formElement.addEventListener("mousedown", (event) => {
+    if (!clickFocus.has(event.target.id)) event.preventDefault();
 });
 
-modeButtons.forEach((button, mode) => {
-    button.addEventListener("mousedown", (event) => event.preventDefault()); // never takes the focus
-    button.addEventListener("click", () => act(Act.ChooseMode, mode));
-});
-$("clearBtn").addEventListener("click", () => act(Act.Clear));
-$("goBtn").addEventListener("click", () => act(Act.Action));
-for (const id of ["clearBtn", "goBtn"]) {
-    // Once per key press: a held Enter's repeats are not presses.
-    $(id).addEventListener("keydown", (event) => { if (event.key === "Enter" && event.repeat) event.preventDefault(); });
+for (const control of controls) {
+    if (control.command === Command.None || control.name === "kikkersUpDown") continue;
+    $(control.name).addEventListener("click", () => show(game.perform(control.command)));
 }
-for (const [id, what] of [["upArrow", Act.MoreFrogs], ["downArrow", Act.FewerFrogs]]) {
-    $(id).addEventListener("mousedown", (event) => event.preventDefault());
-    $(id).addEventListener("click", () => act(what));
+
+// The number's arrows step when let go, and again and again while held.
+for (const [id, command] of [["upArrow", Command.MoreFrogs], ["downArrow", Command.FewerFrogs]]) {
+    const arrow = $(id);
+    let timer = null;
+    const stop = () => { clearTimeout(timer); clearInterval(timer); timer = null; };
+    arrow.addEventListener("pointerdown", (event) => {
+        if (event.button !== 0) return;
+        arrow.setPointerCapture(event.pointerId);
+        stop();
+        timer = setTimeout(() => {
+            show(game.perform(command));
+            timer = setInterval(() => show(game.perform(command)), form.repeatIntervalMs);
+        }, form.repeatDelayMs);
+    });
+    arrow.addEventListener("pointerup", (event) => {
+        if (timer === null) return;
+        stop();
+        const r = arrow.getBoundingClientRect();
+        const over = event.clientX >= r.left && event.clientX < r.right && event.clientY >= r.top && event.clientY < r.bottom;
+        if (over) show(game.perform(command));
+    });
+    arrow.addEventListener("pointercancel", stop);
+    // A click from the keyboard or an assistive technology, not a pointer.
+    arrow.addEventListener("click", (event) => { if (event.detail === 0) show(game.perform(command)); });
 }
-$("kikkersUpDown").addEventListener("keydown", (event) => {
-    const acts = { ArrowUp: Act.MoreFrogs, ArrowDown: Act.FewerFrogs, PageUp: Act.MoreFrogs, PageDown: Act.FewerFrogs };
-    if (!(event.key in acts)) return;
-    event.preventDefault();
-    act(acts[event.key]);
-});
+
+const keys = { ArrowLeft: Key.Left, ArrowRight: Key.Right, ArrowUp: Key.Up, ArrowDown: Key.Down, " ": Key.Space,
+               Enter: Key.Enter, Escape: Key.Escape, F1: Key.F1 };
+
+function focusNow() {
+    const focused = document.activeElement;
+    if (help.open) return Focus.Help;
+    if (focused === $("kikkersUpDown")) return Focus.Number;
+    if (focused === board) return Focus.Board;
+    if (focused?.classList.contains("button")) return Focus.Button;
+    return Focus.Elsewhere;
+}
 
 document.addEventListener("keydown", (event) => {
-    if ($("help").open) return;
-    const alt = event.altKey && !event.ctrlKey && !event.metaKey;
-    const buttons = { KeyP: "playBtn", KeyA: "analyseBtn", KeyR: "replayBtn", KeyC: "clearBtn" };
-    if (alt && event.code in buttons) {
-        event.preventDefault();
-        $(buttons[event.code]).click();
-    } else if (event.ctrlKey && !event.altKey && event.code === "KeyZ") {
-        event.preventDefault();
-        act(Act.Undo);
-    } else if (event.key === "F1") {
-        event.preventDefault();
-        $("help").showModal();
-    }
+    const letter = /^Key[A-Z]$/.test(event.code) ? event.code.slice(3) : "";
+    const key = letter ? Key.Letter : keys[event.key];
+    if (key === undefined) return;
+    const answer = game.key({ key, letter, ...held(event), repeat: event.repeat }, focusNow());
+    const command = answer.command;
+    if (command === Command.None) return;
+    event.preventDefault();
+    if (command === Command.PressFocused) document.activeElement.click();
+    else if (command === Command.Help) help.showModal();
+    else if (command === Command.CloseHelp) help.close();
+    else show(answer); // Quit: a page has no window of its own to close
 });
 document.addEventListener("focusin", showFocus);
 document.addEventListener("focusout", () => requestAnimationFrame(showFocus));
-matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener("change", paintBoard);
 
-// --- Start -------------------------------------------------------------------
+// A media query matches one pixel density: each change asks anew for the next.
+function watchDensity() {
+    matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener("change", () => {
+        repaint();
+        watchDensity();
+    }, { once: true });
+}
+watchDensity();
 
-state = act(Act.State).state;
-paintBoard();
-board.setAttribute("aria-label", `bord: ${state.spoken}`);
+// --- Start -----------------------------------------------------------------------
+
+boardWidth = game.boardWidth();
+repaint();
+board.setAttribute("aria-label", `bord: ${game.spokenRow()}`);
 performance.mark("board-painted");
 $("kikkersUpDown").focus();
 
-// For the tests and the benchmark: the game's state, and the solver's speed.
+// For the tests and the benchmark: all the game knows, and the solver's speed.
 window.plompwissel = {
-    state: () => state,
-    benchSolveAll: (n, repetitions) => engine._plomp_bench_solve_all(n, repetitions),
+    state: () => game.inspect(),
+    benchSolveAll: (n, repetitions) => engine.benchSolveAll(n, repetitions),
 };
 document.documentElement.dataset.ready = "true";

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace frogs {
 
 // Sets up what play cannot reach.
@@ -14,36 +16,57 @@ struct GameTestAccess {
 
 namespace {
 
-void Perform(Game& game, const scenario::Action& action)
+// Where the player's focus and hands are, as far as the game layer needs:
+// the same walk through the table as a window's, without one.
+struct Player {
+    Focus focus = Focus::Number;
+    Focus beforeHelp = Focus::Number;
+};
+
+void Perform(Game& game, Player& player, const scenario::Action& action)
 {
     const std::string& verb = action.verb;
     const Cell cell = static_cast<Cell>(action.cell);
-    if (verb == "hover" || verb == "hover-held")
+    const std::map<std::string, Command> buttons = {
+        {"probeer", Command::ChooseTry}, {"analyse", Command::ChooseAnalyse}, {"replay", Command::ChooseReplay},
+        {"clear", Command::Clear},       {"action", Command::Action},         {"up", Command::MoreFrogs},
+        {"down", Command::FewerFrogs},
+    };
+    const std::map<std::string, Command> boardKeys = {
+        {"left", Command::CursorLeft}, {"right", Command::CursorRight}, {"activate", Command::CursorActivate}};
+    if (verb == "hover" || verb == "hover-held") {
         game.PointerMove(CellCentreX(cell), kCellCentreY, verb == "hover-held");
-    else if (verb == "press")
+    } else if (verb == "press" || verb == "hold") {
         game.PointerDown();
-    else if (verb == "probeer")
-        game.ChooseMode(Mode::Try);
-    else if (verb == "analyse")
-        game.ChooseMode(Mode::Analyse);
-    else if (verb == "replay")
-        game.ChooseMode(Mode::Replay);
-    else if (verb == "clear")
-        game.Clear();
-    else if (verb == "action")
-        game.Action();
-    else if (verb == "up")
-        game.MoreFrogs();
-    else if (verb == "down")
-        game.FewerFrogs();
-    else if (verb == "left")
-        game.CursorLeft();
-    else if (verb == "right")
-        game.CursorRight();
-    else if (verb == "activate")
-        game.CursorActivate();
-    else
+    } else if (verb == "release" || verb == "click-form") {
+        // nothing for the game
+    } else if (const auto button = buttons.find(verb); button != buttons.end()) {
+        game.Perform(button->second);
+        if (verb == "clear" || verb == "action")
+            player.focus = Focus::Button;
+    } else if (const auto key = boardKeys.find(verb); key != boardKeys.end()) {
+        player.focus = Focus::Board;
+        game.Perform(key->second);
+    } else if (verb == "hold-up" || verb == "hold-down") {
+        for (int limit = 0; game.frogsPerKind() != action.cell; ++limit) {
+            ASSERT_LT(limit, kMaxFrogsPerKind) << verb << " never reaches " << action.cell;
+            game.Perform(verb == "hold-up" ? Command::MoreFrogs : Command::FewerFrogs);
+        }
+    } else if (verb == "key") {
+        const std::optional<KeyPress> press = scenario::ToKeyPress(scenario::ParseChord(action.keys));
+        if (!press)
+            return; // no key of the game's
+        switch (const Command command = Interpret(*press, player.focus)) {
+        case Command::Help:
+            player.beforeHelp = player.focus;
+            player.focus = Focus::Help;
+            break;
+        case Command::CloseHelp: player.focus = player.beforeHelp; break;
+        default: game.Perform(command); break;
+        }
+    } else {
         FAIL() << "unknown action " << verb;
+    }
 }
 
 TEST(Game, PlaysEveryScenario)
@@ -53,8 +76,9 @@ TEST(Game, PlaysEveryScenario)
     for (const scenario::Scenario& s : scenarios) {
         SCOPED_TRACE(s.name);
         Game game;
+        Player player;
         for (const scenario::Action& action : s.actions)
-            Perform(game, action);
+            Perform(game, player, action);
         EXPECT_EQ(game.rowText(), s.row);
         EXPECT_EQ(game.message(), s.message);
     }

@@ -3,7 +3,11 @@
 // row and the message they must leave.
 #pragma once
 
+#include "Input.h"
+
 #include <fstream>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -12,9 +16,55 @@
 namespace frogs::scenario {
 
 struct Action {
-    std::string verb; // hover, hover-held, press, probeer, ..., activate
-    int cell = 0;     // for hover and hover-held
+    std::string verb; // hover, hover-held, press, probeer, ..., activate, key
+    int cell = 0;     // for hover and hover-held; the number to hold on for hold-up and hold-down
+    std::string keys; // for key: "Ctrl+Z", "Alt+Shift+P", "F1", "Up", ...
 };
+
+// A key with its modifiers, as a key action names it.
+struct Chord {
+    bool shift = false, ctrl = false, alt = false, meta = false;
+    std::string key; // "Z", "F1", "Escape", "Up", "PageUp", ...
+};
+
+inline Chord ParseChord(const std::string& text)
+{
+    Chord chord;
+    std::istringstream parts(text);
+    for (std::string part; std::getline(parts, part, '+');) {
+        if (part == "Shift")
+            chord.shift = true;
+        else if (part == "Ctrl")
+            chord.ctrl = true;
+        else if (part == "Alt")
+            chord.alt = true;
+        else if (part == "Meta")
+            chord.meta = true;
+        else
+            chord.key = part;
+    }
+    if (chord.key.empty())
+        throw std::runtime_error("no key in \"" + text + "\"");
+    return chord;
+}
+
+// The chord in the game's vocabulary; nothing for a key the game does not
+// answer (PageUp), which every front end ignores.
+inline std::optional<KeyPress> ToKeyPress(const Chord& chord)
+{
+    static const std::map<std::string, Key> named = {
+        {"Left", Key::Left},   {"Right", Key::Right}, {"Up", Key::Up},         {"Down", Key::Down},
+        {"Space", Key::Space}, {"Enter", Key::Enter}, {"Escape", Key::Escape}, {"F1", Key::F1},
+    };
+    KeyPress press{Key::Letter, 0, Modifiers{chord.shift, chord.ctrl, chord.alt, chord.meta}};
+    if (const auto key = named.find(chord.key); key != named.end())
+        press.key = key->second;
+    else if (chord.key.size() == 1 && chord.key[0] >= 'A' && chord.key[0] <= 'Z')
+        press.letter = chord.key[0];
+    else
+        return std::nullopt;
+    return press;
+}
 
 struct Scenario {
     std::string name;
@@ -42,10 +92,13 @@ inline std::vector<Action> ParseActions(const std::string& text)
             times = std::stoi(word.substr(star + 1));
             word.resize(star);
         }
-        Action action{word};
-        if (word == "hover" || word == "hover-held") {
+        Action action{word, 0, {}};
+        if (word == "hover" || word == "hover-held" || word == "hold-up" || word == "hold-down") {
             if (!(words >> action.cell))
-                throw std::runtime_error("hover without a cell in \"" + text + "\"");
+                throw std::runtime_error(word + " without a number in \"" + text + "\"");
+        } else if (word == "key") {
+            if (!(words >> action.keys))
+                throw std::runtime_error("key without a key in \"" + text + "\"");
         }
         actions.insert(actions.end(), times, action);
     }

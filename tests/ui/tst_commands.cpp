@@ -43,7 +43,28 @@ bool HistoryLeadsToBoard(TForm1& form)
     return replay.RowText(Frogs(form)) == form.game().puzzle().RowText(Frogs(form));
 }
 
-// One action of the scenario table, through the window's widgets.
+// The key a scenario names, as Qt names it.
+std::pair<Qt::Key, Qt::KeyboardModifiers> QtKey(const frogs::scenario::Chord& chord)
+{
+    static const std::map<std::string, Qt::Key> named = {
+        {"Left", Qt::Key_Left},     {"Right", Qt::Key_Right}, {"Up", Qt::Key_Up},         {"Down", Qt::Key_Down},
+        {"Space", Qt::Key_Space},   {"Enter", Qt::Key_Return}, {"Escape", Qt::Key_Escape}, {"F1", Qt::Key_F1},
+        {"PageUp", Qt::Key_PageUp}, {"PageDown", Qt::Key_PageDown},
+    };
+    Qt::KeyboardModifiers held;
+    held.setFlag(Qt::ShiftModifier, chord.shift);
+    held.setFlag(Qt::ControlModifier, chord.ctrl);
+    held.setFlag(Qt::AltModifier, chord.alt);
+    held.setFlag(Qt::MetaModifier, chord.meta);
+    if (const auto key = named.find(chord.key); key != named.end())
+        return {key->second, held};
+    if (chord.key.size() == 1 && chord.key[0] >= 'A' && chord.key[0] <= 'Z')
+        return {Qt::Key(Qt::Key_A + (chord.key[0] - 'A')), held};
+    qFatal("no Qt key for %s", chord.key.c_str());
+}
+
+// One action of the scenario table, through the window's widgets, as the
+// platform delivers a person's input.
 void Perform(TForm1& form, const frogs::scenario::Action& action)
 {
     const std::string& verb = action.verb;
@@ -53,21 +74,69 @@ void Perform(TForm1& form, const frogs::scenario::Action& action)
         {"action", form.goBtn},      {"up", form.kikkersUpDown->upArrow()},
         {"down", form.kikkersUpDown->downArrow()},
     };
-    const std::map<std::string, Qt::Key> keys = {
+    const std::map<std::string, Qt::Key> boardKeys = {
         {"left", Qt::Key_Left}, {"right", Qt::Key_Right}, {"activate", Qt::Key_Space}};
-    if (verb == "hover")
-        Hover(form, action.cell);
-    else if (verb == "hover-held")
+    static bool holding = false; // the left button, since "hold"
+    if (verb == "hover") {
+        // Nothing held, said outright: the offscreen platform's own moves
+        // carry the modifiers of the last synthetic key event, which a
+        // release of Ctrl leaves set.
+        MoveHolding(form, CellCentre(action.cell), Qt::NoButton, Qt::NoModifier);
+    } else if (verb == "hover-held") {
         MoveHolding(form, CellCentre(action.cell), Qt::LeftButton, Qt::NoModifier);
-    else if (verb == "press")
-        ClickSurface(form);
-    else if (const auto button = buttons.find(verb); button != buttons.end())
+    } else if (verb == "press") {
+        // With the left button held, another one.
+        ClickSurface(form, holding ? Qt::RightButton : Qt::LeftButton);
+    } else if (verb == "hold") {
+        QTest::mousePress(form.PaintBox1, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        holding = true;
+    } else if (verb == "release") {
+        QTest::mouseRelease(form.PaintBox1, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        holding = false;
+    } else if (verb == "click-form") {
+        QTest::mouseClick(&form, Qt::LeftButton, Qt::NoModifier, QPoint(10, 200));
+    } else if (const auto button = buttons.find(verb); button != buttons.end()) {
         Click(button->second);
-    else if (const auto key = keys.find(verb); key != keys.end())
+    } else if (const auto key = boardKeys.find(verb); key != boardKeys.end()) {
+        form.PaintBox1->setFocus(Qt::TabFocusReason);
         QTest::keyClick(form.PaintBox1, key->second);
-    else
+    } else if (verb == "hold-up" || verb == "hold-down") {
+        QAbstractButton* arrow = verb == "hold-up" ? form.kikkersUpDown->upArrow() : form.kikkersUpDown->downArrow();
+        QTest::mousePress(arrow, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(Frogs(form), action.cell, 5000);
+        QTest::mouseRelease(arrow, Qt::LeftButton);
+    } else if (verb == "key") {
+        const auto [key, held] = QtKey(frogs::scenario::ParseChord(action.keys));
+        // To the focused widget, or to the help while it is open.
+        QWidget* modal = QApplication::activeModalWidget();
+        QWidget* target = modal ? modal : form.focusWidget() ? form.focusWidget() : &form;
+        QTest::keyClick(target, key, held);
+    } else {
         qFatal("unknown action %s", verb.c_str());
+    }
     Settle();
+}
+
+// Plays the actions one after the other from the event loop. The help is
+// modal: pressing F1 returns only when it closes, so the actions after it
+// are already on their way and run inside the help's own event loop.
+bool PerformAll(TForm1& form, const std::vector<frogs::scenario::Action>& actions)
+{
+    std::size_t next = 0, done = 0;
+    std::function<void()> step = [&] {
+        if (next == actions.size())
+            return;
+        const frogs::scenario::Action& action = actions[next++];
+        const bool opensHelp = action.verb == "key" && action.keys == "F1";
+        if (opensHelp)
+            QTimer::singleShot(0, step);
+        Perform(form, action);
+        ++done;
+        if (!opensHelp)
+            QTimer::singleShot(0, step);
+    };
+    QTimer::singleShot(0, step);
+    return QTest::qWaitFor([&] { return done == actions.size(); }, 20000);
 }
 
 } // namespace
@@ -108,9 +177,9 @@ void TestCommands::playsEveryScenario()
     for (const frogs::scenario::Scenario& s : scenarios) {
         form.reset(); // one window at a time: the pointer reaches the top one
         form = ShowForm();
-        for (const frogs::scenario::Action& action : s.actions)
-            Perform(*form, action);
         const QString name = QString::fromStdString(s.name);
+        QVERIFY2(PerformAll(*form, s.actions), qPrintable(name + ": the actions never finished"));
+        QVERIFY2(!QApplication::activeModalWidget(), qPrintable(name + ": the help is still open"));
         QVERIFY2(RowOnScreen(*form) == QString::fromStdString(s.row),
                  qPrintable(name + ": the screen shows " + RowOnScreen(*form)));
         QVERIFY2(Message(*form) == QString::fromStdString(s.message),

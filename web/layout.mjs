@@ -1,0 +1,82 @@
+// Writes the page's form from the game layer's layout table when the page is
+// built: its controls' markup (name, caption, shortcut, tab order) and the
+// style sheet that places them, so that the page stands right in its first
+// frame, before its WebAssembly has started.
+//   node layout.mjs plomp.js css|html > OUT
+import { createRequire } from "node:module";
+import { resolve } from "node:path";
+
+const require = createRequire(import.meta.url);
+const Plomp = require(resolve(process.argv[2]));
+const engine = await Plomp();
+const form = engine.form();
+const controls = engine.controls();
+const px = (n) => `${n}px`;
+const named = Object.fromEntries(controls.map((c) => [c.name, c]));
+
+const rules = [
+    `#Form1 { width: ${px(form.width)}; height: ${px(form.height)}; font-size: ${px(form.fontSize)}; ` +
+        `background: ${form.background}; color: ${form.text}; }`,
+    `html, body { background: ${form.background}; }`,
+];
+for (const c of controls) {
+    // The board's width is the game's, for its N.
+    const width = c.kind === "PaintBox" ? "" : ` width: ${px(c.width)};`;
+    const text = !["UpDown", "PaintBox"].includes(c.kind);
+    rules.push(`#${c.name} { left: ${px(c.left)}; top: ${px(c.top)};${width} height: ${px(c.height)};` +
+        (text ? ` font-size: ${px(c.fontSize)}; font-weight: ${c.bold ? "bold" : "normal"}; color: ${c.colour};` : "") +
+        " }");
+}
+// The number's arrows share its rectangle: the upper one the upper half.
+const number = named.kikkersUpDown;
+const upHeight = Math.floor(number.height / 2);
+rules.push(`#upArrow { top: 0; width: ${px(number.width)}; height: ${px(upHeight)}; }`);
+rules.push(`#downArrow { top: ${px(upHeight)}; width: ${px(number.width)}; height: ${px(number.height - upHeight)}; }`);
+// The focus rings: a band round the number with its arrows, and round the board.
+const m = form.focusRingMargin;
+const ring = (left, top, width, height) =>
+    `left: ${px(left - m)}; top: ${px(top - m)}; width: ${px(width + 2 * m)}; height: ${px(height + 2 * m)};`;
+const shown = named.StaticText1, board = named.PaintBox1;
+rules.push(`#Form1::after { border: ${px(form.focusRingWidth)} solid ${form.highlight}; }`);
+rules.push(`#Form1.focus-number::after { ${ring(shown.left, shown.top, number.left + number.width - shown.left, shown.height)} }`);
+rules.push(`#Form1.focus-board::after { ${ring(board.left, board.top, 0, board.height).replace(/width: [^;]*;/, "")} ` +
+    `width: calc(var(--board-width) + ${px(2 * m)}); }`);
+rules.push(`#cursorBar { background: ${form.highlight}; }`);
+const css = `/* Made from the game layer's layout table when the page is built. */\n${rules.join("\n")}\n`;
+
+// The markup, in the table's order (the order a screen reader reads in);
+// Tab follows the table's tab order.
+const escape = (text) => text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/"/g, "&quot;");
+const tab = (c) => (c.tabOrder > 0 ? c.tabOrder : -1);
+const title = (c) => (c.altKey ? ` title="${escape(c.caption)} (Alt+${c.altKey})"` : "");
+const markup = {
+    Label1: (c) => `<div id="${c.name}" class="label">${escape(c.caption)}</div>`,
+    StaticText1: (c) => `<div id="${c.name}" class="static" aria-hidden="true">${escape(c.caption)}</div>`,
+    kikkersUpDown: (c) =>
+        `<div id="${c.name}" role="spinbutton" tabindex="${tab(c)}" aria-label="aantal kikkers/soort" ` +
+        `aria-valuemin="1" aria-valuemax="10" aria-valuenow="${named.StaticText1.caption}">\n` +
+        `  <button id="upArrow" class="arrow" tabindex="-1" aria-label="meer kikkers">&#9652;</button>\n` +
+        `  <button id="downArrow" class="arrow" tabindex="-1" aria-label="minder kikkers">&#9662;</button>\n</div>`,
+    PaintBox1: (c) =>
+        `<canvas id="${c.name}" tabindex="${tab(c)}" role="img" aria-roledescription="bord" aria-label="bord"></canvas>\n` +
+        `<div id="cursorBar" aria-hidden="true"></div>`,
+    msgLabel: (c) => `<div id="${c.name}" class="label" role="status">${escape(c.caption)}</div>`,
+};
+const modeCommands = [engine.Command.ChooseTry, engine.Command.ChooseAnalyse, engine.Command.ChooseReplay];
+const modes = controls.filter((c) => modeCommands.includes(c.command));
+const html = [];
+for (const c of controls) {
+    if (modes.includes(c)) {
+        if (c !== modes[0]) continue;
+        html.push(`<div role="radiogroup" aria-label="modus">`);
+        for (const m of modes)
+            html.push(`  <button id="${m.name}" class="button mode" role="radio" aria-checked="${m === modes[0]}" ` +
+                `tabindex="-1"${title(m)}>${escape(m.caption)}</button>`);
+        html.push(`</div>`);
+    } else if (markup[c.name]) {
+        html.push(markup[c.name](c));
+    } else {
+        html.push(`<button id="${c.name}" class="button" tabindex="${tab(c)}"${title(c)}>${escape(c.caption)}</button>`);
+    }
+}
+process.stdout.write(process.argv[3] === "html" ? `${html.join("\n")}\n` : css);
