@@ -50,9 +50,9 @@ echo "input to repainted board (goal < 16 ms):"
 # loads, navigation start to its first painted board against the desktop's
 # exec to first frame, and the whole N = 10 search in WebAssembly against
 # the native one.
-if [ -f "$root/build/web/index.html" ] && [ -d "$root/web/test/node_modules" ]; then
+if [ -f "$root/build/web/index.html" ] && [ -d "$root/tests/web/node_modules" ]; then
     echo "the page in headless Chromium:"
-    web=$(cd "$root/web/test" && node measure.mjs "$root/build/web/index.html" "$runs")
+    web=$(cd "$root/tests/web" && node measure.mjs "$root/build/web/index.html" "$runs")
     sed 's/^page /  /' <<<"$web"
     pm=$(awk '$2 == "navigation_to_board_ms" {print $3}' <<<"$web")
     echo "  ratio to the desktop's exec to first frame $(ratio "$pm" "$af") (goal <= 1.0)"
