@@ -5,7 +5,8 @@
 //
 // Puzzle holds the whole state of one game: the row, the move history and the
 // replay position. It knows nothing of windows; it reports every cell it
-// changes in play through redrawCell, which the window installs.
+// changes in play through redrawCell, which the game layer sets while one of
+// the player's actions runs, to tell the front end what to draw.
 #pragma once
 
 #include <array>

@@ -1,15 +1,19 @@
 // Reads its bytes as what a player does to the game, through the same
-// routines the window calls, and checks after every step that the row, the
-// history, the move rule and the game's report hold.
+// routines and input rules the front ends use, and checks after every step
+// that the row, the history, the move rule and the game's report hold.
 //   byte 0: N = 1 + b % 10
-//   then one byte a step: step = b % 12, argument = b / 12 (0..21)
-//   0 pointer move to x = 19 * argument, y = 15     1 the same with a key held
+//   then one byte a step: step = b % 16, argument = b / 16 (0..15)
+//   0 pointer move to x = 28 * argument, y = 15     1 the same with a button held
 //   2 pointer press   3 action button   4 probeer   5 analyse   6 replay
 //   7 clear   8 N := 1 + argument % 10   9 N up (even argument) or down
 //   10 cursor left (even argument) or right   11 cursor activate
+//   12 Undo   13 the key kKeys[argument], through Interpret
+//   14 a tap at x = 28 * argument   15 a pointer move to the middle of the
+//   row with the modifiers of the argument's bits (Shift, Ctrl, Alt, Meta)
 // The rest of an input is passed over once its searches have gone far enough
 // (kSearchBudget).
 #include "Game.h"
+#include "Input.h"
 #include "PuzzleChecks.h"
 
 #include <cstdio>
@@ -70,12 +74,44 @@ void CheckAll(const Game& game)
 // than one that runs two, while it slows every other input down.
 constexpr std::uint64_t kSearchBudget = 300'000;
 
-Update Perform(Game& game, std::uint8_t byte)
+constexpr KeyPress Press(Key key, char letter = 0, Modifiers held = {}, bool repeat = false)
 {
-    const int argument = byte / 12;
-    switch (byte % 12) {
-    case 0: return game.PointerMove(19 * argument, kCellCentreY, false);
-    case 1: return game.PointerMove(19 * argument, kCellCentreY, true);
+    return {key, letter, held, repeat};
+}
+
+// Keys where the focus may be, held or not.
+constexpr Modifiers kAlt{false, false, true, false};
+constexpr Modifiers kCtrl{false, true, false, false};
+const struct {
+    KeyPress press;
+    Focus focus;
+} kKeys[16] = {
+    {Press(Key::Up), Focus::Number},
+    {Press(Key::Down), Focus::Number},
+    {Press(Key::Up), Focus::Board},
+    {Press(Key::Left), Focus::Board},
+    {Press(Key::Right), Focus::Board},
+    {Press(Key::Space), Focus::Board},
+    {Press(Key::Enter), Focus::Board},
+    {Press(Key::Enter), Focus::Button},
+    {Press(Key::Letter, 'Z', kCtrl), Focus::Board},
+    {Press(Key::Letter, 'Z', {true, true, false, false}), Focus::Board},
+    {Press(Key::Letter, 'P', kAlt), Focus::Elsewhere},
+    {Press(Key::Letter, 'A', kAlt), Focus::Number},
+    {Press(Key::Letter, 'R', kAlt), Focus::Board},
+    {Press(Key::Letter, 'C', kAlt), Focus::Button},
+    {Press(Key::Letter, 'c', {true, false, true, false}), Focus::Board},
+    {Press(Key::Space, 0, {}, true), Focus::Board},
+};
+
+// The step's update, and whether it asked for Undo.
+Update Perform(Game& game, std::uint8_t byte, bool& undo)
+{
+    const int argument = byte / 16;
+    undo = false;
+    switch (byte % 16) {
+    case 0: return game.PointerMove(28 * argument, kCellCentreY, false);
+    case 1: return game.PointerMove(28 * argument, kCellCentreY, true);
     case 2: return game.PointerDown();
     case 3: return game.Action();
     case 4: return game.ChooseMode(Mode::Try);
@@ -85,7 +121,18 @@ Update Perform(Game& game, std::uint8_t byte)
     case 8: return game.SetFrogs(1 + argument % kMaxFrogsPerKind);
     case 9: return argument % 2 == 0 ? game.MoreFrogs() : game.FewerFrogs();
     case 10: return argument % 2 == 0 ? game.CursorLeft() : game.CursorRight();
-    default: return game.CursorActivate();
+    case 11: return game.CursorActivate();
+    case 12: undo = true; return game.Undo();
+    case 13: {
+        const Command command = Interpret(kKeys[argument].press, kKeys[argument].focus);
+        undo = command == Command::Undo;
+        return game.Perform(command);
+    }
+    case 14: return game.Tap(28 * argument, kCellCentreY);
+    default: {
+        const Modifiers held{(argument & 1) != 0, (argument & 2) != 0, (argument & 4) != 0, (argument & 8) != 0};
+        return game.PointerMove(BoardWidth(game.frogsPerKind()) / 2, kCellCentreY, Held(held, false));
+    }
     }
 }
 
@@ -107,8 +154,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckAll(game);
     std::uint64_t searched = 0;
     for (std::size_t i = 1; i < size && searched <= kSearchBudget; ++i) {
-        const bool searches = data[i] % 12 == 3 && game.mode() == Mode::Analyse;
-        const Update update = Perform(game, data[i]);
+        const Mode mode = game.mode();
+        const bool searches = data[i] % 16 == 3 && mode == Mode::Analyse;
+        bool undo = false;
+        const Update update = Perform(game, data[i], undo);
+        if (undo && mode != Mode::Try && !update.empty())
+            Fail("Undo acted outside the try mode", game);
         CheckReport(game, update);
         CheckAll(game);
         if (searches)

@@ -1,9 +1,9 @@
 // Every text readable under a dark desktop palette, set the way a desktop
 // sets one (qt6ct's "darker" scheme, as a Plasma dark colour scheme gives),
 // and again after the palette goes back to the light default at run time.
-// The contrast is measured on the pixels drawn: the frog letters at least
-// 4.5 to 1 against their cell, every caption at least 3 to 1 against what
-// is behind it.
+// The contrast is measured on the pixels drawn: the frog letters and every
+// caption at least as far from what is behind them as the program promises
+// (kLetterContrast, kCaptionContrast).
 #include "FormFixture.h"
 
 #include <QDir>
@@ -64,7 +64,7 @@ void RequireReadable(const std::map<QString, double>& contrasts, const char* pal
 {
     for (const auto& [name, ratio] : contrasts) {
         qInfo("%s palette: %s %.2f to 1", palette, qPrintable(name), ratio);
-        const double needed = name == "frog letters" ? 4.5 : 3.0;
+        const double needed = name == "frog letters" ? ui::kLetterContrast : ui::kCaptionContrast;
         QVERIFY2(ratio >= needed, qPrintable(QStringLiteral("%1: %2 to 1").arg(name).arg(ratio)));
     }
 }
