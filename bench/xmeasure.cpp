@@ -9,6 +9,8 @@
 //     the first drawing on the board, for a move, a take-back, "go" at
 //     N = 10 and a replay step, each repeated.
 // It prints one "name value" line a figure.
+#include "Layout.h"
+
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
@@ -151,9 +153,6 @@ public:
         xcb_flush(connection_);
     }
 
-    xcb_connection_t* connection() { return connection_; }
-    xcb_window_t root() const { return root_; }
-
 private:
     xcb_generic_event_t* WaitEvent(int timeoutMs)
     {
@@ -218,14 +217,19 @@ int Startup(const char* program)
     return 0;
 }
 
-// plompwissel's controls, in client-area pixels.
-constexpr Point kUpArrow{106, 54};
-constexpr Point kAnalyseBtn{248, 60};
-constexpr Point kReplayBtn{328, 60};
-constexpr Point kClearBtn{405, 60};
-constexpr Point kGoBtn{405, 175};
-constexpr Rect kBoard{24, 104, 420, 30};
-Point CellCentre(int a) { return {24 + 20 * a - 10, 119}; }
+// plompwissel's controls, in client-area pixels, from its layout table.
+constexpr Point Centre(const frogs::Bounds& b) { return {b.centreX(), b.centreY()}; }
+constexpr Point kUpArrow = Centre(frogs::layout::UpArrow());
+constexpr Point kAnalyseBtn = Centre(frogs::layout::Named("analyseBtn").bounds);
+constexpr Point kReplayBtn = Centre(frogs::layout::Named("replayBtn").bounds);
+constexpr Point kClearBtn = Centre(frogs::layout::Named("clearBtn").bounds);
+constexpr Point kGoBtn = Centre(frogs::layout::Named("goBtn").bounds);
+constexpr frogs::Bounds kBoardBounds = frogs::layout::Named("PaintBox1").bounds;
+constexpr Rect kBoard{kBoardBounds.left, kBoardBounds.top, kBoardBounds.width, kBoardBounds.height};
+Point CellCentre(int a)
+{
+    return {kBoardBounds.left + frogs::CellCentreX(static_cast<frogs::Cell>(a)), kBoardBounds.top + frogs::kCellCentreY};
+}
 
 class Session {
 public:

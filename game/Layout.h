@@ -105,9 +105,6 @@ inline constexpr int kClientWidth = 461;
 inline constexpr int kClientHeight = 215;
 // The form's own font, for whatever does not set one.
 inline constexpr FontSpec kFormFont{-11};
-// The number's arrows, stacked in the up-down's rectangle: the upper one
-// takes the upper half, rounded down.
-inline constexpr int kArrowWidth = 18;
 
 // clang-format off
 inline constexpr Control kControls[] = {
@@ -140,6 +137,19 @@ constexpr const Control& Named(std::string_view name)
         if (control.name == name)
             return control;
     throw "no control of that name"; // in a constant expression: a compile error
+}
+
+// The number's arrows, stacked in the up-down's rectangle, in client-area
+// pixels: the upper one takes the upper half, rounded down.
+constexpr Bounds UpArrow()
+{
+    const Bounds b = Named("kikkersUpDown").bounds;
+    return {b.left, b.top, b.width, b.height / 2};
+}
+constexpr Bounds DownArrow()
+{
+    const Bounds b = Named("kikkersUpDown").bounds;
+    return {b.left, b.top + b.height / 2, b.width, b.height - b.height / 2};
 }
 
 // The control that Alt and the letter click, or nullptr. The letter in

@@ -72,10 +72,8 @@ UpDown::UpDown(QWidget* parent, const frogs::Control& control, StaticText* assoc
     : QWidget(parent), associate_(associate), up_(new QToolButton(this)), down_(new QToolButton(this))
 {
     PlaceAt(this, control);
-    const Bounds b = control.bounds;
-    const int upHeight = b.height / 2;
-    up_->setGeometry(0, 0, b.width, upHeight);
-    down_->setGeometry(0, upHeight, b.width, b.height - upHeight);
+    for (const auto& [arrow, at] : {std::pair{up_, frogs::layout::UpArrow()}, std::pair{down_, frogs::layout::DownArrow()}})
+        arrow->setGeometry(at.left - control.bounds.left, at.top - control.bounds.top, at.width, at.height);
     for (QToolButton* arrow : {up_, down_}) {
         arrow->setFocusPolicy(Qt::NoFocus);
         arrow->setAutoRepeat(true);

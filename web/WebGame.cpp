@@ -189,6 +189,8 @@ val Form()
     form.set("background", CssColour(clBtnFace));
     form.set("text", CssColour(clWindowText));
     form.set("highlight", CssColour(clHighlight));
+    form.set("upArrow", Rect(layout::UpArrow()));
+    form.set("downArrow", Rect(layout::DownArrow()));
     form.set("focusRingMargin", layout::kFocusRingMargin);
     form.set("focusRingWidth", layout::kFocusRingWidth);
     form.set("cellHeight", kLetterFont.height);

@@ -27,11 +27,12 @@ for (const c of controls) {
         (text ? ` font-size: ${px(c.fontSize)}; font-weight: ${c.bold ? "bold" : "normal"}; color: ${c.colour};` : "") +
         " }");
 }
-// The number's arrows share its rectangle: the upper one the upper half.
+// The number's arrows share its rectangle.
 const number = named.kikkersUpDown;
-const upHeight = Math.floor(number.height / 2);
-rules.push(`#upArrow { top: 0; width: ${px(number.width)}; height: ${px(upHeight)}; }`);
-rules.push(`#downArrow { top: ${px(upHeight)}; width: ${px(number.width)}; height: ${px(number.height - upHeight)}; }`);
+for (const id of ["upArrow", "downArrow"]) {
+    const a = form[id];
+    rules.push(`#${id} { left: ${px(a.left - number.left)}; top: ${px(a.top - number.top)}; width: ${px(a.width)}; height: ${px(a.height)}; }`);
+}
 // The focus rings: a band round the number with its arrows, and round the board.
 const m = form.focusRingMargin;
 const ring = (left, top, width, height) =>

@@ -4,7 +4,7 @@
 # (it needs the orca and openbox packages, which the test command does not
 # install); the test command's screen_reader.sh checks the same events over
 # AT-SPI without Orca.
-#   tests/desktop/with_xvfb.sh tests/desktop/orca_says.sh PROGRAM
+#   tests/desktop/with_xvfb.sh tests/desktop/screen_reader/orca_says.sh PROGRAM
 set -euo pipefail
 if [ -z "${PLOMP_IN_SESSION_BUS:-}" ]; then
     PLOMP_IN_SESSION_BUS=1 exec dbus-run-session -- "$0" "$@"

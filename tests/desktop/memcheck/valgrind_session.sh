@@ -4,12 +4,14 @@
 # on any invalid read or write, use of uninitialised memory, or definite
 # leak that the suppressions do not name as the platform's own.
 # The program gets a session bus of its own, which ends with the test.
-#   valgrind_session.sh PROGRAM          (under with_xvfb.sh)
+#   valgrind_session.sh PROGRAM PRINT_LAYOUT          (under with_xvfb.sh)
 set -euo pipefail
 if [ -z "${PLOMP_IN_SESSION_BUS:-}" ]; then
     PLOMP_IN_SESSION_BUS=1 exec dbus-run-session -- "$0" "$@"
 fi
 program=$1
+# The controls' centres from the layout table: playBtn_X, playBtn_Y, ...
+eval "$("$2")"
 here=$(cd "$(dirname "$0")" && pwd)
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
@@ -31,14 +33,14 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 pause() { sleep "${1:-0.4}"; }
 at() { xdotool mousemove $((X + $1)) $((Y + $2)); pause 0.2; }
 click() { at "$1" "$2"; xdotool click "${3:-1}"; pause; }
-cell() { at $((24 + 20 * $1 - 10)) 119; }
-up() { click 106 54; }
-down() { click 106 66; }
-probeer() { click 171 60; }
-analyse() { click 248 60; }
-replay() { click 328 60; }
-clear() { click 405 60; }
-go() { click 405 175; }
+cell() { at $((BOARD_LEFT + CELL_WIDTH * $1 - CELL_WIDTH / 2)) "$BOARD_Y"; }
+up() { click "$upArrow_X" "$upArrow_Y"; }
+down() { click "$downArrow_X" "$downArrow_Y"; }
+probeer() { click "$playBtn_X" "$playBtn_Y"; }
+analyse() { click "$analyseBtn_X" "$analyseBtn_Y"; }
+replay() { click "$replayBtn_X" "$replayBtn_Y"; }
+clear() { click "$clearBtn_X" "$clearBtn_Y"; }
+go() { click "$goBtn_X" "$goBtn_Y"; }
 
 sleep 2 # the first paint, slow under valgrind
 # Try mode: hover, frame, move with several buttons, take back.
@@ -60,7 +62,7 @@ clear
 # The keyboard on the board.
 xdotool key Tab Tab Tab Right Right space; pause
 
-"$here/close_window.py" "$window"
+"$here/../close_window.py" "$window"
 status=0
 wait "$pid" || status=$?
 cat "$log"

@@ -45,7 +45,7 @@ for row in "${cases[@]}"; do
     else
         eval "$(xdotool getwindowgeometry --shell "$window")"
         [ "${WIDTH}x${HEIGHT}" = "$size" ] || wrong="a window of ${WIDTH}x${HEIGHT}, not $size"
-        "$here/close_window.py" "$window"
+        "$here/../close_window.py" "$window"
     fi
     wait "$pid"
     status=$?

@@ -78,5 +78,5 @@ grep -q "<id>$id</id>" <<<"$catalogue" || fail "the catalogue lacks the componen
 grep -q '<icon type="cached" width="64" height="64">' <<<"$catalogue" || fail "the catalogue has no 64 px icon"
 grep -q "<project_license>MIT</project_license>" <<<"$catalogue" || fail "the catalogue names no licence"
 
-"$here/with_xvfb.sh" "$here/window_appears.sh" "$root/usr/games/plompwissel"
+"$here/../with_xvfb.sh" "$here/../window_appears.sh" "$root/usr/games/plompwissel"
 echo "the installed game opened its window"

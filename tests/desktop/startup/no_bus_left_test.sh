@@ -18,8 +18,8 @@ PLOMP_BUS_MARK=$mark "$program" &
 pid=$!
 window=$(timeout 15 xdotool search --sync --pid "$pid" --name '^plompwissel analyse$' 2>/dev/null | head -n 1)
 [ -n "$window" ] || { kill "$pid"; echo "FAIL: no window"; exit 1; }
-"$here/close_window.py" "$window"
+"$here/../close_window.py" "$window"
 wait "$pid" || { echo "FAIL: the program ended with status $?"; exit 1; }
 
-"$here/../support/no_leftovers.sh" "PLOMP_BUS_MARK=$mark" || { echo "FAIL: the program left processes running"; exit 1; }
+"$here/../../support/no_leftovers.sh" "PLOMP_BUS_MARK=$mark" || { echo "FAIL: the program left processes running"; exit 1; }
 echo "ok: the program ended and left nothing running"
