@@ -3,13 +3,14 @@
 // and again after the palette goes back to the light default at run time.
 // The contrast is measured on the pixels drawn: the frog letters and every
 // caption at least as far from what is behind them as the program promises
-// (kLetterContrast, kCaptionContrast).
+// (kLetterContrast, kCaptionContrast) and WCAG asks (7 and 3 to 1).
 #include "FormFixture.h"
 
 #include <QDir>
 #include <QStyle>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <map>
 
 using namespace fixture;
@@ -64,7 +65,11 @@ void RequireReadable(const std::map<QString, double>& contrasts, const char* pal
 {
     for (const auto& [name, ratio] : contrasts) {
         qInfo("%s palette: %s %.2f to 1", palette, qPrintable(name), ratio);
-        const double needed = name == "frog letters" ? ui::kLetterContrast : ui::kCaptionContrast;
+        // What the program promises, and never less than WCAG's level for
+        // that text: the enhanced 7 to 1 for the letters, the game itself,
+        // and 3 to 1 for large or bold captions.
+        const bool letters = name == "frog letters";
+        const double needed = std::max(letters ? ui::kLetterContrast : ui::kCaptionContrast, letters ? 7.0 : 3.0);
         QVERIFY2(ratio >= needed, qPrintable(QStringLiteral("%1: %2 to 1").arg(name).arg(ratio)));
     }
 }

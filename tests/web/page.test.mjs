@@ -191,7 +191,7 @@ test("the page plays every scenario of the table, its canvas right after every a
         await page.mouse.move(0, 0);
         const hands = { holding: false };
         for (const [i, action] of s.actions.entries()) {
-            await perform(page, action, hands);
+            await perform(page, action, hands).catch((e) => { throw new Error(`${s.name}, action ${i + 1} (${action.join(" ")}): ${e.message}`); });
             const seen = await state(page);
             const wrong = checkBoard(await boardPixels(page), letters, seen.row, seen.hover);
             assert.equal(wrong, "", `${s.name}, after action ${i + 1} (${action.join(" ")})`);
