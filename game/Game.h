@@ -1,14 +1,15 @@
 // The game as its player meets it: the puzzle, the frog count N, the mode,
 // the action button's caption, the message line, the cell under the pointer
 // and the keyboard cursor, with one routine for each thing a player does.
-// Every front end (the Qt window, the tests, the fuzzer) forwards its input
-// to these routines and shows the Update each one returns; none of them
-// decides a rule. No Qt here.
+// Every front end (the Qt window, the page, the tests, the fuzzer) forwards
+// its input to these routines and shows the Update each one returns; none
+// of them decides a rule. No Qt here.
 //
 // The rules, all in Game.cpp:
 // - Start: N = 3, the start position, the try mode, caption "terug", no
 //   message, no cell hovered, no cursor.
-// - Pointer move (try mode only, and only with no button or modifier held):
+// - Pointer move (try mode only, and only with no button or modifier held;
+//   the modifiers are Shift, Ctrl, Alt and Meta, as Input.h says):
 //   the cell under the point (CellAt) becomes hoverCell; the frame leaves the
 //   cell hovered before and goes on the new one if its frog can move.
 // - Pointer press (try mode, a hovered frog that can move): the frog moves,
