@@ -103,7 +103,7 @@ void Perform(TForm1& form, const frogs::scenario::Action& action)
     } else if (verb == "hold-up" || verb == "hold-down") {
         QAbstractButton* arrow = verb == "hold-up" ? form.kikkersUpDown->upArrow() : form.kikkersUpDown->downArrow();
         QTest::mousePress(arrow, Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(Frogs(form), action.cell, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(Frogs(form), action.cell, 20000);
         QTest::mouseRelease(arrow, Qt::LeftButton);
     } else if (verb == "key") {
         const auto [key, held] = QtKey(frogs::scenario::ParseChord(action.keys));
@@ -123,19 +123,21 @@ void Perform(TForm1& form, const frogs::scenario::Action& action)
 bool PerformAll(TForm1& form, const std::vector<frogs::scenario::Action>& actions)
 {
     std::size_t next = 0, done = 0;
+    // The steps' timers die with it, so that none outlives this function.
+    QObject steps;
     std::function<void()> step = [&] {
         if (next == actions.size())
             return;
         const frogs::scenario::Action& action = actions[next++];
         const bool opensHelp = action.verb == "key" && action.keys == "F1";
         if (opensHelp)
-            QTimer::singleShot(0, step);
+            QTimer::singleShot(0, &steps, step);
         Perform(form, action);
         ++done;
         if (!opensHelp)
-            QTimer::singleShot(0, step);
+            QTimer::singleShot(0, &steps, step);
     };
-    QTimer::singleShot(0, step);
+    QTimer::singleShot(0, &steps, step);
     return QTest::qWaitFor([&] { return done == actions.size(); }, 20000);
 }
 

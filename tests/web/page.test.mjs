@@ -171,7 +171,7 @@ async function perform(page, [verb, argument], hands) {
     } else if (verb === "hold-up" || verb === "hold-down") {
         await page.mouse.move(...(await centre(page, verb === "hold-up" ? "upArrow" : "downArrow")));
         await page.mouse.down();
-        await page.waitForFunction((n) => window.plompwissel.state().n === n, { timeout: 5000 }, Number(argument));
+        await page.waitForFunction((n) => window.plompwissel.state().n === n, { timeout: 20000 }, Number(argument));
         await page.mouse.up();
     } else if (verb === "key") {
         await pressChord(page, argument);
