@@ -30,8 +30,14 @@ const game = new engine.Game();
 
 let boardWidth = 0;
 
+// Device pixels per board pixel: the screen's density times the form's zoom.
+function pixelRatio() {
+    const zoom = Number(getComputedStyle(document.documentElement).getPropertyValue("--form-zoom")) || 1;
+    return (window.devicePixelRatio || 1) * zoom;
+}
+
 function fitBoard(width) {
-    const ratio = window.devicePixelRatio || 1;
+    const ratio = pixelRatio();
     const height = form.boardHeight;
     boardWidth = width;
     board.style.width = `${width}px`;
@@ -129,9 +135,11 @@ function showFocus() {
 
 const held = (event) => ({ shift: event.shiftKey, ctrl: event.ctrlKey, alt: event.altKey, meta: event.metaKey });
 
+// The point in board pixels, whatever the form's zoom.
 function boardPoint(event) {
     const r = board.getBoundingClientRect();
-    return [Math.floor(event.clientX - r.left), Math.floor(event.clientY - r.top)];
+    const scale = r.width / boardWidth;
+    return [Math.floor((event.clientX - r.left) / scale), Math.floor((event.clientY - r.top) / scale)];
 }
 
 board.addEventListener("pointermove", (event) => {
@@ -203,13 +211,19 @@ document.addEventListener("keydown", (event) => {
     if (key === undefined) return;
     const answer = game.key({ key, letter, ...held(event), repeat: event.repeat }, focusNow());
     const command = answer.command;
-    if (command === Command.None) return;
+    if (command === Command.None) {
+        // The arrows are the game's keys wherever the focus is: they never
+        // scroll the page under the pointer instead.
+        if (event.key.startsWith("Arrow") && !help.open) event.preventDefault();
+        return;
+    }
     event.preventDefault();
     if (command === Command.PressFocused) document.activeElement.click();
     else if (command === Command.Help) help.showModal();
     else if (command === Command.CloseHelp) help.close();
     else show(answer); // Quit: a page has no window of its own to close
 });
+$("helpBtn").addEventListener("click", () => help.showModal());
 document.addEventListener("focusin", showFocus);
 document.addEventListener("focusout", () => requestAnimationFrame(showFocus));
 
@@ -218,9 +232,11 @@ function watchDensity() {
     matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener("change", () => {
         repaint();
         watchDensity();
+addEventListener("formzoom", repaint);
     }, { once: true });
 }
 watchDensity();
+addEventListener("formzoom", repaint);
 
 // --- Start -----------------------------------------------------------------------
 

@@ -24,6 +24,7 @@ for marker, text in [
     ("/*@STYLE@*/", (source / "style.css").read_text() + pathlib.Path(layout).read_text()),
     ("<!--@FORM@-->", pathlib.Path(form).read_text()),
     ("/*@ENGINE@*/", pathlib.Path(engine).read_text()),
+    ("/*@FIT@*/", (source / "fit.js").read_text()),
     ("/*@APP@*/", (source / "app.js").read_text()),
     ("@VERSION@", version),
 ]:

@@ -7,181 +7,19 @@
 //   PLOMP_PAGE=build/web/index.html [PLOMP_DESKTOP_SHOT=first-frame.png] node --test page.test.mjs
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
-import { createRequire } from "node:module";
-import { resolve } from "node:path";
 import { after, before, test } from "node:test";
-import puppeteer from "puppeteer-core";
+import {
+    boardPixels, centre, checkBoard, chord, decodePng, engine, kCell, kFrame, kHighlight, launchChromium,
+    learnLetters, loadScenarios, openPage as open, pagePath, perform, pressChord, rect, rgb, rowOnCanvas, state, text,
+} from "./support.mjs";
 
-const pagePath = resolve(process.env.PLOMP_PAGE ?? "../../build/web/index.html");
-const scenarios = resolve(new URL("../game/scenarios.txt", import.meta.url).pathname);
-const require = createRequire(import.meta.url);
-// The game layer on its own, for the tests' model of the game and the layout.
-const engine = await require(resolve(pagePath, "../engine-for-tests.cjs"))();
 let browser;
-
-before(async () => {
-    browser = await puppeteer.launch({
-        executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
-        headless: true,
-        args: ["--no-sandbox", "--disable-gpu", "--hide-scrollbars", "--font-render-hinting=none"],
-    });
-});
+before(async () => { browser = await launchChromium(); });
 after(async () => browser?.close());
-
-async function openPage({ width = 461, height = 215, ratio = 1 } = {}) {
-    const page = await browser.newPage();
-    await page.setViewport({ width, height, deviceScaleFactor: ratio });
-    await page.goto(`file://${pagePath}`);
-    await page.waitForSelector("html[data-ready=true]");
-    return page;
-}
-
-const state = (page) => page.evaluate(() => window.plompwissel.state());
-const text = (page, id) => page.$eval(`#${id}`, (e) => e.textContent);
-const rect = (page, id) =>
-    page.$eval(`#${id}`, (e) => { const b = e.getBoundingClientRect(); return [b.left, b.top, b.width, b.height]; });
-async function centre(page, id) {
-    const [left, top, width, height] = await rect(page, id);
-    return [left + width / 2, top + height / 2];
-}
-
-// --- The board as the canvas shows it ---------------------------------------
-
-// The canvas's pixels, in board pixels at a pixel density of 1.
-const boardPixels = (page) => page.$eval("#PaintBox1", (canvas) => {
-    const image = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height);
-    return { width: image.width, height: image.height, data: Array.from(image.data) };
-});
-const rgb = (pixels, x, y) => pixels.data.slice(4 * (y * pixels.width + x), 4 * (y * pixels.width + x) + 3).join(",");
-const kFrame = "192,0,0", kCell = "255,255,240", kHighlight = "255,128,0";
-
-// The inside of cell a: 18 x 28 pixels inside the frame, between the columns.
-function cellImage(pixels, a) {
-    const rows = [];
-    for (let y = 1; y < 29; ++y) rows.push(pixels.data.slice(4 * (y * pixels.width + 20 * a - 19), 4 * (y * pixels.width + 20 * a - 1)).join(","));
-    return rows.join(";");
-}
-
-// The page's letters, plain and framed, learnt from its first frame.
-async function learnLetters() {
-    const page = await openPage();
-    const start = await boardPixels(page);
-    const letters = { plain: { X: cellImage(start, 1), _: cellImage(start, 4), Y: cellImage(start, 7) }, framed: {} };
-    const [left, top] = await rect(page, "PaintBox1");
-    await page.mouse.move(left + 50, top + 15);
-    letters.framed.X = cellImage(await boardPixels(page), 3);
-    await page.mouse.move(left + 90, top + 15);
-    letters.framed.Y = cellImage(await boardPixels(page), 5);
-    await page.close();
-    assert.notEqual(letters.plain.X, letters.plain.Y);
-    assert.notEqual(letters.plain.X, letters.framed.X);
-    return letters;
-}
-
-// What is wrong with the canvas for a game with this row and hovered cell,
-// or "".
-function checkBoard(pixels, letters, row, hover) {
-    const width = 20 * row.length;
-    if (pixels.width !== width || pixels.height !== 30) return `canvas ${pixels.width} x ${pixels.height} for ${row}`;
-    for (let x = 0; x < width; ++x)
-        if (rgb(pixels, x, 0) !== kFrame || rgb(pixels, x, 29) !== kFrame) return `frame broken at x ${x}`;
-    for (let a = 1; a <= row.length; ++a) {
-        const shown = cellImage(pixels, a), letter = row[a - 1];
-        if (shown !== letters.plain[letter] && !(a === hover && shown === letters.framed[letter]))
-            return `cell ${a} does not show ${letter}${a === hover ? " (hovered)" : ""} in ${row}`;
-        if (a < row.length && (rgb(pixels, 20 * a - 1, 15) !== kCell || rgb(pixels, 20 * a, 15) !== kCell))
-            return `the columns after cell ${a} are not the board's colour`;
-    }
-    return "";
-}
-
-// The row the canvas shows, read back with the learnt letters ('?': none).
-function rowOnCanvas(pixels, letters, hover) {
-    let row = "";
-    for (let a = 1; 20 * a <= pixels.width; ++a) {
-        const shown = cellImage(pixels, a);
-        row += Object.keys(letters.plain).find((l) => shown === letters.plain[l] || (a === hover && shown === letters.framed[l])) ?? "?";
-    }
-    return row;
-}
-
-// --- The table of played games ----------------------------------------------
-
-function loadScenarios() {
-    const rows = [];
-    for (const line of readFileSync(scenarios, "utf8").split("\n")) {
-        if (!line.trim() || line.startsWith("#")) continue;
-        const [name, actions, row, message = ""] = line.split("|").map((f) => f.trim());
-        const list = [];
-        const words = actions.split(/\s+/);
-        for (let i = 0; i < words.length; ++i) {
-            const [verb, times] = words[i].split("*");
-            const argument = ["hover", "hover-held", "hold-up", "hold-down", "key"].includes(verb) ? words[++i] : null;
-            for (let k = 0; k < Number(times ?? 1); ++k) list.push([verb, argument]);
-        }
-        rows.push({ name, actions: list, row, message });
-    }
-    return rows;
-}
-
-// "Alt+Shift+P" as the keys a person holds and presses.
-function chord(keys) {
-    const modifiers = { Ctrl: "Control", Alt: "Alt", Shift: "Shift", Meta: "Meta" };
-    const names = { Up: "ArrowUp", Down: "ArrowDown", Left: "ArrowLeft", Right: "ArrowRight" };
-    const parts = keys.split("+");
-    const key = parts.pop();
-    return { held: parts.map((p) => modifiers[p]), key: names[key] ?? (/^[A-Z]$/.test(key) ? `Key${key}` : key) };
-}
-
-async function pressChord(page, keys) {
-    const { held, key } = chord(keys);
-    for (const k of held) await page.keyboard.down(k);
-    await page.keyboard.press(key);
-    for (const k of held.reverse()) await page.keyboard.up(k);
-}
-
-// One action of the scenario table, as a person does it.
-async function perform(page, [verb, argument], hands) {
-    const buttons = { probeer: "playBtn", analyse: "analyseBtn", replay: "replayBtn", clear: "clearBtn",
-                      action: "goBtn", up: "upArrow", down: "downArrow" };
-    const boardKeys = { left: "ArrowLeft", right: "ArrowRight", activate: "Space" };
-    const [left, top] = await rect(page, "PaintBox1");
-    if (verb === "hover" || verb === "hover-held") {
-        if (verb === "hover-held") await page.keyboard.down("Shift");
-        await page.mouse.move(left + 20 * Number(argument) - 10, top + 15);
-        if (verb === "hover-held") await page.keyboard.up("Shift");
-    } else if (verb === "press") {
-        const button = hands.holding ? "right" : "left"; // with the left held, another one
-        await page.mouse.down({ button });
-        await page.mouse.up({ button });
-    } else if (verb === "hold") {
-        await page.mouse.down();
-        hands.holding = true;
-    } else if (verb === "release") {
-        await page.mouse.up();
-        hands.holding = false;
-    } else if (verb === "click-form") {
-        const [formLeft, formTop] = await rect(page, "Form1");
-        await page.mouse.click(formLeft + 10, formTop + 200);
-    } else if (verb in buttons) {
-        await page.mouse.click(...(await centre(page, buttons[verb])));
-    } else if (verb in boardKeys) {
-        await page.focus("#PaintBox1");
-        await page.keyboard.press(boardKeys[verb]);
-    } else if (verb === "hold-up" || verb === "hold-down") {
-        await page.mouse.move(...(await centre(page, verb === "hold-up" ? "upArrow" : "downArrow")));
-        await page.mouse.down();
-        await page.waitForFunction((n) => window.plompwissel.state().n === n, { timeout: 20000 }, Number(argument));
-        await page.mouse.up();
-    } else if (verb === "key") {
-        await pressChord(page, argument);
-    } else {
-        throw new Error(`unknown action ${verb}`);
-    }
-}
+const openPage = (options) => open(browser, options);
 
 test("the page plays every scenario of the table, its canvas right after every action", async () => {
-    const letters = await learnLetters();
+    const letters = await learnLetters(browser);
     const page = await openPage();
     const table = loadScenarios();
     assert.ok(table.length > 0);
@@ -217,10 +55,13 @@ test("every control stands where the layout table puts it", async () => {
         assert.equal(await page.$eval(`#${c.name}`, (e) => e.tabIndex), c.tabOrder > 0 ? c.tabOrder : -1, `${c.name}: tab order`);
     }
     assert.equal(await page.$eval("#playBtn", (e) => e.title), "probeer (Alt+P)");
-    // Centred in a larger viewport.
+    // Centred in a larger viewport, with the help button under it, outside the form.
     await page.setViewport({ width: 1000, height: 600 });
     const [left, top] = await rect(page, "Form1");
-    assert.ok(Math.abs(left - (1000 - 461) / 2) <= 1 && Math.abs(top - (600 - 215) / 2) <= 1, `at ${left},${top}`);
+    const [helpLeft, helpTop, helpWidth, helpHeight] = await rect(page, "helpBtn");
+    assert.ok(Math.abs(left - (1000 - 461) / 2) <= 1, `at ${left},${top}`);
+    assert.ok(helpTop >= top + 215 && Math.abs(helpLeft + helpWidth / 2 - 500) <= 1, `help at ${helpLeft},${helpTop}`);
+    assert.ok(Math.abs(top - (600 - (helpTop + helpHeight)) ) <= 1, "the form and the help button in the middle");
     await page.close();
 });
 
@@ -286,22 +127,6 @@ test("the board is drawn afresh at every new pixel density", async () => {
     await page.close();
 });
 
-// Decodes a PNG in the browser itself, which has the decoder.
-async function decodePng(page, png) {
-    const base64 = Buffer.from(png).toString("base64");
-    return page.evaluate(async (data) => {
-        const image = new Image();
-        image.src = `data:image/png;base64,${data}`;
-        await image.decode();
-        const c = document.createElement("canvas");
-        c.width = image.width;
-        c.height = image.height;
-        const g = c.getContext("2d");
-        g.drawImage(image, 0, 0);
-        return { width: image.width, height: image.height, data: Array.from(g.getImageData(0, 0, image.width, image.height).data) };
-    }, base64);
-}
-
 test("the first frame matches the desktop window's", { skip: !process.env.PLOMP_DESKTOP_SHOT }, async () => {
     const page = await openPage();
     await page.$eval("#kikkersUpDown", (e) => e.blur()); // the desktop's shot has no focus ring
@@ -331,7 +156,7 @@ test("the first frame matches the desktop window's", { skip: !process.env.PLOMP_
 // --- A random session against the test's own game ---------------------------
 
 test("a random session keeps the page's canvas and a game of the test's own in step", async () => {
-    const letters = await learnLetters();
+    const letters = await learnLetters(browser);
     const model = new engine.Game();
     const { Command, Focus } = engine;
     const nothing = { shift: false, ctrl: false, alt: false, meta: false };
