@@ -36,7 +36,7 @@ BUILD_PACKAGES=(cmake make g++ qt6-base-dev fonts-liberation fontconfig librsvg2
 
 # What building the page takes: Debian's emscripten, and fonttools to cut the
 # fonts down (woff2 needs brotli).
-WEB_PACKAGES=(emscripten cmake make nodejs fonts-liberation fonttools python3-brotli python3)
+WEB_PACKAGES=(emscripten cmake make nodejs fonts-liberation fonttools python3-brotli python3 librsvg2-bin)
 
 # Configures and builds one build folder: build_tree DIR [cmake options...]
 build_tree() {
@@ -47,11 +47,13 @@ build_tree() {
 }
 
 # Builds the page with emscripten's CMake toolchain: build_page DIR, which
-# then holds index.html.
+# then holds exactly what a static host serves, index.html first. The build
+# itself (and the engine the page's tests use) is in build/page.
 build_page() {
     local dir=$1
     # Debian's emscripten runs its tools on node with Debian's node modules.
     export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
-    emcmake cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build "$dir" --parallel "$JOBS"
+    rm -rf "$dir"
+    emcmake cmake -S "$ROOT" -B "$ROOT/build/page" -DCMAKE_BUILD_TYPE=Release -DPLOMP_PAGE_DIR="$dir" >/dev/null
+    cmake --build "$ROOT/build/page" --parallel "$JOBS"
 }

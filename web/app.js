@@ -246,6 +246,14 @@ board.setAttribute("aria-label", `bord: ${game.spokenRow()}`);
 performance.mark("board-painted");
 $("kikkersUpDown").focus();
 
+// Served over http(s), the page can be installed and then works offline;
+// opened from the disk it is one file, and asks for nothing beside it.
+if (location.protocol === "https:" || location.protocol === "http:") {
+    const manifest = Object.assign(document.createElement("link"), { rel: "manifest", href: "manifest.webmanifest" });
+    document.head.append(manifest);
+    navigator.serviceWorker?.register("sw.js");
+}
+
 // For the tests and the benchmark: all the game knows, and the solver's speed.
 window.plompwissel = {
     state: () => game.inspect(),

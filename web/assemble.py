@@ -2,13 +2,13 @@
 sheets, the form's controls, the game's WebAssembly and app.js in place of index.html's markers,
 so that the page works opened from the disk as from any static server.
 
-    assemble.py SOURCE_DIR ENGINE_JS LAYOUT_CSS FORM_HTML REGULAR_WOFF2 BOLD_WOFF2 VERSION OUT_HTML
+    assemble.py SOURCE_DIR ENGINE_JS LAYOUT_CSS FORM_HTML REGULAR_WOFF2 BOLD_WOFF2 FAVICON_PNG VERSION OUT_HTML
 """
 import base64
 import pathlib
 import sys
 
-source, engine, layout, form, regular, bold, version, target = sys.argv[1:]
+source, engine, layout, form, regular, bold, favicon, version, target = sys.argv[1:]
 source = pathlib.Path(source)
 
 
@@ -26,6 +26,7 @@ for marker, text in [
     ("/*@ENGINE@*/", pathlib.Path(engine).read_text()),
     ("/*@FIT@*/", (source / "fit.js").read_text()),
     ("/*@APP@*/", (source / "app.js").read_text()),
+    ("@FAVICON@", "data:image/png;base64," + base64.b64encode(pathlib.Path(favicon).read_bytes()).decode()),
     ("@VERSION@", version),
 ]:
     if marker not in page:

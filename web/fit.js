@@ -13,11 +13,13 @@
         // The form's own size, before any zoom.
         const width = parseFloat(getComputedStyle(form).width), height = parseFloat(getComputedStyle(form).height);
         const below = help.offsetHeight + parseFloat(getComputedStyle(help).marginTop);
-        // The layout viewport, which a form too wide for it would not widen.
+        // On a phone the layout viewport, which a form too wide for it would
+        // not widen, with the help button under the form; on a desktop the
+        // window, scroll bars and all, which may scroll to the help button.
         const view = document.documentElement;
-        const room = (under) => Math.min(view.clientWidth / width, (view.clientHeight - under) / height);
-        // A phone shows the help button too; a desktop browser may scroll to it.
-        const zoom = coarse.matches ? room(below) : Math.min(1, room(0));
+        const zoom = coarse.matches
+            ? Math.min(view.clientWidth / width, (view.clientHeight - below) / height)
+            : Math.min(1, innerWidth / width, innerHeight / height);
         if (zoom > 0 && String(zoom) !== root.style.getPropertyValue("--form-zoom")) {
             root.style.setProperty("--form-zoom", String(zoom));
             window.dispatchEvent(new Event("formzoom"));

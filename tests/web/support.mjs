@@ -11,7 +11,7 @@ export const pagePath = resolve(process.env.PLOMP_PAGE ?? "../../build/web/index
 const scenarios = resolve(new URL("../game/scenarios.txt", import.meta.url).pathname);
 const require = createRequire(import.meta.url);
 // The game layer on its own, for the tests' model of the game and the layout.
-export const engine = await require(resolve(pagePath, "../engine-for-tests.cjs"))();
+export const engine = await require(resolve(process.env.PLOMP_ENGINE ?? new URL("../../build/page/engine-for-tests.cjs", import.meta.url).pathname))();
 
 export const launchChromium = () =>
     puppeteer.launch({
@@ -19,6 +19,10 @@ export const launchChromium = () =>
         headless: true,
         args: ["--no-sandbox", "--disable-gpu", "--hide-scrollbars", "--font-render-hinting=none"],
     });
+
+// Debian's Firefox ESR, over WebDriver BiDi.
+export const launchFirefox = () =>
+    puppeteer.launch({ browser: "firefox", executablePath: process.env.FIREFOX ?? "/usr/bin/firefox-esr", headless: true });
 
 export async function openPage(browser, { width = 461, height = 215, ratio = 1, touch = false } = {}) {
     const page = await browser.newPage();
@@ -136,7 +140,7 @@ export async function pressChord(page, keys) {
 export async function perform(page, [verb, argument], hands) {
     const buttons = { probeer: "playBtn", analyse: "analyseBtn", replay: "replayBtn", clear: "clearBtn",
                       action: "goBtn", up: "upArrow", down: "downArrow" };
-    const boardKeys = { left: "ArrowLeft", right: "ArrowRight", activate: "Space" };
+    const boardKeys = { left: "ArrowLeft", right: "ArrowRight", activate: " " };
     const [left, top] = await rect(page, "PaintBox1");
     if (verb === "hover" || verb === "hover-held") {
         if (verb === "hover-held") await page.keyboard.down("Shift");
@@ -188,3 +192,47 @@ export async function decodePng(page, png) {
     }, base64);
 }
 
+
+// The board read from a canvas at any scale (device pixels per board
+// pixel), as the window's tests read theirs: the letters by the shape of
+// their ink ("_" only low in the cell, "X" wide at its foot, "Y" on a narrow
+// stem), and the cells that carry the orange frame.
+export function readBoard(pixels, scale, cells) {
+    const at = (x, y) => 4 * (y * pixels.width + x);
+    let row = "";
+    const framed = [];
+    for (let a = 1; a <= cells; ++a) {
+        const left = Math.ceil((20 * a - 19) * scale), right = Math.floor((20 * a - 1) * scale);
+        const top = Math.ceil(scale), bottom = Math.floor(29 * scale);
+        let inkTop = Infinity, inkBottom = -1, orange = 0;
+        for (let y = top; y < bottom; ++y)
+            for (let x = left; x < right; ++x) {
+                const i = at(x, y), r = pixels.data[i], g = pixels.data[i + 1], b = pixels.data[i + 2];
+                if (r > 230 && g > 100 && g < 160 && b < 40) ++orange;
+                if ((r + g + b) / 3 < 100) {
+                    inkTop = Math.min(inkTop, y);
+                    inkBottom = Math.max(inkBottom, y);
+                }
+            }
+        if (orange > 20 * scale * scale) framed.push(a);
+        if (inkBottom < 0) { row += "."; continue; }
+        if (inkTop >= 20 * scale) { row += "_"; continue; }
+        let inkLeft = Infinity, inkRight = -1;
+        for (let x = left; x < right; ++x) {
+            const i = at(x, inkBottom);
+            if ((pixels.data[i] + pixels.data[i + 1] + pixels.data[i + 2]) / 3 < 100) { inkLeft = Math.min(inkLeft, x); inkRight = Math.max(inkRight, x); }
+        }
+        const foot = (inkRight - inkLeft) / scale;
+        row += foot >= 6 ? "X" : foot <= 4 ? "Y" : "?";
+    }
+    return { row, framed };
+}
+
+// readBoard on the page's own canvas, inside the page: the pixels of a
+// large canvas need not cross the protocol.
+export const readCanvas = (page, cells) =>
+    page.$eval("#PaintBox1", (canvas, source, cells) => {
+        const image = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height);
+        const read = new Function(`return ${source}`)();
+        return read({ width: image.width, height: image.height, data: image.data }, canvas.width / (20 * cells), cells);
+    }, readBoard.toString(), cells);
