@@ -1,4 +1,5 @@
 #include "Unit1.h"
+#include "Help.h"
 #include "Version.h"
 #include "plompwissel.xpm"
 
@@ -178,29 +179,14 @@ bool TForm1::KeyPressed(QWidget* receiver, const QKeyEvent& event)
 
 void TForm1::ShowHelp()
 {
-    QMessageBox help(QMessageBox::NoIcon, QStringLiteral("plompwissel: hulp"), QString(), QMessageBox::NoButton, this);
+    QMessageBox help(QMessageBox::NoIcon, QString::fromUtf8(frogs::kHelpTitle), QString(), QMessageBox::NoButton, this);
     // The program carries no translations of Qt's own button texts.
     QPushButton* close = help.addButton(QStringLiteral("Sluiten"), QMessageBox::RejectRole);
     help.setDefaultButton(close);
     help.setEscapeButton(close);
     help.setTextFormat(Qt::RichText);
-    help.setText(QStringLiteral(
-        "<p><b>Het kikkerspel.</b> Een rij van 2N+1 vakjes: N X-kikkers links, N Y-kikkers rechts en "
-        "één leeg vakje ertussen. X-kikkers gaan alleen naar rechts, Y-kikkers alleen naar links: naar "
-        "het lege vakje ernaast, of over één kikker heen naar het lege vakje daarachter. Het spel is "
-        "opgelost als de twee groepen van kant gewisseld zijn.</p>"
-        "<p><b>probeer</b>: speel met de muis of de toetsen; <b>terug</b> neemt zetten terug.<br>"
-        "<b>analyse</b>: <b>go</b> zoekt een oplossing vanaf het bord; nog eens <b>go</b> zoekt de volgende.<br>"
-        "<b>replay</b>: het bord gaat naar de beginstand en <b>step</b> speelt de zetten één voor één.<br>"
-        "<b>clear</b>: de beginstand. De pijltjes naast het getal kiezen N, van 1 tot 10.</p>"
-        "<p><b>Toetsen</b><br>"
-        "Tab: naar het volgende onderdeel<br>"
-        "Pijl omhoog en omlaag: meer of minder kikkers<br>"
-        "Spatie of Enter: de knop indrukken<br>"
-        "Links en rechts op het bord: de cursor; Spatie of Enter: die kikker springt<br>"
-        "Alt+P, Alt+A, Alt+R, Alt+C: probeer, analyse, replay, clear<br>"
-        "Ctrl+Z: terug, in probeer<br>"
-        "F1: deze hulp; Ctrl+Q: stoppen</p>"));
+    // The same help as the page's, and the one key only the desktop has.
+    help.setText(QString::fromUtf8(frogs::kHelpHtml) + QStringLiteral("<p>Ctrl+Q: stoppen</p>"));
     QPushButton* about = help.addButton(QStringLiteral("Over plompwissel"), QMessageBox::HelpRole);
     connect(about, &QPushButton::clicked, this, &TForm1::ShowAbout);
     help.exec();

@@ -4,6 +4,7 @@
 // in the game layer; this file only translates.
 #include "BoardPainter.h"
 #include "Game.h"
+#include "Help.h"
 #include "Input.h"
 #include "Layout.h"
 #include "Version.h"
@@ -198,6 +199,8 @@ val Form()
     form.set("repeatDelayMs", kRepeatDelayMs);
     form.set("repeatIntervalMs", kRepeatIntervalMs);
     form.set("version", std::string(kVersion));
+    form.set("helpTitle", std::string(kHelpTitle));
+    form.set("helpHtml", std::string(kHelpHtml));
     return form;
 }
 

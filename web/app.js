@@ -4,23 +4,15 @@
 // carries out the drawing primitives the game answers with, and shows the
 // rest of its answer, as the desktop window does.
 
-// The letters' face: Liberation Sans with a 20-pixel character cell is
-// 18 pixels high, 16 of them above the baseline.
-const kLetterFont = "bold 18px 'Liberation Sans'";
-const kLetterAscent = 16;
-
 const $ = (id) => document.getElementById(id);
 const formElement = $("Form1");
 const board = $("PaintBox1");
-const canvas = board.getContext("2d", { alpha: false });
 const help = $("help");
 
 performance.mark("module-start");
-// The letters are drawn on a canvas, which does not wait for a web font.
-const fontsReady = document.fonts.load(kLetterFont);
 const engine = await Plomp();
 performance.mark("engine-ready");
-await fontsReady;
+await boardCanvas.ready;
 const { Command, Key, Focus } = engine;
 const form = engine.form();
 const controls = engine.controls();
@@ -28,64 +20,18 @@ const game = new engine.Game();
 
 // --- Drawing -------------------------------------------------------------------
 
-let boardWidth = 0;
+const paint = (primitives) => boardCanvas.paint(primitives);
 
-// Device pixels per board pixel: the screen's density times the form's zoom.
-function pixelRatio() {
-    const zoom = Number(getComputedStyle(document.documentElement).getPropertyValue("--form-zoom")) || 1;
-    return (window.devicePixelRatio || 1) * zoom;
-}
-
-function fitBoard(width) {
-    const ratio = pixelRatio();
-    const height = form.boardHeight;
-    boardWidth = width;
-    board.style.width = `${width}px`;
-    board.style.height = `${height}px`;
-    board.width = Math.round(width * ratio);
-    board.height = Math.round(height * ratio);
-    canvas.setTransform(ratio, 0, 0, ratio, 0, 0);
-    formElement.style.setProperty("--board-width", `${width}px`);
-}
-
-const draw = {
-    fill(p) {
-        canvas.fillStyle = p.colour;
-        canvas.fillRect(p.left, p.top, p.right - p.left, p.bottom - p.top);
-    },
-    band(p) {
-        const w = p.right - p.left, h = p.bottom - p.top;
-        canvas.fillStyle = p.colour;
-        canvas.fillRect(p.left, p.top, w, p.width);
-        canvas.fillRect(p.left, p.bottom - p.width, w, p.width);
-        canvas.fillRect(p.left, p.top, p.width, h);
-        canvas.fillRect(p.right - p.width, p.top, p.width, h);
-    },
-    letter(p) {
-        canvas.font = kLetterFont;
-        canvas.textBaseline = "alphabetic";
-        canvas.fillStyle = p.colour;
-        const advance = Math.round(canvas.measureText(p.letter).width);
-        const left = Math.trunc((p.left + p.right) / 2) - Math.trunc(advance / 2);
-        const top = Math.trunc((p.top + p.bottom - form.cellHeight) / 2);
-        canvas.fillText(p.letter, left, top + kLetterAscent);
-    },
-};
-
-function paint(primitives) {
-    for (const p of primitives) draw[p.kind](p);
-}
-
-// The whole board afresh: at the start and at a new pixel density.
+// The whole board afresh: at a new pixel density or zoom.
 function repaint() {
-    fitBoard(boardWidth);
+    boardCanvas.fit();
     paint(game.paintBoard());
 }
 
 // --- What the game changed -------------------------------------------------------
 
 function show(answer) {
-    if (answer.boardWidth !== boardWidth) fitBoard(answer.boardWidth);
+    if (answer.boardWidth !== boardCanvas.width) boardCanvas.fit(answer.boardWidth);
     paint(answer.paint);
     if (answer.spoken !== null) board.setAttribute("aria-label", `bord: ${answer.spoken}`);
     if (answer.message !== null) {
@@ -138,7 +84,7 @@ const held = (event) => ({ shift: event.shiftKey, ctrl: event.ctrlKey, alt: even
 // The point in board pixels, whatever the form's zoom.
 function boardPoint(event) {
     const r = board.getBoundingClientRect();
-    const scale = r.width / boardWidth;
+    const scale = r.width / boardCanvas.width;
     return [Math.floor((event.clientX - r.left) / scale), Math.floor((event.clientY - r.top) / scale)];
 }
 
@@ -174,7 +120,7 @@ for (const [id, command] of [["upArrow", Command.MoreFrogs], ["downArrow", Comma
     const stop = () => { clearTimeout(timer); clearInterval(timer); timer = null; };
     arrow.addEventListener("pointerdown", (event) => {
         if (event.button !== 0) return;
-        arrow.setPointerCapture(event.pointerId);
+        if (event.isTrusted) arrow.setPointerCapture(event.pointerId); // not for input kept from the start
         stop();
         timer = setTimeout(() => {
             show(game.perform(command));
@@ -240,11 +186,11 @@ addEventListener("formzoom", repaint);
 
 // --- Start -----------------------------------------------------------------------
 
-boardWidth = game.boardWidth();
-repaint();
+// The first frame is on the board already; what was pressed meanwhile now
+// reaches the game, in order.
 board.setAttribute("aria-label", `bord: ${game.spokenRow()}`);
-performance.mark("board-painted");
 $("kikkersUpDown").focus();
+for (const event of boardCanvas.takeEarlyInput()) event.target.dispatchEvent(new event.constructor(event.type, event));
 
 // Served over http(s), the page can be installed and then works offline;
 // opened from the disk it is one file, and asks for nothing beside it.

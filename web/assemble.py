@@ -2,13 +2,13 @@
 sheets, the form's controls, the game's WebAssembly and app.js in place of index.html's markers,
 so that the page works opened from the disk as from any static server.
 
-    assemble.py SOURCE_DIR ENGINE_JS LAYOUT_CSS FORM_HTML REGULAR_WOFF2 BOLD_WOFF2 FAVICON_PNG VERSION OUT_HTML
+    assemble.py SOURCE_DIR ENGINE_JS LAYOUT_CSS FORM_HTML HELP_HTML FIRST_FRAME_JSON REGULAR_WOFF2 BOLD_WOFF2 FAVICON_PNG OUT_HTML
 """
 import base64
 import pathlib
 import sys
 
-source, engine, layout, form, regular, bold, favicon, version, target = sys.argv[1:]
+source, engine, layout, form, help, frame, regular, bold, favicon, target = sys.argv[1:]
 source = pathlib.Path(source)
 
 
@@ -23,11 +23,13 @@ for marker, text in [
     ("/*@FONTS@*/", face(regular, "normal") + "\n" + face(bold, "bold")),
     ("/*@STYLE@*/", (source / "style.css").read_text() + pathlib.Path(layout).read_text()),
     ("<!--@FORM@-->", pathlib.Path(form).read_text()),
+    ("<!--@HELP@-->", pathlib.Path(help).read_text()),
     ("/*@ENGINE@*/", pathlib.Path(engine).read_text()),
     ("/*@FIT@*/", (source / "fit.js").read_text()),
+    ("/*@CANVAS@*/", (source / "canvas.js").read_text()),
+    ("/*@FIRST_FRAME@*/null", pathlib.Path(frame).read_text()),
     ("/*@APP@*/", (source / "app.js").read_text()),
     ("@FAVICON@", "data:image/png;base64," + base64.b64encode(pathlib.Path(favicon).read_bytes()).decode()),
-    ("@VERSION@", version),
 ]:
     if marker not in page:
         sys.exit(f"assemble.py: {marker} is not in index.html")

@@ -1,8 +1,8 @@
-// Writes the page's form from the game layer's layout table when the page is
-// built: its controls' markup (name, caption, shortcut, tab order) and the
-// style sheet that places them, so that the page stands right in its first
-// frame, before its WebAssembly has started.
-//   node layout.mjs plomp.js css|html > OUT
+// Writes the page's form from the game layer when the page is built: its
+// controls' markup (name, caption, shortcut, tab order) and the style sheet
+// that places them from the layout table, the help, and the board's first
+// frame, so that the page stands right before its WebAssembly has started.
+//   node layout.mjs plomp.js css|html|help|frame > OUT
 import { createRequire } from "node:module";
 import { resolve } from "node:path";
 
@@ -80,4 +80,11 @@ for (const c of controls) {
         html.push(`<button id="${c.name}" class="button" tabindex="${tab(c)}"${title(c)}>${escape(c.caption)}</button>`);
     }
 }
-process.stdout.write(process.argv[3] === "html" ? `${html.join("\n")}\n` : css);
+// The help, the same text as the desktop's.
+const help = `<h1 id="helpTitle">${escape(form.helpTitle)}</h1>\n${form.helpHtml}\n` +
+    `<p>plompwissel ${escape(form.version)}. Copyright 2026 the plompwissel authors. Licentie: MIT.</p>\n`;
+// The first frame: the start position as the game layer paints it.
+const start = new engine.Game();
+const frame = JSON.stringify({ boardWidth: start.boardWidth(), boardHeight: form.boardHeight, cellHeight: form.cellHeight,
+                               paint: start.paintBoard() });
+process.stdout.write({ html: `${html.join("\n")}\n`, help, css, frame }[process.argv[3]]);

@@ -42,6 +42,35 @@ test("the page plays every scenario of the table, its canvas right after every a
     await page.close();
 });
 
+test("the first frame stands before the game starts, and input meanwhile is kept", async () => {
+    const letters = await learnLetters(browser);
+    const page = await browser.newPage();
+    await page.setViewport({ width: 461, height: 215 });
+    // The game's WebAssembly waits until the test lets it start.
+    await page.evaluateOnNewDocument(() => {
+        const instantiate = WebAssembly.instantiate;
+        const mayStart = new Promise((resolve) => { window.letTheGameStart = resolve; });
+        WebAssembly.instantiate = async (...args) => { await mayStart; return instantiate(...args); };
+    });
+    await page.goto(`file://${pagePath}`);
+    await page.waitForFunction(() => performance.getEntriesByName("board-painted").length > 0);
+    assert.equal(await page.$eval("html", (h) => h.dataset.ready), undefined, "the game has not started");
+    assert.equal(checkBoard(await boardPixels(page), letters, "XXX_YYY", 0), "", "the first frame");
+    // A move, played before the game is there.
+    const [left, top] = await rect(page, "PaintBox1");
+    await page.mouse.move(left + 50, top + 15);
+    await page.mouse.down();
+    await page.mouse.up();
+    await page.evaluate(() => window.letTheGameStart());
+    await page.waitForSelector("html[data-ready=true]");
+    await page.waitForFunction(() => document.getElementById("msgLabel").textContent !== "");
+    const seen = await state(page);
+    assert.equal(seen.row, "XX_XYYY");
+    assert.equal(await text(page, "msgLabel"), "sprong 1");
+    assert.equal(checkBoard(await boardPixels(page), letters, seen.row, seen.hover), "");
+    await page.close();
+});
+
 // --- Layout and pixels ------------------------------------------------------
 
 test("every control stands where the layout table puts it", async () => {

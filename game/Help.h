@@ -1,0 +1,27 @@
+// The help both front ends show (F1, or the page's help button), as a small
+// piece of HTML that Qt's rich text and a browser both read. No Qt here.
+#pragma once
+
+namespace frogs {
+
+inline constexpr const char* kHelpTitle = "plompwissel: hulp";
+
+inline constexpr const char* kHelpHtml =
+    "<p><b>Het kikkerspel.</b> Een rij van 2N+1 vakjes: N X-kikkers links, N Y-kikkers rechts en "
+    "één leeg vakje ertussen. X-kikkers gaan alleen naar rechts, Y-kikkers alleen naar links: naar "
+    "het lege vakje ernaast, of over één kikker heen naar het lege vakje daarachter. Het spel is "
+    "opgelost als de twee groepen van kant gewisseld zijn.</p>"
+    "<p><b>probeer</b>: speel met de muis, de vinger of de toetsen; <b>terug</b> neemt zetten terug.<br>"
+    "<b>analyse</b>: <b>go</b> zoekt een oplossing vanaf het bord; nog eens <b>go</b> zoekt de volgende.<br>"
+    "<b>replay</b>: het bord gaat naar de beginstand en <b>step</b> speelt de zetten één voor één.<br>"
+    "<b>clear</b>: de beginstand. De pijltjes naast het getal kiezen N, van 1 tot 10.</p>"
+    "<p><b>Toetsen</b><br>"
+    "Tab: naar het volgende onderdeel<br>"
+    "Pijl omhoog en omlaag: meer of minder kikkers<br>"
+    "Spatie of Enter: de knop indrukken<br>"
+    "Links en rechts op het bord: de cursor; Spatie of Enter: die kikker springt<br>"
+    "Alt+P, Alt+A, Alt+R, Alt+C: probeer, analyse, replay, clear<br>"
+    "Ctrl+Z: terug, in probeer<br>"
+    "F1: deze hulp</p>";
+
+} // namespace frogs

@@ -1,0 +1,89 @@
+// The board's canvas: it carries out the game layer's drawing primitives and
+// nothing else. It also paints the first frame, the start position's
+// primitives as the game layer made them when the page was built, so that
+// the board stands before the game's WebAssembly has started. The input
+// that arrives until then is kept, and handed to the game when it is ready.
+
+// The letters' face: Liberation Sans with a 20-pixel character cell is
+// 18 pixels high, 16 of them above the baseline.
+const kLetterFont = "bold 18px 'Liberation Sans'";
+const kLetterAscent = 16;
+// { boardWidth, boardHeight, cellHeight, paint }: the start position.
+const kFirstFrame = /*@FIRST_FRAME@*/null;
+
+const boardCanvas = (() => {
+    const board = document.getElementById("PaintBox1");
+    const canvas = board.getContext("2d", { alpha: false });
+    let width = kFirstFrame.boardWidth;
+
+    // Device pixels per board pixel: the screen's density times the form's zoom.
+    function pixelRatio() {
+        const zoom = Number(getComputedStyle(document.documentElement).getPropertyValue("--form-zoom")) || 1;
+        return (window.devicePixelRatio || 1) * zoom;
+    }
+
+    // The canvas at a new width, or at the same width anew; cleared.
+    function fit(newWidth = width) {
+        const ratio = pixelRatio();
+        width = newWidth;
+        board.style.width = `${width}px`;
+        board.style.height = `${kFirstFrame.boardHeight}px`;
+        board.width = Math.round(width * ratio);
+        board.height = Math.round(kFirstFrame.boardHeight * ratio);
+        canvas.setTransform(ratio, 0, 0, ratio, 0, 0);
+        document.getElementById("Form1").style.setProperty("--board-width", `${width}px`);
+    }
+
+    const draw = {
+        fill(p) {
+            canvas.fillStyle = p.colour;
+            canvas.fillRect(p.left, p.top, p.right - p.left, p.bottom - p.top);
+        },
+        band(p) {
+            const w = p.right - p.left, h = p.bottom - p.top;
+            canvas.fillStyle = p.colour;
+            canvas.fillRect(p.left, p.top, w, p.width);
+            canvas.fillRect(p.left, p.bottom - p.width, w, p.width);
+            canvas.fillRect(p.left, p.top, p.width, h);
+            canvas.fillRect(p.right - p.width, p.top, p.width, h);
+        },
+        letter(p) {
+            canvas.font = kLetterFont;
+            canvas.textBaseline = "alphabetic";
+            canvas.fillStyle = p.colour;
+            const advance = Math.round(canvas.measureText(p.letter).width);
+            const left = Math.trunc((p.left + p.right) / 2) - Math.trunc(advance / 2);
+            const top = Math.trunc((p.top + p.bottom - kFirstFrame.cellHeight) / 2);
+            canvas.fillText(p.letter, left, top + kLetterAscent);
+        },
+    };
+
+    function paint(primitives) {
+        for (const p of primitives) draw[p.kind](p);
+    }
+
+    // Until the game is ready, every input event is kept in order.
+    const early = [];
+    const keep = (event) => { if (early.length < 500) early.push(event); };
+    const kinds = ["keydown", "mousedown", "mouseup", "pointerdown", "pointerup", "pointermove", "click"];
+    for (const kind of kinds) addEventListener(kind, keep, true);
+
+    // The letters are drawn on a canvas, which does not wait for a web font.
+    const ready = document.fonts.load(kLetterFont).then(() => {
+        fit();
+        paint(kFirstFrame.paint);
+        performance.mark("board-painted");
+    });
+
+    return {
+        ready,
+        get width() { return width; },
+        fit,
+        paint,
+        // The input so far, in order; from now on it goes to the game.
+        takeEarlyInput() {
+            for (const kind of kinds) removeEventListener(kind, keep, true);
+            return early.splice(0);
+        },
+    };
+})();
