@@ -7,6 +7,9 @@
 #   - peak resident memory of the same; goal: ratio <= 1.10
 #   - input event to the repainted board for a move, a take-back, "go" at
 #     N = 10 and a replay step; goal: under 16 ms each
+#   - and, when the page is built: its size, navigation to its first painted
+#     board against the desktop's and a bare canvas page's, the N = 10 search
+#     in WebAssembly, and Lighthouse's mobile audit of it served over http
 # Usage: bench/measure.sh [BUILD_DIR] [RUNS]   (after ./scripts/test)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -50,15 +53,20 @@ echo "input to repainted board (goal < 16 ms):"
 # loads, navigation start to its first painted board against the desktop's
 # exec to first frame, and the whole N = 10 search in WebAssembly against
 # the native one.
-if [ -f "$root/build/web/index.html" ] && [ -d "$root/tests/web/node_modules" ]; then
+if [ -f "$root/build/web/index.html" ]; then
     echo "the page in headless Chromium:"
-    web=$(cd "$root/tests/web" && node measure.mjs "$root/build/web/index.html" "$runs")
+    (cd "$root/bench/web" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
+    web=$(cd "$root/bench/web" && node measure.mjs "$root/build/web/index.html" "$runs")
     sed 's/^page /  /' <<<"$web"
     pm=$(awk '$2 == "navigation_to_board_ms" {print $3}' <<<"$web")
-    echo "  ratio to the desktop's exec to first frame $(ratio "$pm" "$af") (goal <= 1.0)"
+    bare_page=$(awk '$2 == "navigation_to_board_ms" {gsub(/\)/, "", $NF); print $NF}' <<<"$web")
+    echo "  ratio to the desktop's exec to first frame $(ratio "$pm" "$af") (goal <= 1.0)," \
+        "to the bare canvas page $(ratio "$pm" "$bare_page") (goal <= 1.2)"
     wasm=$(awk '$2 == "solve_all_10_us" {print $3}' <<<"$web")
     native=$("$build/bench/bench_solve" --benchmark_filter='BM_SolveAll/10$' --benchmark_repetitions=5 \
         --benchmark_report_aggregates_only=true --benchmark_time_unit=us 2>/dev/null |
         awk '$1 == "BM_SolveAll/10_median" {print $2}')
     echo "  N = 10 whole search: WebAssembly $wasm us, native $native us, ratio $(ratio "$wasm" "$native") (goal <= 2.0)"
+    echo "  machine load before Lighthouse: $(cut -d' ' -f1-3 /proc/loadavg) (1, 5, 15 minutes)"
+    (cd "$root/bench/web" && node lighthouse.mjs "$root/build/web" 3) | sed 's/^/  /'
 fi

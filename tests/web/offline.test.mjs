@@ -4,43 +4,17 @@
 // the server has stopped, and no request leaves the page's own origin.
 //   PLOMP_PAGE=build/web/index.html node --test offline.test.mjs
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
-import { createServer } from "node:http";
-import { dirname, extname, join, normalize } from "node:path";
+import { dirname } from "node:path";
 import { after, before, test } from "node:test";
+import { serve } from "./static-server.mjs";
 import { launchChromium, pagePath, state } from "./support.mjs";
 
-const site = dirname(pagePath);
-const types = { ".html": "text/html", ".js": "text/javascript", ".webmanifest": "application/manifest+json", ".png": "image/png" };
 let browser;
 before(async () => { browser = await launchChromium(); });
 after(async () => browser?.close());
 
-// A static host for build/web: files only, nothing made up.
-function serve() {
-    const sockets = new Set();
-    const server = createServer((request, response) => {
-        const path = normalize(decodeURIComponent(new URL(request.url, "http://host").pathname)).replace(/^\/+/, "");
-        try {
-            const body = readFileSync(join(site, path === "" ? "index.html" : path));
-            response.writeHead(200, { "content-type": types[extname(path || "index.html")] ?? "application/octet-stream" });
-            response.end(body);
-        } catch {
-            response.writeHead(404).end();
-        }
-    });
-    server.on("connection", (socket) => { sockets.add(socket); socket.on("close", () => sockets.delete(socket)); });
-    return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve({
-        origin: `http://127.0.0.1:${server.address().port}`,
-        stop: () => new Promise((done) => {
-            for (const s of sockets) s.destroy();
-            server.listening ? server.close(() => done()) : done();
-        }),
-    })));
-}
-
 test("served over http the page installs, works offline and asks no other origin", async () => {
-    const host = await serve();
+    const host = await serve(dirname(pagePath));
     // The browser is the test's own, with a fresh profile: no worker from another run.
     const page = await browser.newPage();
     after(() => host.stop());
