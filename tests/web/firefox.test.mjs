@@ -5,7 +5,7 @@
 //   PLOMP_PAGE=build/web/index.html node --test firefox.test.mjs
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
-import { boardPixels, kCell, kFrame, launchFirefox, loadScenarios, openPage, perform, readCanvas, rgb, state, text } from "./support.mjs";
+import { boardPixels, kCell, kFrame, launchFirefox, openPage, playEveryScenario, readCanvas, rgb, state } from "./support.mjs";
 
 let browser;
 before(async () => { browser = await launchFirefox(); });
@@ -28,20 +28,11 @@ test("in Firefox the first frame's board is drawn by the desktop's pixel rules",
 
 test("in Firefox the page plays every scenario of the table, its canvas right after every action", async () => {
     const page = await openPage(browser);
-    for (const s of loadScenarios()) {
-        await page.reload();
-        await page.waitForSelector("html[data-ready=true]");
-        await page.mouse.move(0, 0);
-        const hands = { holding: false };
-        for (const [i, action] of s.actions.entries()) {
-            await perform(page, action, hands).catch((e) => { throw new Error(`${s.name}, action ${i + 1} (${action.join(" ")}): ${e.message}`); });
-            const seen = await state(page);
-            const { row, framed } = await readCanvas(page, seen.row.length);
-            assert.equal(row, seen.row, `${s.name}, after action ${i + 1}: the canvas`);
-            assert.ok(framed.every((a) => a === seen.hover), `${s.name}, after action ${i + 1}: a frame on ${framed}`);
-        }
-        assert.equal((await state(page)).row, s.row, `${s.name}: the row`);
-        assert.equal(await text(page, "msgLabel"), s.message, `${s.name}: the message`);
-    }
+    await playEveryScenario(page, async (s, i) => {
+        const seen = await state(page);
+        const { row, framed } = await readCanvas(page, seen.row.length);
+        assert.equal(row, seen.row, `${s.name}, after action ${i + 1}: the canvas`);
+        assert.ok(framed.every((a) => a === seen.hover), `${s.name}, after action ${i + 1}: a frame on ${framed}`);
+    });
     await page.close();
 });

@@ -10,7 +10,8 @@ import { readFileSync } from "node:fs";
 import { after, before, test } from "node:test";
 import {
     boardPixels, centre, checkBoard, chord, decodePng, engine, kCell, kFrame, kHighlight, launchChromium,
-    learnLetters, loadScenarios, openPage as open, pagePath, perform, pressChord, rect, rgb, rowOnCanvas, state, text,
+    learnLetters, openPage as open, pagePath, playEveryScenario, pressChord, rect, rgb, rowOnCanvas, seededRandom, state,
+    text,
 } from "./support.mjs";
 
 let browser;
@@ -21,24 +22,13 @@ const openPage = (options) => open(browser, options);
 test("the page plays every scenario of the table, its canvas right after every action", async () => {
     const letters = await learnLetters(browser);
     const page = await openPage();
-    const table = loadScenarios();
-    assert.ok(table.length > 0);
-    for (const s of table) {
-        await page.reload();
-        await page.waitForSelector("html[data-ready=true]");
-        await page.mouse.move(0, 0);
-        const hands = { holding: false };
-        for (const [i, action] of s.actions.entries()) {
-            await perform(page, action, hands).catch((e) => { throw new Error(`${s.name}, action ${i + 1} (${action.join(" ")}): ${e.message}`); });
-            const seen = await state(page);
-            const wrong = checkBoard(await boardPixels(page), letters, seen.row, seen.hover);
-            assert.equal(wrong, "", `${s.name}, after action ${i + 1} (${action.join(" ")})`);
-        }
+    await playEveryScenario(page, async (s, i, action) => {
         const seen = await state(page);
-        assert.equal(rowOnCanvas(await boardPixels(page), letters, seen.hover), s.row, `${s.name}: the row on the canvas`);
-        assert.equal(await text(page, "msgLabel"), s.message, `${s.name}: the message`);
-        assert.equal(await page.$eval("#help", (h) => h.open), false, `${s.name}: the help is closed again`);
-    }
+        const wrong = checkBoard(await boardPixels(page), letters, seen.row, seen.hover);
+        assert.equal(wrong, "", `${s.name}, after action ${i + 1} (${action.join(" ")})`);
+        if (i === s.actions.length - 1)
+            assert.equal(rowOnCanvas(await boardPixels(page), letters, seen.hover), s.row, `${s.name}: the row on the canvas`);
+    });
     await page.close();
 });
 
@@ -191,15 +181,7 @@ test("a random session keeps the page's canvas and a game of the test's own in s
     const nothing = { shift: false, ctrl: false, alt: false, meta: false };
     const page = await openPage();
     await page.mouse.move(0, 0);
-    // mulberry32: small, and every bit of it random enough for % n.
-    let seed = Number(process.env.PLOMP_WEB_SEED ?? 20261216) >>> 0;
-    const random = (n) => {
-        seed = (seed + 0x6d2b79f5) >>> 0;
-        let t = seed;
-        t = Math.imul(t ^ (t >>> 15), t | 1);
-        t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-        return ((t ^ (t >>> 14)) >>> 0) % n;
-    };
+    const random = seededRandom(Number(process.env.PLOMP_WEB_SEED ?? 20261216));
     const actions = Number(process.env.PLOMP_WEB_ACTIONS ?? 400);
     const done = [];
     // Where the pointer stands, so where a press lands: the board, or the

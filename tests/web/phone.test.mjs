@@ -8,7 +8,7 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import {
-    centre, engine, launchChromium, loadScenarios, openPage, pressChord, readCanvas, rect, state, text,
+    centre, engine, launchChromium, loadScenarios, openPage, pressChord, readCanvas, rect, seededRandom, state, text,
 } from "./support.mjs";
 
 let browser;
@@ -115,14 +115,7 @@ test("on a phone a random session of taps and mouse input keeps in step with the
     const { Command } = engine;
     const nothing = { shift: false, ctrl: false, alt: false, meta: false };
     const page = await openPage(browser, kLandscape);
-    let seed = Number(process.env.PLOMP_WEB_SEED ?? 20261217) >>> 0;
-    const random = (n) => {
-        seed = (seed + 0x6d2b79f5) >>> 0;
-        let t = seed;
-        t = Math.imul(t ^ (t >>> 15), t | 1);
-        t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-        return ((t ^ (t >>> 14)) >>> 0) % n;
-    };
+    const random = seededRandom(Number(process.env.PLOMP_WEB_SEED ?? 20261217));
     const done = [];
     let onBoard = false; // where the mouse stands
     for (let i = 0; i < Number(process.env.PLOMP_WEB_ACTIONS ?? 200); ++i) {

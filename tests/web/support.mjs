@@ -236,3 +236,37 @@ export const readCanvas = (page, cells) =>
         const read = new Function(`return ${source}`)();
         return read({ width: image.width, height: image.height, data: image.data }, canvas.width / (20 * cells), cells);
     }, readBoard.toString(), cells);
+
+// mulberry32, seeded: random(n) is 0..n-1. Small, and every bit of it
+// random enough for % n.
+export function seededRandom(seed) {
+    seed >>>= 0;
+    return (n) => {
+        seed = (seed + 0x6d2b79f5) >>> 0;
+        let t = seed;
+        t = Math.imul(t ^ (t >>> 15), t | 1);
+        t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+        return ((t ^ (t >>> 14)) >>> 0) % n;
+    };
+}
+
+// Plays every scenario of the table on a fresh load of the page, as a
+// person does; after every action, check(page, scenario, index, action).
+export async function playEveryScenario(page, check) {
+    const table = loadScenarios();
+    assert.ok(table.length > 0);
+    for (const s of table) {
+        await page.reload();
+        await page.waitForSelector("html[data-ready=true]");
+        await page.mouse.move(0, 0);
+        const hands = { holding: false };
+        for (const [i, action] of s.actions.entries()) {
+            await perform(page, action, hands)
+                .catch((e) => { throw new Error(`${s.name}, action ${i + 1} (${action.join(" ")}): ${e.message}`); });
+            await check(s, i, action);
+        }
+        assert.equal((await state(page)).row, s.row, `${s.name}: the row`);
+        assert.equal(await page.$eval("#msgLabel", (e) => e.textContent), s.message, `${s.name}: the message`);
+        assert.equal(await page.$eval("#help", (h) => h.open), false, `${s.name}: the help is closed again`);
+    }
+}
