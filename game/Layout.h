@@ -25,7 +25,6 @@ inline constexpr TColor clNavy = 0x800000;
 inline constexpr TColor clGreen = 0x008000;
 inline constexpr TColor clRed = 0x0000FF;
 
-inline constexpr bool IsSystemColour(TColor colour) { return (colour >> 24) == 0xFF; }
 
 // Every text is drawn in Liberation Sans, which has Arial's metrics. A
 // negative height is the character height in pixels without internal

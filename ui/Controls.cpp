@@ -29,7 +29,7 @@ void ColourCaption(QWidget* control)
 // Name, geometry and focus, the same for every kind of control.
 void PlaceAt(QWidget* widget, const frogs::Control& control)
 {
-    widget->setObjectName(QString::fromUtf8(control.name.data(), qsizetype(control.name.size())));
+    widget->setObjectName(ToQString(control.name));
     const Bounds b = control.bounds;
     widget->setGeometry(b.left, b.top, b.width, b.height);
     widget->setFocusPolicy(ToFocusPolicy(control.focusing));
@@ -45,10 +45,7 @@ void Place(QWidget* widget, const frogs::Control& control, QPalette::ColorRole t
     ColourCaption(widget);
 }
 
-QString Caption(const frogs::Control& control)
-{
-    return QString::fromUtf8(control.caption.data(), qsizetype(control.caption.size()));
-}
+QString Caption(const frogs::Control& control) { return ToQString(control.caption); }
 
 } // namespace
 

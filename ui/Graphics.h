@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <string_view>
 
 namespace ui {
 
@@ -22,6 +23,9 @@ using frogs::clRed;
 using frogs::clWindowText;
 using frogs::FontSpec;
 using frogs::TColor;
+
+// The layout table's names and captions in Qt's strings.
+inline QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 QColor ToQColor(TColor color);
 TColor ToTColor(const QColor& color);

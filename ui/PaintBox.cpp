@@ -74,7 +74,7 @@ void Canvas::TextOut(int x, int y, const QString& text)
 
 PaintBox::PaintBox(QWidget* parent, const frogs::Control& control) : QWidget(parent), canvas_(*this)
 {
-    setObjectName(QString::fromUtf8(control.name.data(), qsizetype(control.name.size())));
+    setObjectName(ToQString(control.name));
     const Bounds b = control.bounds;
     setGeometry(b.left, b.top, b.width, b.height);
     setFocusPolicy(ToFocusPolicy(control.focusing));

@@ -89,7 +89,7 @@ void TForm1::SetTabOrder()
             chain.push_back(&control);
     std::sort(chain.begin(), chain.end(), [](auto* a, auto* b) { return a->tabOrder < b->tabOrder; });
     const auto widget = [this](const frogs::Control* control) {
-        return findChild<QWidget*>(QString::fromUtf8(control->name.data(), qsizetype(control->name.size())));
+        return findChild<QWidget*>(ToQString(control->name));
     };
     for (std::size_t i = 1; i < chain.size(); ++i)
         setTabOrder(widget(chain[i - 1]), widget(chain[i]));
@@ -98,10 +98,11 @@ void TForm1::SetTabOrder()
 void TForm1::SetShortcutsAndNames()
 {
     // The Alt shortcuts leave the captions as they are; the tool tips tell them.
-    for (QAbstractButton* button : {static_cast<QAbstractButton*>(playBtn), static_cast<QAbstractButton*>(analyseBtn),
-                                    static_cast<QAbstractButton*>(replayBtn), static_cast<QAbstractButton*>(clearBtn)}) {
-        const char letter = Named(button->objectName().toStdString()).altKey;
-        const QKeySequence keys(Qt::ALT | Qt::Key(Qt::Key_A + (letter - 'A')));
+    for (const frogs::Control& control : frogs::layout::kControls) {
+        if (control.altKey == 0)
+            continue;
+        auto* button = findChild<QAbstractButton*>(ToQString(control.name));
+        const QKeySequence keys(Qt::ALT | Qt::Key(Qt::Key_A + (control.altKey - 'A')));
         button->setToolTip(QStringLiteral("%1 (%2)").arg(button->text(), keys.toString(QKeySequence::NativeText)));
     }
 

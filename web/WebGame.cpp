@@ -107,7 +107,6 @@ public:
     }
     val PointerDown() { return Answer(game_.PointerDown()); }
     val Tap(int x, int y) { return Answer(game_.Tap(x, y)); }
-    val SetFrogs(int n) { return Answer(game_.SetFrogs(n)); }
 
     // A key: the command it means, and what the game's part of it changed.
     val Key(val press, Focus focus)
@@ -267,7 +266,6 @@ EMSCRIPTEN_BINDINGS(plompwissel)
         .function("pointerMove", &WebGame::PointerMove)
         .function("pointerDown", &WebGame::PointerDown)
         .function("tap", &WebGame::Tap)
-        .function("setFrogs", &WebGame::SetFrogs)
         .function("key", &WebGame::Key)
         .function("paintBoard", &WebGame::PaintBoard)
         .function("cursorBar", &WebGame::CursorBar)

@@ -178,7 +178,6 @@ function watchDensity() {
     matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener("change", () => {
         repaint();
         watchDensity();
-addEventListener("formzoom", repaint);
     }, { once: true });
 }
 watchDensity();
