@@ -36,9 +36,20 @@ std::vector<Primitive> PaintChanges(const Game& game, const Update& update)
         PaintCell(game, a, out);
     if (const Cell a = update.highlight; a != 0) {
         const int right = kCellWidth * a;
-        out.push_back({Primitive::Kind::Band, right - 18, 3, right - 2, kBoardHeight - 2, kHighlightColor, 2});
+        out.push_back({Primitive::Kind::Band, right - 18, 3, right - 2, kBoardHeight - 2, kHighlightColor, 2, 0,
+                       kCellColor});
     }
     return out;
+}
+
+TColor Ink(const Primitive& primitive, const Look& look)
+{
+    const TColor colour = Resolve(primitive.colour, look.palette);
+    if (primitive.kind == Primitive::Kind::Letter)
+        return Readable(colour, {primitive.background}, kLetterContrast);
+    if (primitive.kind == Primitive::Kind::Band && primitive.colour == kHighlightColor)
+        return Readable(colour, {primitive.background}, look.highlightContrast());
+    return colour;
 }
 
 } // namespace frogs

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Game.h"
+#include "Palette.h"
 
 #include <vector>
 
@@ -32,8 +33,8 @@ struct Primitive {
     TColor colour;
     int width = 0;   // Band
     char letter = 0; // Letter
-    // Letter: what it is drawn on, for a front end that keeps letters
-    // readable on its palette.
+    // Letter, and the frame on a frog: what it is drawn on, which Ink keeps
+    // it readable on.
     TColor background = 0;
 
     bool operator==(const Primitive&) const = default;
@@ -44,5 +45,11 @@ std::vector<Primitive> PaintBoard(const Game& game);
 // What the update changes on the surface, in order: the whole surface when
 // it says so, then its cells drawn plainly, then the frame on a frog.
 std::vector<Primitive> PaintChanges(const Game& game, const Update& update);
+
+// The colour a primitive is drawn in for the look: its own, a system colour
+// taken from the palette, the letters kept readable on their cell (a dark
+// palette's text colour is too pale for it) and the frame on a frog as far
+// from its cell as the look asks.
+TColor Ink(const Primitive& primitive, const Look& look);
 
 } // namespace frogs

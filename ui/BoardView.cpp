@@ -12,23 +12,21 @@ void TForm1::PaintBox1Paint() { Draw(frogs::PaintBoard(game_)); }
 void TForm1::Draw(const std::vector<Primitive>& primitives)
 {
     Canvas& canvas = PaintBox1->canvas();
+    const frogs::Look look = DesktopLook();
     for (const Primitive& p : primitives) {
         switch (p.kind) {
         case Primitive::Kind::Fill:
-            canvas.SetBrushColor(p.colour);
+            canvas.SetBrushColor(frogs::Ink(p, look));
             canvas.FillRect(p.left, p.top, p.right, p.bottom);
             break;
         case Primitive::Kind::Band:
-            canvas.pen = {p.width, p.colour};
+            canvas.pen = {p.width, frogs::Ink(p, look)};
             canvas.SetBrushClear();
             canvas.Rectangle(p.left, p.top, p.right, p.bottom);
             break;
         case Primitive::Kind::Letter: {
             canvas.font = frogs::kLetterFont;
-            // The letters take the window's text colour, unless that is too
-            // pale for the pale cells, as a dark palette's is.
-            const TColor wanted = p.colour == clWindowText ? PaintBox1->font.color : p.colour;
-            canvas.font.color = Readable(wanted, {ToQColor(p.background)}, kLetterContrast);
+            canvas.font.color = frogs::Ink(p, look);
             canvas.SetBrushClear();
             const QString letter(QChar(p.letter));
             const int x = (p.left + p.right) / 2 - canvas.TextWidth(letter) / 2;

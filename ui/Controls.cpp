@@ -14,15 +14,13 @@ const char* const kCaptionColour = "plompwisselCaptionColour";
 const char* const kCaptionRole = "plompwisselCaptionRole";
 
 // The layout's caption colour, or a readable one on the palette's button
-// face, which is behind every caption of the window; the style draws push
-// buttons with a gradient well lighter than the face on a dark palette.
+// face, which is behind every caption of the window.
 void ColourCaption(QWidget* control)
 {
     const auto color = control->property(kCaptionColour).value<TColor>();
     const auto role = static_cast<QPalette::ColorRole>(control->property(kCaptionRole).toInt());
-    const QColor face = QApplication::palette().color(QPalette::Button);
     QPalette palette = control->palette();
-    palette.setColor(role, ToQColor(Readable(color, {face, face.lighter(150)}, kCaptionContrast)));
+    palette.setColor(role, ToQColor(frogs::CaptionColour(color, DesktopLook())));
     control->setPalette(palette);
 }
 

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace ui {
 
@@ -56,46 +55,11 @@ TColor ToTColor(const QColor& color)
     return TColor(color.red()) | TColor(color.green()) << 8 | TColor(color.blue()) << 16;
 }
 
-namespace {
-
-double Luminance(const QColor& color)
+frogs::Look DesktopLook()
 {
-    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
-}
-
-} // namespace
-
-double Contrast(const QColor& a, const QColor& b)
-{
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-TColor Readable(TColor text, std::initializer_list<QColor> backgrounds, double ratio)
-{
-    const auto reads = [&](const QColor& colour) {
-        return std::all_of(backgrounds.begin(), backgrounds.end(),
-                           [&](const QColor& background) { return Contrast(colour, background) >= ratio; });
-    };
-    const QColor wanted = ToQColor(text);
-    if (reads(wanted))
-        return text;
-    // Walk the lightness away from the background's, keeping hue and
-    // saturation, in both directions; the first that reads wins.
-    float hue, saturation, lightness, alpha;
-    wanted.getHslF(&hue, &saturation, &lightness, &alpha);
-    for (int step = 1; step <= 20; ++step) {
-        for (const float direction : {+1.0f, -1.0f}) {
-            const float l = lightness + direction * step * 0.05f;
-            if (l < 0.0f || l > 1.0f)
-                continue;
-            const QColor tried = QColor::fromHslF(hue, saturation, l);
-            if (reads(tried))
-                return ToTColor(tried);
-        }
-    }
-    return reads(Qt::white) ? ToTColor(Qt::white) : ToTColor(Qt::black);
+    const QPalette palette = QApplication::palette();
+    return {{ToTColor(palette.color(QPalette::Button)), ToTColor(palette.color(QPalette::WindowText)),
+             ToTColor(palette.color(QPalette::Highlight))}};
 }
 
 QFont ToQFont(const FontSpec& wanted)

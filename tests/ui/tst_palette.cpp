@@ -34,7 +34,7 @@ double InkContrast(const QImage& image, const QRect& area)
         }
     double best = 1.0;
     for (const auto& [colour, count] : counts)
-        best = std::max(best, ui::Contrast(QColor(colour), QColor(background)));
+        best = std::max(best, frogs::Contrast(ui::ToTColor(QColor(colour)), ui::ToTColor(QColor(background))));
     return best;
 }
 
@@ -69,7 +69,7 @@ void RequireReadable(const std::map<QString, double>& contrasts, const char* pal
         // that text: the enhanced 7 to 1 for the letters, the game itself,
         // and 3 to 1 for large or bold captions.
         const bool letters = name == "frog letters";
-        const double needed = std::max(letters ? ui::kLetterContrast : ui::kCaptionContrast, letters ? 7.0 : 3.0);
+        const double needed = std::max(letters ? frogs::kLetterContrast : frogs::kCaptionContrast, letters ? 7.0 : 3.0);
         QVERIFY2(ratio >= needed, qPrintable(QStringLiteral("%1: %2 to 1").arg(name).arg(ratio)));
     }
 }
@@ -81,6 +81,8 @@ class TestPalette : public QObject {
 
 private slots:
     void darkPaletteKeepsEveryTextReadable();
+    void darkPaletteGivesThePagesDarkColours();
+    void lighterIsQtsLighter();
     void lightPaletteAtRunTimeRestoresTheLayoutsColours();
 };
 
@@ -92,6 +94,50 @@ void TestPalette::darkPaletteKeepsEveryTextReadable()
     Hover(*form, 3);
     ClickSurface(*form); // a message in the message line
     RequireReadable(Contrasts(*form), "dark");
+}
+
+// The page's dark scheme is this desktop palette, and the window's captions
+// and letters have exactly the colours the game layer gives the page.
+void TestPalette::darkPaletteGivesThePagesDarkColours()
+{
+    QCOMPARE(ui::DesktopLook().palette, frogs::kDarkPalette);
+    auto form = ShowForm();
+    const frogs::Look dark{frogs::kDarkPalette};
+    const std::pair<QWidget*, QPalette::ColorRole> captions[] = {
+        {form->Label1, QPalette::WindowText},     {form->msgLabel, QPalette::WindowText},
+        {form->playBtn, QPalette::ButtonText},    {form->clearBtn, QPalette::ButtonText},
+        {form->replayBtn, QPalette::ButtonText},  {form->goBtn, QPalette::ButtonText},
+    };
+    for (const auto& [control, role] : captions) {
+        const frogs::TColor wanted = frogs::layout::Named(control->objectName().toStdString()).font.color;
+        QCOMPARE(control->palette().color(role), ui::ToQColor(frogs::CaptionColour(wanted, dark)));
+    }
+    // The letters' strokes are wide enough for whole pixels in their ink.
+    Settle();
+    const QImage board = form->PaintBox1->image();
+    const QColor ink = ui::ToQColor(frogs::Readable(frogs::kDarkPalette.text, {frogs::kCellColor}, frogs::kLetterContrast));
+    bool found = false;
+    for (int y = 1; y < 29; ++y)
+        for (int x = 1; x < 19; ++x)
+            found = found || board.pixelColor(x, y) == ink;
+    QVERIFY2(found, qPrintable("no pixel of the letter X in " + ink.name()));
+}
+
+// A push button's gradient reaches Qt's lighter(150) of the face; the game
+// layer's Lighter, which the page uses, is the same colour.
+void TestPalette::lighterIsQtsLighter()
+{
+    for (const QRgb rgb : {0x424245u, 0xefefefu, 0x12608au, 0xc0c0c0u, 0xff8000u, 0x000000u, 0x800080u, 0xfafafau}) {
+        const QColor colour(rgb);
+        for (const int percent : {102, 124, 150, 200}) {
+            const QColor qt = colour.lighter(percent);
+            const QColor ours = ui::ToQColor(frogs::Lighter(ui::ToTColor(colour), percent));
+            const int off = std::max({std::abs(qt.red() - ours.red()), std::abs(qt.green() - ours.green()),
+                                      std::abs(qt.blue() - ours.blue())});
+            QVERIFY2(off <= 1, qPrintable(QStringLiteral("%1 at %2 %: Qt %3, ours %4")
+                                              .arg(colour.name()).arg(percent).arg(qt.name(), ours.name())));
+        }
+    }
 }
 
 void TestPalette::lightPaletteAtRunTimeRestoresTheLayoutsColours()

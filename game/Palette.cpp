@@ -1,0 +1,149 @@
+#include "Palette.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace frogs {
+
+namespace {
+
+// A colour's channels from 0 to 1.
+struct Rgb {
+    double red, green, blue;
+};
+
+Rgb Channels(TColor colour)
+{
+    return {(colour & 0xFF) / 255.0, ((colour >> 8) & 0xFF) / 255.0, ((colour >> 16) & 0xFF) / 255.0};
+}
+
+TColor FromChannels(const Rgb& c)
+{
+    const auto byte = [](double v) { return TColor(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); };
+    return byte(c.red) | byte(c.green) << 8 | byte(c.blue) << 16;
+}
+
+double Luminance(TColor colour)
+{
+    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    const Rgb c = Channels(colour);
+    return 0.2126 * linear(c.red) + 0.7152 * linear(c.green) + 0.0722 * linear(c.blue);
+}
+
+// Hue in sixths of the circle (0 to 6) for both HSV and HSL; 0 for a grey.
+double Hue(const Rgb& c, double max, double chroma)
+{
+    if (chroma == 0.0)
+        return 0.0;
+    if (max == c.red)
+        return std::fmod((c.green - c.blue) / chroma + 6.0, 6.0);
+    if (max == c.green)
+        return (c.blue - c.red) / chroma + 2.0;
+    return (c.red - c.green) / chroma + 4.0;
+}
+
+// The colour of hue and chroma whose smallest channel is `least`.
+Rgb FromHue(double hue, double chroma, double least)
+{
+    const double x = chroma * (1.0 - std::fabs(std::fmod(hue, 2.0) - 1.0));
+    Rgb c{};
+    switch (int(hue) % 6) {
+    case 0: c = {chroma, x, 0}; break;
+    case 1: c = {x, chroma, 0}; break;
+    case 2: c = {0, chroma, x}; break;
+    case 3: c = {0, x, chroma}; break;
+    case 4: c = {x, 0, chroma}; break;
+    default: c = {chroma, 0, x}; break;
+    }
+    return {c.red + least, c.green + least, c.blue + least};
+}
+
+struct Hsl {
+    double hue, saturation, lightness;
+};
+
+Hsl ToHsl(TColor colour)
+{
+    const Rgb c = Channels(colour);
+    const double max = std::max({c.red, c.green, c.blue}), min = std::min({c.red, c.green, c.blue});
+    const double chroma = max - min, lightness = (max + min) / 2.0;
+    const double saturation = chroma == 0.0 ? 0.0 : chroma / (1.0 - std::fabs(2.0 * lightness - 1.0));
+    return {Hue(c, max, chroma), saturation, lightness};
+}
+
+TColor FromHsl(const Hsl& hsl)
+{
+    const double chroma = (1.0 - std::fabs(2.0 * hsl.lightness - 1.0)) * hsl.saturation;
+    return FromChannels(FromHue(hsl.hue, chroma, hsl.lightness - chroma / 2.0));
+}
+
+} // namespace
+
+TColor Resolve(TColor colour, const Palette& palette)
+{
+    switch (colour) {
+    case clBtnFace: return palette.face;
+    case clWindowText: return palette.text;
+    case clHighlight: return palette.highlight;
+    default: return colour;
+    }
+}
+
+double Contrast(TColor a, TColor b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TColor Lighter(TColor colour, int percent)
+{
+    const Rgb c = Channels(colour);
+    const double max = std::max({c.red, c.green, c.blue}), min = std::min({c.red, c.green, c.blue});
+    const double hue = Hue(c, max, max - min);
+    double saturation = max == 0.0 ? 0.0 : (max - min) / max;
+    double value = max * percent / 100.0;
+    if (value > 1.0) {
+        saturation = std::max(0.0, saturation - (value - 1.0));
+        value = 1.0;
+    }
+    const double chroma = value * saturation;
+    return FromChannels(FromHue(hue, chroma, value - chroma));
+}
+
+TColor Readable(TColor colour, std::initializer_list<TColor> backgrounds, double ratio)
+{
+    const auto reads = [&](TColor tried) {
+        return std::all_of(backgrounds.begin(), backgrounds.end(),
+                           [&](TColor background) { return Contrast(tried, background) >= ratio; });
+    };
+    if (reads(colour))
+        return colour;
+    // Walk the lightness away from the background's, keeping hue and
+    // saturation, in both directions; the first that reads wins.
+    const Hsl hsl = ToHsl(colour);
+    for (int step = 1; step <= 20; ++step) {
+        for (const double direction : {+1.0, -1.0}) {
+            const double lightness = hsl.lightness + direction * step * 0.05;
+            if (lightness < 0.0 || lightness > 1.0)
+                continue;
+            const TColor tried = FromHsl({hsl.hue, hsl.saturation, lightness});
+            if (reads(tried))
+                return tried;
+        }
+    }
+    constexpr TColor white = 0xFFFFFF, black = 0x000000;
+    return reads(white) ? white : black;
+}
+
+TColor CaptionColour(TColor wanted, const Look& look)
+{
+    const TColor face = look.palette.face;
+    return Readable(Resolve(wanted, look.palette), {face, Lighter(face, 150)}, look.captionContrast());
+}
+
+TColor HighlightColour(const Look& look)
+{
+    return Readable(look.palette.highlight, {look.palette.face}, look.highlightContrast());
+}
+
+} // namespace frogs

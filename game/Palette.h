@@ -1,0 +1,73 @@
+// The colours behind the layout's system colours, and the rule that keeps
+// every text and highlight readable on them, for every front end: the
+// window takes its palette from the desktop, the page from the browser's
+// light or dark scheme. No Qt here.
+#pragma once
+
+#include "Layout.h"
+
+#include <initializer_list>
+
+namespace frogs {
+
+// What a palette gives the system colours.
+struct Palette {
+    TColor face;      // clBtnFace: the form's background and every button's
+    TColor text;      // clWindowText
+    TColor highlight; // clHighlight
+
+    bool operator==(const Palette&) const = default;
+};
+
+// Qt's own light palette (the Fusion style's), which the page uses too.
+inline constexpr Palette kLightPalette{0xEFEFEF, 0x000000, 0xC68C30};
+// A dark desktop palette: qt6ct's "darker" scheme, as a Plasma dark colour
+// scheme gives; the page's dark scheme.
+inline constexpr Palette kDarkPalette{0x454242, 0xFFFFFF, 0x8A6012};
+
+// WCAG's ratios: large or bold captions need 3 to 1; the frog letters, the
+// game itself, are held to the enhanced 7 to 1 rather than the minimum 4.5.
+// Asked for more contrast, captions reach 4.5 to 1 and the highlights (the
+// frame on a frog that can move, the focus ring, the keyboard cursor) the
+// 3 to 1 that WCAG asks of a control's parts.
+inline constexpr double kCaptionContrast = 3.0;
+inline constexpr double kMoreCaptionContrast = 4.5;
+inline constexpr double kLetterContrast = 7.0;
+inline constexpr double kMoreHighlightContrast = 3.0;
+
+// How a front end is asked to look.
+struct Look {
+    Palette palette = kLightPalette;
+    bool moreContrast = false;
+
+    double captionContrast() const { return moreContrast ? kMoreCaptionContrast : kCaptionContrast; }
+    // 1 to 1 holds for any colour: the palette's own highlight stands.
+    double highlightContrast() const { return moreContrast ? kMoreHighlightContrast : 1.0; }
+};
+
+// The colour a system colour has on the palette; any other colour itself.
+TColor Resolve(TColor colour, const Palette& palette);
+
+// The contrast ratio of two colours as WCAG defines it: 1 (none) to 21.
+double Contrast(TColor a, TColor b);
+
+// The colour made lighter as Qt's QColor::lighter makes it: its value
+// (HSV) times percent / 100, and where that passes white, less saturated.
+TColor Lighter(TColor colour, int percent);
+
+// A colour that can be read on each of the backgrounds (a button's face is
+// a gradient): the colour itself when it reaches the ratio on all; otherwise
+// the same hue made lighter or darker, whichever reaches the ratio first,
+// and at worst white or black. Only a palette that would make a text
+// unreadable changes its colour.
+TColor Readable(TColor colour, std::initializer_list<TColor> backgrounds, double ratio);
+
+// A caption's colour on the look's face. A push button's face is drawn as a
+// gradient well lighter than the palette's button colour on a dark palette,
+// up to about 150 % of it.
+TColor CaptionColour(TColor wanted, const Look& look);
+
+// The focus ring's and the keyboard cursor's colour on the face.
+TColor HighlightColour(const Look& look);
+
+} // namespace frogs

@@ -1,0 +1,110 @@
+// The readability rule both front ends colour their texts and highlights by.
+#include "BoardPainter.h"
+#include "Palette.h"
+
+#include <gtest/gtest.h>
+
+namespace frogs {
+namespace {
+
+constexpr TColor kWhite = 0xFFFFFF, kBlack = 0x000000;
+
+TEST(Contrast, IsWcagsRatio)
+{
+    EXPECT_DOUBLE_EQ(Contrast(kBlack, kWhite), 21.0);
+    EXPECT_DOUBLE_EQ(Contrast(kWhite, kBlack), 21.0);
+    EXPECT_DOUBLE_EQ(Contrast(clRed, clRed), 1.0);
+    // Pure red on white, as WCAG's examples give it: 4.0 to 1.
+    EXPECT_NEAR(Contrast(clRed, kWhite), 4.0, 0.01);
+}
+
+// Every caption and letter colour on every face it may stand on, at every
+// ratio asked for: either already readable and kept, or changed into one
+// that reads on each background wherever white or black would.
+TEST(Readable, ReachesTheRatioOnEveryBackgroundAndKeepsWhatAlreadyReads)
+{
+    const TColor wanted[] = {kBlack, kWhite, clPurple, clNavy, clGreen, clRed, kHighlightColor, 0x8A6012, 0xC68C30};
+    const TColor faces[] = {kLightPalette.face, kDarkPalette.face, kCellColor, 0x808080, kBlack, kWhite};
+    for (const double ratio : {kCaptionContrast, kMoreCaptionContrast, kLetterContrast})
+        for (const TColor face : faces)
+            for (const TColor colour : wanted) {
+                SCOPED_TRACE(testing::Message() << std::hex << "colour " << colour << " on " << face << " at " << ratio);
+                const TColor lighter = Lighter(face, 150);
+                const TColor got = Readable(colour, {face, lighter}, ratio);
+                const auto reads = [&](TColor c) { return Contrast(c, face) >= ratio && Contrast(c, lighter) >= ratio; };
+                if (reads(kWhite) || reads(kBlack)) {
+                    EXPECT_TRUE(reads(got));
+                }
+                if (reads(colour)) {
+                    EXPECT_EQ(got, colour);
+                }
+            }
+}
+
+// A text that cannot read on both of two backgrounds (mid grey between
+// black and white) gets the best of white and black, never an error.
+TEST(Readable, FallsBackToWhiteOrBlack)
+{
+    EXPECT_EQ(Readable(clRed, {kBlack, kWhite}, 21.0), kBlack);
+    EXPECT_EQ(Readable(clRed, {kBlack}, 21.0), kWhite);
+}
+
+TEST(Readable, KeepsTheHueOfAColourItChanges)
+{
+    // The dark palette's green caption on its face comes out a lighter green.
+    const TColor got = CaptionColour(clGreen, {kDarkPalette});
+    EXPECT_NE(got, clGreen);
+    const int red = got & 0xFF, green = (got >> 8) & 0xFF, blue = (got >> 16) & 0xFF;
+    EXPECT_GT(green, red);
+    EXPECT_EQ(red, blue);
+}
+
+// The light look is the layout's own colours: nothing on the board or in a
+// caption changes, so the light page and window look as they always have.
+TEST(Look, LightChangesNoColourOfTheLayout)
+{
+    const Look light;
+    for (const Control& control : layout::kControls)
+        EXPECT_EQ(CaptionColour(control.font.color, light), Resolve(control.font.color, kLightPalette)) << control.name;
+    EXPECT_EQ(HighlightColour(light), kLightPalette.highlight);
+    Game game;
+    game.PointerMove(CellCentreX(5), kCellCentreY, false);
+    auto primitives = PaintBoard(game);
+    const auto changes = PaintChanges(game, game.PointerMove(CellCentreX(3), kCellCentreY, false));
+    primitives.insert(primitives.end(), changes.begin(), changes.end());
+    for (const Primitive& p : primitives)
+        EXPECT_EQ(Ink(p, light), Resolve(p.colour, kLightPalette));
+}
+
+// Each look, in light and dark, with and without more contrast: every
+// caption, letter and highlight as far from what it stands on as promised.
+TEST(Look, EveryLookReachesItsRatios)
+{
+    for (const Palette& palette : {kLightPalette, kDarkPalette})
+        for (const bool more : {false, true}) {
+            const Look look{palette, more};
+            SCOPED_TRACE(testing::Message() << (palette == kDarkPalette ? "dark" : "light") << (more ? ", more" : ""));
+            const double captions = more ? 4.5 : 3.0;
+            for (const Control& control : layout::kControls)
+                EXPECT_GE(Contrast(CaptionColour(control.font.color, look), palette.face), captions) << control.name;
+            if (more) {
+                EXPECT_GE(Contrast(HighlightColour(look), palette.face), 3.0);
+            }
+            Game game;
+            const auto changes = PaintChanges(game, game.PointerMove(CellCentreX(3), kCellCentreY, false));
+            bool framed = false;
+            for (const Primitive& p : changes)
+                if (p.kind == Primitive::Kind::Band && p.colour == kHighlightColor) {
+                    framed = true;
+                    EXPECT_GE(Contrast(Ink(p, look), kCellColor), more ? 3.0 : 1.0);
+                }
+            EXPECT_TRUE(framed);
+            for (const Primitive& p : PaintBoard(game))
+                if (p.kind == Primitive::Kind::Letter) {
+                    EXPECT_GE(Contrast(Ink(p, look), p.background), 7.0);
+                }
+        }
+}
+
+} // namespace
+} // namespace frogs
