@@ -7,6 +7,7 @@
 #include "Help.h"
 #include "Input.h"
 #include "Layout.h"
+#include "Palette.h"
 #include "Version.h"
 
 #include <emscripten/bind.h>
@@ -21,15 +22,13 @@ using namespace frogs;
 
 namespace {
 
-// The page's palette: the desktop's light one, which its style sheet uses too.
+// What the browser asks for: its light or dark scheme, with or without
+// more contrast. The page's light scheme is the desktop's light palette,
+// its dark one a dark desktop's.
+Look LookFor(bool dark, bool more) { return {dark ? kDarkPalette : kLightPalette, more}; }
+
 std::string CssColour(TColor colour)
 {
-    switch (colour) {
-    case clBtnFace: colour = 0xEFEFEF; break;
-    case clWindowText: colour = 0x000000; break;
-    case clHighlight: colour = 0xC68C30; break;
-    default: break;
-    }
     char css[8];
     std::snprintf(css, sizeof css, "#%02x%02x%02x", colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
     return css;
@@ -47,7 +46,7 @@ val Rect(const Bounds& b)
     return rect;
 }
 
-val Primitives(const std::vector<Primitive>& primitives)
+val Primitives(const std::vector<Primitive>& primitives, const Look& look)
 {
     val list = val::array();
     for (const Primitive& p : primitives) {
@@ -57,7 +56,7 @@ val Primitives(const std::vector<Primitive>& primitives)
         primitive.set("top", p.top);
         primitive.set("right", p.right);
         primitive.set("bottom", p.bottom);
-        primitive.set("colour", CssColour(p.colour));
+        primitive.set("colour", CssColour(Ink(p, look)));
         primitive.set("width", p.width);
         primitive.set("letter", std::string(1, p.letter));
         list.call<void>("push", primitive);
@@ -88,7 +87,7 @@ public:
     val Answer(const Update& update) const
     {
         val answer = val::object();
-        answer.set("paint", Primitives(PaintChanges(game_, update)));
+        answer.set("paint", Primitives(PaintChanges(game_, update), look_));
         answer.set("boardWidth", frogs::BoardWidth(game_.frogsPerKind()));
         const bool rowChanged = update.wholeBoard || !update.cells.empty();
         answer.set("spoken", rowChanged ? Text(game_.spokenRow()) : val::null());
@@ -120,7 +119,9 @@ public:
     }
 
     // The whole board, for a surface drawn afresh (a new pixel density).
-    val PaintBoard() const { return Primitives(frogs::PaintBoard(game_)); }
+    val PaintBoard() const { return Primitives(frogs::PaintBoard(game_), look_); }
+    // The colours of everything drawn from now on; the page repaints.
+    void SetLook(bool dark, bool more) { look_ = LookFor(dark, more); }
     // Where the keyboard cursor's bar stands under the board, or null.
     val CursorBar() const { return game_.cursorCell() == 0 ? val::null() : Rect(layout::CursorBar(game_.cursorCell())); }
     std::string SpokenRow() const { return game_.spokenRow(); }
@@ -145,6 +146,7 @@ public:
 
 private:
     Game game_;
+    Look look_;
 };
 
 const char* KindName(ControlKind kind)
@@ -172,7 +174,6 @@ val Controls()
         control.set("caption", Text(c.caption));
         control.set("fontSize", c.font.height < 0 ? -c.font.height : c.font.height);
         control.set("bold", c.font.bold);
-        control.set("colour", CssColour(c.font.color));
         control.set("clickFocus", c.focusing == Focusing::TabAndClick);
         control.set("tabOrder", c.tabOrder);
         control.set("altKey", c.altKey == 0 ? std::string() : std::string(1, c.altKey));
@@ -186,9 +187,6 @@ val Form()
 {
     val form = Rect({0, 0, layout::kClientWidth, layout::kClientHeight});
     form.set("fontSize", -layout::kFormFont.height);
-    form.set("background", CssColour(clBtnFace));
-    form.set("text", CssColour(clWindowText));
-    form.set("highlight", CssColour(clHighlight));
     form.set("upArrow", Rect(layout::UpArrow()));
     form.set("downArrow", Rect(layout::DownArrow()));
     form.set("focusRingMargin", layout::kFocusRingMargin);
@@ -201,6 +199,23 @@ val Form()
     form.set("helpTitle", std::string(kHelpTitle));
     form.set("helpHtml", std::string(kHelpHtml));
     return form;
+}
+
+// The page's colours for a look, for its style sheet: the face, the text,
+// the highlight (the focus ring and the keyboard cursor) and each control's
+// caption, by name.
+val LookColours(bool dark, bool more)
+{
+    const Look look = LookFor(dark, more);
+    val colours = val::object();
+    colours.set("background", CssColour(look.palette.face));
+    colours.set("text", CssColour(look.palette.text));
+    colours.set("highlight", CssColour(HighlightColour(look)));
+    val captions = val::object();
+    for (const Control& c : layout::kControls)
+        captions.set(std::string(c.name), CssColour(CaptionColour(c.font.color, look)));
+    colours.set("captions", captions);
+    return colours;
 }
 
 // The whole search from the start position for n frogs of each kind, repeated:
@@ -268,11 +283,13 @@ EMSCRIPTEN_BINDINGS(plompwissel)
         .function("tap", &WebGame::Tap)
         .function("key", &WebGame::Key)
         .function("paintBoard", &WebGame::PaintBoard)
+        .function("setLook", &WebGame::SetLook)
         .function("cursorBar", &WebGame::CursorBar)
         .function("spokenRow", &WebGame::SpokenRow)
         .function("boardWidth", &WebGame::BoardWidth)
         .function("inspect", &WebGame::Inspect);
     function("controls", &Controls);
     function("form", &Form);
+    function("look", &LookColours);
     function("benchSolveAll", &BenchSolveAll);
 }

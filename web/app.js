@@ -22,7 +22,7 @@ const game = new engine.Game();
 
 const paint = (primitives) => boardCanvas.paint(primitives);
 
-// The whole board afresh: at a new pixel density or zoom.
+// The whole board afresh: at a new pixel density or zoom, or in a new look.
 function repaint() {
     boardCanvas.fit();
     paint(game.paintBoard());
@@ -182,11 +182,18 @@ function watchDensity() {
 }
 watchDensity();
 addEventListener("formzoom", repaint);
+// A new light or dark scheme or contrast: the style sheet follows by itself.
+boardCanvas.onLookChange(({ dark, more }) => {
+    game.setLook(dark, more);
+    repaint();
+});
 
 // --- Start -----------------------------------------------------------------------
 
-// The first frame is on the board already; what was pressed meanwhile now
-// reaches the game, in order.
+// The first frame is on the board already, in the look the browser asks
+// for; what was pressed meanwhile now reaches the game, in order.
+const { dark, more } = boardCanvas.look();
+game.setLook(dark, more);
 board.setAttribute("aria-label", `bord: ${game.spokenRow()}`);
 $("kikkersUpDown").focus();
 for (const event of boardCanvas.takeEarlyInput()) event.target.dispatchEvent(new event.constructor(event.type, event));

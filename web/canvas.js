@@ -8,7 +8,8 @@
 // 18 pixels high, 16 of them above the baseline.
 const kLetterFont = "bold 18px 'Liberation Sans'";
 const kLetterAscent = 16;
-// { boardWidth, boardHeight, cellHeight, paint }: the start position.
+// { boardWidth, boardHeight, cellHeight, paint }: the start position, with
+// paint[look] for each look the browser may ask for.
 const kFirstFrame = /*@FIRST_FRAME@*/null;
 
 const boardCanvas = (() => {
@@ -62,6 +63,15 @@ const boardCanvas = (() => {
         for (const p of primitives) draw[p.kind](p);
     }
 
+    // The look the browser asks for: its dark scheme, more contrast, or both.
+    // Until the game is ready, a new look repaints the first frame in it.
+    const dark = matchMedia("(prefers-color-scheme: dark)"), more = matchMedia("(prefers-contrast: more)");
+    const look = () => ({ dark: dark.matches, more: more.matches });
+    const firstFrame = () => kFirstFrame.paint[`${dark.matches ? "dark" : "light"}${more.matches ? "-more" : ""}`];
+    let onLook = () => { if (started) paint(firstFrame()); };
+    let started = false;
+    for (const query of [dark, more]) query.addEventListener("change", () => onLook(look()));
+
     // Until the game is ready, every input event is kept in order.
     const early = [];
     const keep = (event) => { if (early.length < 500) early.push(event); };
@@ -71,7 +81,8 @@ const boardCanvas = (() => {
     // The letters are drawn on a canvas, which does not wait for a web font.
     const ready = document.fonts.load(kLetterFont).then(() => {
         fit();
-        paint(kFirstFrame.paint);
+        paint(firstFrame());
+        started = true;
         performance.mark("board-painted");
     });
 
@@ -80,6 +91,9 @@ const boardCanvas = (() => {
         get width() { return width; },
         fit,
         paint,
+        look,
+        // From now on the game answers a new look: listener({ dark, more }).
+        onLookChange(listener) { onLook = listener; },
         // The input so far, in order; from now on it goes to the game.
         takeEarlyInput() {
             for (const kind of kinds) removeEventListener(kind, keep, true);

@@ -14,17 +14,13 @@ const controls = engine.controls();
 const px = (n) => `${n}px`;
 const named = Object.fromEntries(controls.map((c) => [c.name, c]));
 
-const rules = [
-    `#Form1 { width: ${px(form.width)}; height: ${px(form.height)}; font-size: ${px(form.fontSize)}; ` +
-        `background: ${form.background}; color: ${form.text}; }`,
-    `html, body { background: ${form.background}; }`,
-];
+const rules = [`#Form1 { width: ${px(form.width)}; height: ${px(form.height)}; font-size: ${px(form.fontSize)}; }`];
 for (const c of controls) {
     // The board's width is the game's, for its N.
     const width = c.kind === "PaintBox" ? "" : ` width: ${px(c.width)};`;
     const text = !["UpDown", "PaintBox"].includes(c.kind);
     rules.push(`#${c.name} { left: ${px(c.left)}; top: ${px(c.top)};${width} height: ${px(c.height)};` +
-        (text ? ` font-size: ${px(c.fontSize)}; font-weight: ${c.bold ? "bold" : "normal"}; color: ${c.colour};` : "") +
+        (text ? ` font-size: ${px(c.fontSize)}; font-weight: ${c.bold ? "bold" : "normal"};` : "") +
         " }");
 }
 // The number's arrows share its rectangle.
@@ -38,11 +34,32 @@ const m = form.focusRingMargin;
 const ring = (left, top, width, height) =>
     `left: ${px(left - m)}; top: ${px(top - m)}; width: ${px(width + 2 * m)}; height: ${px(height + 2 * m)};`;
 const shown = named.StaticText1, board = named.PaintBox1;
-rules.push(`#Form1::after { border: ${px(form.focusRingWidth)} solid ${form.highlight}; }`);
+rules.push(`#Form1::after { border: ${px(form.focusRingWidth)} solid; }`);
 rules.push(`#Form1.focus-number::after { ${ring(shown.left, shown.top, number.left + number.width - shown.left, shown.height)} }`);
 rules.push(`#Form1.focus-board::after { ${ring(board.left, board.top, 0, board.height).replace(/width: [^;]*;/, "")} ` +
     `width: calc(var(--board-width) + ${px(2 * m)}); }`);
-rules.push(`#cursorBar { background: ${form.highlight}; }`);
+
+// The colours of each look the browser may ask for, from the game layer's
+// palettes and readability rule. Each look sets every colour, and a later
+// look wins where two apply, so that dark with more contrast comes last.
+const looks = [
+    { name: "light", dark: false, more: false, media: null },
+    { name: "dark", dark: true, more: false, media: "(prefers-color-scheme: dark)" },
+    { name: "light-more", dark: false, more: true, media: "(prefers-contrast: more)" },
+    { name: "dark-more", dark: true, more: true, media: "(prefers-contrast: more) and (prefers-color-scheme: dark)" },
+];
+for (const look of looks) {
+    const colours = engine.look(look.dark, look.more);
+    const lookRules = [
+        `html, body, #Form1 { background: ${colours.background}; }`,
+        `#Form1 { color: ${colours.text}; }`,
+        ...controls.filter((c) => !["UpDown", "PaintBox"].includes(c.kind)).map((c) => `#${c.name} { color: ${colours.captions[c.name]}; }`),
+        `#Form1::after { border-color: ${colours.highlight}; }`,
+        `#cursorBar { background: ${colours.highlight}; }`,
+        `.button:focus-visible { outline-color: ${colours.highlight}; }`,
+    ];
+    rules.push(look.media ? `@media ${look.media} {\n${lookRules.map((r) => `    ${r}`).join("\n")}\n}` : lookRules.join("\n"));
+}
 const css = `/* Made from the game layer's layout table when the page is built. */\n${rules.join("\n")}\n`;
 
 // The markup, in the table's order (the order a screen reader reads in);
@@ -83,8 +100,12 @@ for (const c of controls) {
 // The help, the same text as the desktop's.
 const help = `<h1 id="helpTitle">${escape(form.helpTitle)}</h1>\n${form.helpHtml}\n` +
     `<p>plompwissel ${escape(form.version)}. Copyright 2026 the plompwissel authors. Licentie: MIT.</p>\n`;
-// The first frame: the start position as the game layer paints it.
+// The first frame: the start position as the game layer paints it, in each look.
 const start = new engine.Game();
-const frame = JSON.stringify({ boardWidth: start.boardWidth(), boardHeight: form.boardHeight, cellHeight: form.cellHeight,
-                               paint: start.paintBoard() });
+const paint = {};
+for (const look of looks) {
+    start.setLook(look.dark, look.more);
+    paint[look.name] = start.paintBoard();
+}
+const frame = JSON.stringify({ boardWidth: start.boardWidth(), boardHeight: form.boardHeight, cellHeight: form.cellHeight, paint });
 process.stdout.write({ html: `${html.join("\n")}\n`, help, css, frame }[process.argv[3]]);

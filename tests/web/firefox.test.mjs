@@ -1,11 +1,11 @@
 // The page in Debian's Firefox ESR, headless, driven over WebDriver BiDi
 // with real input: the table of played games with the board read from the
 // canvas after every action, the first frame's board pixels, and no
-// console message.
+// console message; and the dark scheme.
 //   PLOMP_PAGE=build/web/index.html node --test firefox.test.mjs
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
-import { boardPixels, kCell, kFrame, launchFirefox, openPage, playEveryScenario, readCanvas, rgb, state } from "./support.mjs";
+import { boardPixels, engine, kCell, kFrame, launchFirefox, openPage, playEveryScenario, readCanvas, rect, rgb, state } from "./support.mjs";
 
 let browser;
 before(async () => { browser = await launchFirefox(); });
@@ -35,4 +35,34 @@ test("in Firefox the page plays every scenario of the table, its canvas right af
         assert.ok(framed.every((a) => a === seen.hover), `${s.name}, after action ${i + 1}: a frame on ${framed}`);
     });
     await page.close();
+});
+
+test("in a dark Firefox the form and the board take the dark look's colours", async () => {
+    const dark = await launchFirefox({ dark: true });
+    try {
+        const page = await openPage(dark);
+        const colours = engine.look(true, false);
+        const game = new engine.Game();
+        game.setLook(true, false);
+        const letter = game.paintBoard().find((p) => p.kind === "letter").colour;
+        const hex = (channels) => `#${channels.map((n) => Number(n).toString(16).padStart(2, "0")).join("")}`;
+        const style = (id, property) => page.$eval(`#${id}`, (e, property) => getComputedStyle(e)[property], property);
+        assert.equal(hex((await style("Form1", "backgroundColor")).match(/\d+/g)), colours.background);
+        assert.equal(hex((await style("replayBtn", "color")).match(/\d+/g)), colours.captions.replayBtn);
+        // The first frame's letters, and those the game draws after a move.
+        const inks = async () => {
+            const pixels = await boardPixels(page);
+            const seen = new Set();
+            for (let y = 1; y < 29; ++y) for (let x = 1; x < 19; ++x) seen.add(hex(rgb(pixels, x, y).split(",")));
+            return seen;
+        };
+        assert.ok((await inks()).has(letter), `the first frame's letters in ${letter}`);
+        const [left, top] = await rect(page, "PaintBox1");
+        await page.mouse.click(left + 30, top + 15);
+        await page.waitForFunction(() => window.plompwissel.state().row === "X_XXYYY");
+        assert.ok((await inks()).has(letter), `the letters after a move in ${letter}`);
+        await page.close();
+    } finally {
+        await dark.close();
+    }
 });

@@ -20,16 +20,30 @@ export const launchChromium = () =>
         args: ["--no-sandbox", "--disable-gpu", "--hide-scrollbars", "--font-render-hinting=none"],
     });
 
-// Debian's Firefox ESR, over WebDriver BiDi.
-export const launchFirefox = () =>
-    puppeteer.launch({ browser: "firefox", executablePath: process.env.FIREFOX ?? "/usr/bin/firefox-esr", headless: true });
+// Debian's Firefox ESR, over WebDriver BiDi; dark: its pages asked for the dark scheme.
+export const launchFirefox = ({ dark = false } = {}) =>
+    puppeteer.launch({
+        browser: "firefox", executablePath: process.env.FIREFOX ?? "/usr/bin/firefox-esr", headless: true,
+        extraPrefsFirefox: dark ? { "layout.css.prefers-color-scheme.content-override": 0 } : {},
+    });
 
-export async function openPage(browser, { width = 461, height = 215, ratio = 1, touch = false } = {}) {
+export async function openPage(browser, { width = 461, height = 215, ratio = 1, touch = false, look = null } = {}) {
     const page = await browser.newPage();
     await page.setViewport({ width, height, deviceScaleFactor: ratio, isMobile: touch, hasTouch: touch });
+    if (look) await askForLook(page, look);
     await page.goto(`file://${pagePath}`);
     await page.waitForSelector("html[data-ready=true]");
     return page;
+}
+
+// The browser asks the page for its dark scheme, for more contrast, both or
+// neither, as a desktop's settings make it ask (Chromium only).
+export async function askForLook(page, { dark, more }) {
+    page.lookSession ??= await page.createCDPSession();
+    await page.lookSession.send("Emulation.setEmulatedMedia", {
+        features: [{ name: "prefers-color-scheme", value: dark ? "dark" : "light" },
+                   { name: "prefers-contrast", value: more ? "more" : "no-preference" }],
+    });
 }
 
 export const state = (page) => page.evaluate(() => window.plompwissel.state());

@@ -1,0 +1,168 @@
+// The page in a dark browser and in one that asks for more contrast, in a
+// real Chromium: every caption, the frog letters and the highlights measured
+// on the pixels shown, against WCAG's ratios and the game layer's colours
+// (the window's tests hold the desktop to the same colours), and a change of
+// look followed at once, before and after the game has started.
+//   PLOMP_PAGE=build/web/index.html node --test looks.test.mjs
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+import {
+    askForLook, boardPixels, centre, decodePng, engine, kCell, launchChromium, openPage, pagePath, perform, rect, rgb,
+} from "./support.mjs";
+
+let browser;
+before(async () => { browser = await launchChromium(); });
+after(async () => browser?.close());
+
+// WCAG's contrast ratio, computed here on its own, of two "r,g,b" colours.
+function contrast(a, b) {
+    const linear = (c) => ((c /= 255) <= 0.04045 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4);
+    const luminance = (colour) => {
+        const [r, g, b] = colour.split(",").map(Number);
+        return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+    };
+    const [high, low] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+    return (high + 0.05) / (low + 0.05);
+}
+
+// The contrast of the inkiest pixel against the commonest, which is what
+// the text stands on, inside left, top, width, height.
+function inkContrast(pixels, [left, top, width, height]) {
+    const counts = new Map();
+    for (let y = Math.ceil(top); y < top + height; ++y)
+        for (let x = Math.ceil(left); x < left + width; ++x) {
+            const colour = rgb(pixels, x, y);
+            counts.set(colour, (counts.get(colour) ?? 0) + 1);
+        }
+    const background = [...counts].sort((a, b) => b[1] - a[1])[0][0];
+    return Math.max(...[...counts.keys()].map((colour) => contrast(colour, background)));
+}
+
+// A screenshot's pixel at a client position, which may fall between pixels.
+const at = (pixels, x, y) => rgb(pixels, Math.ceil(x), Math.ceil(y));
+const cssRgb = (hex) => [1, 3, 5].map((i) => parseInt(hex.slice(i, i + 2), 16)).join(",");
+const screenPixels = async (page) => decodePng(page, await page.screenshot());
+const inside = ([left, top, width, height], by = 3) => [left + by, top + by, width - 2 * by, height - 2 * by];
+// The game layer's frog letters for a look, as the page should draw them.
+function letterInk(look) {
+    const game = new engine.Game();
+    game.setLook(look.dark, look.more);
+    return cssRgb(game.paintBoard().find((p) => p.kind === "letter").colour);
+}
+
+const looks = [
+    { name: "light", dark: false, more: false },
+    { name: "dark", dark: true, more: false },
+    { name: "light, more contrast", dark: false, more: true },
+    { name: "dark, more contrast", dark: true, more: true },
+];
+const captioned = engine.controls().filter((c) => !["UpDown", "PaintBox"].includes(c.kind)).map((c) => c.name);
+
+test("in every look each caption, letter and highlight stands out as far as promised", async (t) => {
+    const form = engine.form();
+    for (const look of looks) {
+        const page = await openPage(browser, { width: 480, height: 280, look });
+        const colours = engine.look(look.dark, look.more);
+        const captions = look.more ? 4.5 : 3;
+        const where = (what) => `${look.name}: ${what}`;
+        // A move, so that the message line speaks, and the frame on the X
+        // that can move next, in cell 2.
+        await perform(page, ["hover", "3"]);
+        await perform(page, ["press"], {});
+        await perform(page, ["hover", "2"]);
+        let shown = await screenPixels(page);
+        const [formLeft, formTop] = await rect(page, "Form1");
+        assert.equal(at(shown, formLeft + 5, formTop + 5), cssRgb(colours.background), where("the face"));
+        const measured = [];
+        for (const name of captioned) {
+            assert.equal(await page.$eval(`#${name}`, (e) => getComputedStyle(e).color), `rgb(${cssRgb(colours.captions[name]).replaceAll(",", ", ")})`,
+                         where(`${name}'s colour is the game layer's`));
+            const ratio = inkContrast(shown, inside(await rect(page, name)));
+            assert.ok(ratio >= captions, where(`${name} at ${ratio.toFixed(2)} to 1`));
+            measured.push(`${name} ${ratio.toFixed(2)}`);
+        }
+        const board = await boardPixels(page);
+        for (const a of [1, 7]) {
+            const ratio = inkContrast(board, [20 * a - 19, 1, 18, 28]);
+            assert.ok(ratio >= 7, where(`the letter in cell ${a} at ${ratio.toFixed(2)} to 1`));
+            measured.push(`cell ${a} ${ratio.toFixed(2)}`);
+        }
+        const [boardLeft, boardTop] = await rect(page, "PaintBox1");
+        assert.equal(at(shown, boardLeft + 9, boardTop + 14), letterInk(look), where("the letters are the game layer's"));
+        const frame = rgb(board, 22, 15);
+        assert.notEqual(frame, kCell, where("a frame on cell 2"));
+        // The focus ring round the board, and the keyboard cursor under it.
+        await page.focus("#PaintBox1");
+        await page.keyboard.press("ArrowRight");
+        shown = await screenPixels(page);
+        const ring = at(shown, boardLeft - form.focusRingMargin, boardTop + 15);
+        const cursor = await page.$eval("#cursorBar", (e) => { const b = e.getBoundingClientRect(); return [b.left + b.width / 2, b.top + 1]; });
+        assert.equal(ring, cssRgb(colours.highlight), where("the focus ring"));
+        assert.equal(at(shown, cursor[0], cursor[1]), cssRgb(colours.highlight), where("the cursor bar"));
+        measured.push(`frame ${contrast(frame, kCell).toFixed(2)}`, `ring ${contrast(ring, cssRgb(colours.background)).toFixed(2)}`);
+        t.diagnostic(`${look.name}: ${measured.join(", ")}`);
+        if (look.more) {
+            assert.ok(contrast(frame, kCell) >= 3, where(`the frame on a frog at ${contrast(frame, kCell).toFixed(2)} to 1`));
+            assert.ok(contrast(ring, cssRgb(colours.background)) >= 3, where("the focus ring and the cursor"));
+            // A caption on a button held down, and on the mode that is chosen.
+            await page.mouse.move(...(await centre(page, "clearBtn")));
+            await page.mouse.down();
+            const held = inkContrast(await screenPixels(page), inside(await rect(page, "clearBtn")));
+            await page.mouse.up();
+            assert.ok(held >= captions, where(`clear held down at ${held.toFixed(2)} to 1`));
+            await perform(page, ["replay"]);
+            const chosen = inkContrast(await screenPixels(page), inside(await rect(page, "replayBtn")));
+            assert.ok(chosen >= captions, where(`replay chosen at ${chosen.toFixed(2)} to 1`));
+        } else if (!look.dark) {
+            // The light page keeps the layout's own colours.
+            assert.equal(frame, "255,128,0", where("the frame on a frog"));
+            for (const [name, colour] of [["playBtn", "128,0,128"], ["replayBtn", "0,128,0"], ["clearBtn", "255,0,0"]])
+                assert.equal(cssRgb(colours.captions[name]), colour, where(name));
+        }
+        await page.close();
+    }
+});
+
+test("a new look is followed at once, before the game has started and after", async () => {
+    const page = await browser.newPage();
+    await page.setViewport({ width: 461, height: 215 });
+    await askForLook(page, looks[0]);
+    // The game's WebAssembly waits until the test lets it start.
+    await page.evaluateOnNewDocument(() => {
+        const instantiate = WebAssembly.instantiate;
+        const mayStart = new Promise((resolve) => { window.letTheGameStart = resolve; });
+        WebAssembly.instantiate = async (...args) => { await mayStart; return instantiate(...args); };
+    });
+    await page.goto(`file://${pagePath}`);
+    await page.waitForFunction(() => performance.getEntriesByName("board-painted").length > 0);
+    const letterAt = (ink) => page.waitForFunction((ink) => {
+        const data = document.getElementById("PaintBox1").getContext("2d").getImageData(1, 1, 18, 28).data;
+        for (let i = 0; i < data.length; i += 4) if (`${data[i]},${data[i + 1]},${data[i + 2]}` === ink) return true;
+        return false;
+    }, { timeout: 10000 }, ink);
+    const lightStart = await boardPixels(page);
+    await askForLook(page, looks[1]);
+    await letterAt(letterInk(looks[1]));
+    assert.notDeepEqual(await boardPixels(page), lightStart, "the first frame in the dark look");
+    // The game starts in the look the browser asks for, and plays in it.
+    await page.evaluate(() => window.letTheGameStart());
+    await page.waitForSelector("html[data-ready=true]");
+    const [left, top] = await rect(page, "PaintBox1");
+    await page.mouse.click(left + 50, top + 15);
+    await page.waitForFunction(() => document.getElementById("msgLabel").textContent === "sprong 1");
+    const darkMove = await boardPixels(page);
+    assert.equal(rgb(darkMove, 1, 1), kCell);
+    // And back: the same board as a light page that never was dark.
+    await askForLook(page, looks[0]);
+    await letterAt(letterInk(looks[0]));
+    const lightMove = await boardPixels(page);
+    await askForLook(page, looks[1]);
+    await letterAt(letterInk(looks[1]));
+    assert.deepEqual(await boardPixels(page), darkMove, "the dark board again");
+    const fresh = await openPage(browser, { look: looks[0] });
+    await fresh.mouse.click(left + 50, top + 15);
+    await fresh.waitForFunction(() => document.getElementById("msgLabel").textContent === "sprong 1");
+    assert.deepEqual(lightMove, await boardPixels(fresh), "the light board after the move");
+    await fresh.close();
+    await page.close();
+});
