@@ -110,6 +110,14 @@ TColor Lighter(TColor colour, int percent)
     return FromChannels(FromHue(hue, chroma, value - chroma));
 }
 
+TColor Darker(TColor colour, int percent)
+{
+    const Rgb c = Channels(colour);
+    const double max = std::max({c.red, c.green, c.blue}), min = std::min({c.red, c.green, c.blue});
+    const double value = max * 100.0 / percent, chroma = (max - min) * 100.0 / percent;
+    return FromChannels(FromHue(Hue(c, max, max - min), chroma, value - chroma));
+}
+
 TColor Readable(TColor colour, std::initializer_list<TColor> backgrounds, double ratio)
 {
     const auto reads = [&](TColor tried) {
@@ -137,8 +145,10 @@ TColor Readable(TColor colour, std::initializer_list<TColor> backgrounds, double
 
 TColor CaptionColour(TColor wanted, const Look& look)
 {
-    const TColor face = look.palette.face;
-    return Readable(Resolve(wanted, look.palette), {face, Lighter(face, 150)}, look.captionContrast());
+    const TColor face = look.palette.face, colour = Resolve(wanted, look.palette);
+    if (look.moreContrast)
+        return Readable(colour, {Darker(face, 112), face, Lighter(face, 150)}, kMoreCaptionContrast);
+    return Readable(colour, {face, Lighter(face, 150)}, kCaptionContrast);
 }
 
 TColor HighlightColour(const Look& look)

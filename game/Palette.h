@@ -40,7 +40,6 @@ struct Look {
     Palette palette = kLightPalette;
     bool moreContrast = false;
 
-    double captionContrast() const { return moreContrast ? kMoreCaptionContrast : kCaptionContrast; }
     // 1 to 1 holds for any colour: the palette's own highlight stands.
     double highlightContrast() const { return moreContrast ? kMoreHighlightContrast : 1.0; }
 };
@@ -54,6 +53,8 @@ double Contrast(TColor a, TColor b);
 // The colour made lighter as Qt's QColor::lighter makes it: its value
 // (HSV) times percent / 100, and where that passes white, less saturated.
 TColor Lighter(TColor colour, int percent);
+// And darker, as QColor::darker: its value divided by percent / 100.
+TColor Darker(TColor colour, int percent);
 
 // A colour that can be read on each of the backgrounds (a button's face is
 // a gradient): the colour itself when it reaches the ratio on all; otherwise
@@ -64,7 +65,8 @@ TColor Readable(TColor colour, std::initializer_list<TColor> backgrounds, double
 
 // A caption's colour on the look's face. A push button's face is drawn as a
 // gradient well lighter than the palette's button colour on a dark palette,
-// up to about 150 % of it.
+// up to about 150 % of it; asked for more contrast, a caption also reads on
+// a button held down or checked, whose face is drawn up to 12 % darker.
 TColor CaptionColour(TColor wanted, const Look& look);
 
 // The focus ring's and the keyboard cursor's colour on the face.

@@ -85,8 +85,14 @@ TEST(Look, EveryLookReachesItsRatios)
             const Look look{palette, more};
             SCOPED_TRACE(testing::Message() << (palette == kDarkPalette ? "dark" : "light") << (more ? ", more" : ""));
             const double captions = more ? 4.5 : 3.0;
-            for (const Control& control : layout::kControls)
-                EXPECT_GE(Contrast(CaptionColour(control.font.color, look), palette.face), captions) << control.name;
+            for (const Control& control : layout::kControls) {
+                const TColor caption = CaptionColour(control.font.color, look);
+                EXPECT_GE(Contrast(caption, palette.face), captions) << control.name;
+                EXPECT_GE(Contrast(caption, Lighter(palette.face, 150)), captions) << control.name;
+                if (more) {
+                    EXPECT_GE(Contrast(caption, Darker(palette.face, 112)), captions) << control.name << " held down";
+                }
+            }
             if (more) {
                 EXPECT_GE(Contrast(HighlightColour(look), palette.face), 3.0);
             }

@@ -82,7 +82,7 @@ class TestPalette : public QObject {
 private slots:
     void darkPaletteKeepsEveryTextReadable();
     void darkPaletteGivesThePagesDarkColours();
-    void lighterIsQtsLighter();
+    void lighterAndDarkerAreQts();
     void lightPaletteAtRunTimeRestoresTheLayoutsColours();
 };
 
@@ -123,19 +123,25 @@ void TestPalette::darkPaletteGivesThePagesDarkColours()
     QVERIFY2(found, qPrintable("no pixel of the letter X in " + ink.name()));
 }
 
-// A push button's gradient reaches Qt's lighter(150) of the face; the game
-// layer's Lighter, which the page uses, is the same colour.
-void TestPalette::lighterIsQtsLighter()
+// A push button's gradient reaches Qt's lighter(150) of the face, a pressed
+// one about darker(112); the game layer's Lighter and Darker, which the page
+// uses too, are the same colours.
+void TestPalette::lighterAndDarkerAreQts()
 {
     for (const QRgb rgb : {0x424245u, 0xefefefu, 0x12608au, 0xc0c0c0u, 0xff8000u, 0x000000u, 0x800080u, 0xfafafau}) {
         const QColor colour(rgb);
-        for (const int percent : {102, 124, 150, 200}) {
-            const QColor qt = colour.lighter(percent);
-            const QColor ours = ui::ToQColor(frogs::Lighter(ui::ToTColor(colour), percent));
-            const int off = std::max({std::abs(qt.red() - ours.red()), std::abs(qt.green() - ours.green()),
-                                      std::abs(qt.blue() - ours.blue())});
-            QVERIFY2(off <= 1, qPrintable(QStringLiteral("%1 at %2 %: Qt %3, ours %4")
-                                              .arg(colour.name()).arg(percent).arg(qt.name(), ours.name())));
+        for (const int percent : {102, 112, 124, 150, 200}) {
+            const std::pair<QColor, frogs::TColor> pairs[] = {
+                {colour.lighter(percent), frogs::Lighter(ui::ToTColor(colour), percent)},
+                {colour.darker(percent), frogs::Darker(ui::ToTColor(colour), percent)},
+            };
+            for (const auto& [qt, tcolor] : pairs) {
+                const QColor ours = ui::ToQColor(tcolor);
+                const int off = std::max({std::abs(qt.red() - ours.red()), std::abs(qt.green() - ours.green()),
+                                          std::abs(qt.blue() - ours.blue())});
+                QVERIFY2(off <= 1, qPrintable(QStringLiteral("%1 at %2 %: Qt %3, ours %4")
+                                                  .arg(colour.name()).arg(percent).arg(qt.name(), ours.name())));
+            }
         }
     }
 }
