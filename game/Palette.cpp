@@ -1,6 +1,7 @@
 #include "Palette.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace frogs {
@@ -23,11 +24,35 @@ TColor FromChannels(const Rgb& c)
     return byte(c.red) | byte(c.green) << 8 | byte(c.blue) << 16;
 }
 
+// x to the power 2.4 for x in (0, 1]: x squared times the fifth root of x
+// squared, the root by Newton's method. Exact to the last bits, and it
+// leaves a general pow out of the page's WebAssembly.
+constexpr double Power24(double x)
+{
+    const double square = x * x;
+    double root = 1.0;
+    for (int i = 0; i < 100; ++i) {
+        const double next = (4.0 * root + square / (root * root * root * root)) / 5.0;
+        if (next == root)
+            break;
+        root = next;
+    }
+    return square * root;
+}
+
+// sRGB's transfer function undone, for each 8-bit channel value.
+constexpr std::array<double, 256> kLinear = [] {
+    std::array<double, 256> linear{};
+    for (int v = 0; v < 256; ++v) {
+        const double c = v / 255.0;
+        linear[v] = c <= 0.04045 ? c / 12.92 : Power24((c + 0.055) / 1.055);
+    }
+    return linear;
+}();
+
 double Luminance(TColor colour)
 {
-    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    const Rgb c = Channels(colour);
-    return 0.2126 * linear(c.red) + 0.7152 * linear(c.green) + 0.0722 * linear(c.blue);
+    return 0.2126 * kLinear[colour & 0xFF] + 0.7152 * kLinear[(colour >> 8) & 0xFF] + 0.0722 * kLinear[(colour >> 16) & 0xFF];
 }
 
 // Hue in sixths of the circle (0 to 6) for both HSV and HSL; 0 for a grey.

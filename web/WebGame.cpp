@@ -14,7 +14,6 @@
 #include <emscripten/val.h>
 
 #include <chrono>
-#include <cstdio>
 #include <string>
 
 using emscripten::val;
@@ -27,10 +26,16 @@ namespace {
 // its dark one a dark desktop's.
 Look LookFor(bool dark, bool more) { return {dark ? kDarkPalette : kLightPalette, more}; }
 
+// "#rrggbb", written out by hand: printf would bring 6 KB more WebAssembly.
 std::string CssColour(TColor colour)
 {
-    char css[8];
-    std::snprintf(css, sizeof css, "#%02x%02x%02x", colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+    constexpr char kDigits[] = "0123456789abcdef";
+    std::string css = "#";
+    for (const int shift : {0, 8, 16}) {
+        const unsigned channel = (colour >> shift) & 0xFF;
+        css += kDigits[channel >> 4];
+        css += kDigits[channel & 0xF];
+    }
     return css;
 }
 

@@ -9,7 +9,8 @@
 const kLetterFont = "bold 18px 'Liberation Sans'";
 const kLetterAscent = 16;
 // { boardWidth, boardHeight, cellHeight, paint }: the start position, with
-// paint[look] for each look the browser may ask for.
+// paint[look] for each look the browser may ask for: its primitives, or the
+// name of a look that has the same.
 const kFirstFrame = /*@FIRST_FRAME@*/null;
 
 const boardCanvas = (() => {
@@ -67,7 +68,10 @@ const boardCanvas = (() => {
     // Until the game is ready, a new look repaints the first frame in it.
     const dark = matchMedia("(prefers-color-scheme: dark)"), more = matchMedia("(prefers-contrast: more)");
     const look = () => ({ dark: dark.matches, more: more.matches });
-    const firstFrame = () => kFirstFrame.paint[`${dark.matches ? "dark" : "light"}${more.matches ? "-more" : ""}`];
+    const firstFrame = () => {
+        const paint = kFirstFrame.paint[`${dark.matches ? "dark" : "light"}${more.matches ? "-more" : ""}`];
+        return typeof paint === "string" ? kFirstFrame.paint[paint] : paint;
+    };
     let onLook = () => { if (started) paint(firstFrame()); };
     let started = false;
     for (const query of [dark, more]) query.addEventListener("change", () => onLook(look()));

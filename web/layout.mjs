@@ -100,12 +100,14 @@ for (const c of controls) {
 // The help, the same text as the desktop's.
 const help = `<h1 id="helpTitle">${escape(form.helpTitle)}</h1>\n${form.helpHtml}\n` +
     `<p>plompwissel ${escape(form.version)}. Copyright 2026 the plompwissel authors. Licentie: MIT.</p>\n`;
-// The first frame: the start position as the game layer paints it, in each look.
+// The first frame: the start position as the game layer paints it, in each
+// look; a look that paints it as an earlier one did names that one instead.
 const start = new engine.Game();
 const paint = {};
 for (const look of looks) {
     start.setLook(look.dark, look.more);
-    paint[look.name] = start.paintBoard();
+    const primitives = JSON.stringify(start.paintBoard());
+    paint[look.name] = Object.keys(paint).find((name) => JSON.stringify(paint[name]) === primitives) ?? JSON.parse(primitives);
 }
 const frame = JSON.stringify({ boardWidth: start.boardWidth(), boardHeight: form.boardHeight, cellHeight: form.cellHeight, paint });
 process.stdout.write({ html: `${html.join("\n")}\n`, help, css, frame }[process.argv[3]]);
