@@ -72,8 +72,8 @@ const boardCanvas = (() => {
         const paint = kFirstFrame.paint[`${dark.matches ? "dark" : "light"}${more.matches ? "-more" : ""}`];
         return typeof paint === "string" ? kFirstFrame.paint[paint] : paint;
     };
-    let onLook = () => { if (started) paint(firstFrame()); };
     let started = false;
+    let onLook = () => { if (started) paint(firstFrame()); };
     for (const query of [dark, more]) query.addEventListener("change", () => onLook(look()));
 
     // Until the game is ready, every input event is kept in order.

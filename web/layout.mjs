@@ -13,14 +13,14 @@ const form = engine.form();
 const controls = engine.controls();
 const px = (n) => `${n}px`;
 const named = Object.fromEntries(controls.map((c) => [c.name, c]));
+const captioned = (c) => !["UpDown", "PaintBox"].includes(c.kind);
 
 const rules = [`#Form1 { width: ${px(form.width)}; height: ${px(form.height)}; font-size: ${px(form.fontSize)}; }`];
 for (const c of controls) {
     // The board's width is the game's, for its N.
     const width = c.kind === "PaintBox" ? "" : ` width: ${px(c.width)};`;
-    const text = !["UpDown", "PaintBox"].includes(c.kind);
     rules.push(`#${c.name} { left: ${px(c.left)}; top: ${px(c.top)};${width} height: ${px(c.height)};` +
-        (text ? ` font-size: ${px(c.fontSize)}; font-weight: ${c.bold ? "bold" : "normal"};` : "") +
+        (captioned(c) ? ` font-size: ${px(c.fontSize)}; font-weight: ${c.bold ? "bold" : "normal"};` : "") +
         " }");
 }
 // The number's arrows share its rectangle.
@@ -40,8 +40,9 @@ rules.push(`#Form1.focus-board::after { ${ring(board.left, board.top, 0, board.h
     `width: calc(var(--board-width) + ${px(2 * m)}); }`);
 
 // The colours of each look the browser may ask for, from the game layer's
-// palettes and readability rule. Each look sets every colour, and a later
-// look wins where two apply, so that dark with more contrast comes last.
+// palettes and readability rule; canvas.js knows the looks by these names.
+// Each look sets every colour, and a later look wins where two apply, so
+// that dark with more contrast comes last.
 const looks = [
     { name: "light", dark: false, more: false, media: null },
     { name: "dark", dark: true, more: false, media: "(prefers-color-scheme: dark)" },
@@ -53,7 +54,7 @@ for (const look of looks) {
     const lookRules = [
         `html, body, #Form1 { background: ${colours.background}; }`,
         `#Form1 { color: ${colours.text}; }`,
-        ...controls.filter((c) => !["UpDown", "PaintBox"].includes(c.kind)).map((c) => `#${c.name} { color: ${colours.captions[c.name]}; }`),
+        ...controls.filter(captioned).map((c) => `#${c.name} { color: ${colours.captions[c.name]}; }`),
         `#Form1::after { border-color: ${colours.highlight}; }`,
         `#cursorBar { background: ${colours.highlight}; }`,
         `.button:focus-visible { outline-color: ${colours.highlight}; }`,

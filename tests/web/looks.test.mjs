@@ -7,7 +7,8 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import {
-    askForLook, boardPixels, centre, decodePng, engine, kCell, launchChromium, openPage, pagePath, perform, rect, rgb,
+    askForLook, boardPixels, centre, decodePng, engine, holdBackTheGame, kCell, launchChromium, openPage, pagePath, perform,
+    rect, rgb,
 } from "./support.mjs";
 
 let browser;
@@ -127,12 +128,7 @@ test("a new look is followed at once, before the game has started and after", as
     const page = await browser.newPage();
     await page.setViewport({ width: 461, height: 215 });
     await askForLook(page, looks[0]);
-    // The game's WebAssembly waits until the test lets it start.
-    await page.evaluateOnNewDocument(() => {
-        const instantiate = WebAssembly.instantiate;
-        const mayStart = new Promise((resolve) => { window.letTheGameStart = resolve; });
-        WebAssembly.instantiate = async (...args) => { await mayStart; return instantiate(...args); };
-    });
+    await holdBackTheGame(page);
     await page.goto(`file://${pagePath}`);
     await page.waitForFunction(() => performance.getEntriesByName("board-painted").length > 0);
     const letterAt = (ink) => page.waitForFunction((ink) => {

@@ -9,7 +9,7 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { after, before, test } from "node:test";
 import {
-    boardPixels, centre, checkBoard, chord, decodePng, engine, kCell, kFrame, kHighlight, launchChromium,
+    boardPixels, centre, checkBoard, chord, decodePng, engine, holdBackTheGame, kCell, kFrame, kHighlight, launchChromium,
     learnLetters, openPage as open, pagePath, playEveryScenario, pressChord, rect, rgb, rowOnCanvas, seededRandom, state,
     text,
 } from "./support.mjs";
@@ -36,12 +36,7 @@ test("the first frame stands before the game starts, and input meanwhile is kept
     const letters = await learnLetters(browser);
     const page = await browser.newPage();
     await page.setViewport({ width: 461, height: 215 });
-    // The game's WebAssembly waits until the test lets it start.
-    await page.evaluateOnNewDocument(() => {
-        const instantiate = WebAssembly.instantiate;
-        const mayStart = new Promise((resolve) => { window.letTheGameStart = resolve; });
-        WebAssembly.instantiate = async (...args) => { await mayStart; return instantiate(...args); };
-    });
+    await holdBackTheGame(page);
     await page.goto(`file://${pagePath}`);
     await page.waitForFunction(() => performance.getEntriesByName("board-painted").length > 0);
     assert.equal(await page.$eval("html", (h) => h.dataset.ready), undefined, "the game has not started");

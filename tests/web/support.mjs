@@ -46,6 +46,15 @@ export async function askForLook(page, { dark, more }) {
     });
 }
 
+// The game's WebAssembly, on the pages this tab loads from now on, waits to
+// be compiled until the test calls window.letTheGameStart().
+export const holdBackTheGame = (page) =>
+    page.evaluateOnNewDocument(() => {
+        const instantiate = WebAssembly.instantiate;
+        const mayStart = new Promise((resolve) => { window.letTheGameStart = resolve; });
+        WebAssembly.instantiate = async (...args) => { await mayStart; return instantiate(...args); };
+    });
+
 export const state = (page) => page.evaluate(() => window.plompwissel.state());
 export const text = (page, id) => page.$eval(`#${id}`, (e) => e.textContent);
 export const rect = (page, id) =>
