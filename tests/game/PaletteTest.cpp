@@ -49,14 +49,32 @@ TEST(Readable, FallsBackToWhiteOrBlack)
     EXPECT_EQ(Readable(clRed, {kBlack}, 21.0), kWhite);
 }
 
+// Made lighter on a dark face, darker on a light one: the hue stays.
 TEST(Readable, KeepsTheHueOfAColourItChanges)
 {
-    // The dark palette's green caption on its face comes out a lighter green.
-    const TColor got = CaptionColour(clGreen, {kDarkPalette});
-    EXPECT_NE(got, clGreen);
-    const int red = got & 0xFF, green = (got >> 8) & 0xFF, blue = (got >> 16) & 0xFF;
-    EXPECT_GT(green, red);
-    EXPECT_EQ(red, blue);
+    struct Row {
+        const char* name;
+        TColor wanted;
+        Look look;
+        int channel; // 0 red, 1 green, 2 blue: the one that must stay on top
+    };
+    const Row rows[] = {
+        {"green on the dark face", clGreen, {kDarkPalette}, 1},
+        {"red on the light face, more contrast", clRed, {kLightPalette, true}, 0},
+        {"navy on the dark face", clNavy, {kDarkPalette}, 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const TColor got = CaptionColour(row.wanted, row.look);
+        EXPECT_NE(got, row.wanted);
+        EXPECT_NE(got, kBlack);
+        EXPECT_NE(got, kWhite);
+        const int channels[] = {int(got & 0xFF), int((got >> 8) & 0xFF), int((got >> 16) & 0xFF)};
+        const int top = channels[row.channel], a = channels[(row.channel + 1) % 3], b = channels[(row.channel + 2) % 3];
+        EXPECT_GT(top, a);
+        EXPECT_GT(top, b);
+        EXPECT_EQ(a, b);
+    }
 }
 
 // The light look is the layout's own colours: nothing on the board or in a
