@@ -12,15 +12,18 @@
         const help = document.getElementById("helpBtn");
         // The form's own size, before any zoom.
         const width = parseFloat(getComputedStyle(form).width), height = parseFloat(getComputedStyle(form).height);
-        const below = help.offsetHeight + parseFloat(getComputedStyle(help).marginTop);
         // On a phone the layout viewport, which a form too wide for it would
         // not widen, with the help button under the form; on a desktop the
         // window, scroll bars and all, which may scroll to the help button.
+        // Only a phone's needs the page laid out before its first frame.
         const view = document.documentElement;
+        const below = () => help.offsetHeight + parseFloat(getComputedStyle(help).marginTop);
         const zoom = coarse.matches
-            ? Math.min(view.clientWidth / width, (view.clientHeight - below) / height)
+            ? Math.min(view.clientWidth / width, (view.clientHeight - below()) / height)
             : Math.min(1, innerWidth / width, innerHeight / height);
-        if (zoom > 0 && String(zoom) !== root.style.getPropertyValue("--form-zoom")) {
+        // Unset, the zoom is 1; setting it to 1 would only have the style
+        // worked out once more before the first frame.
+        if (zoom > 0 && String(zoom) !== (root.style.getPropertyValue("--form-zoom") || "1")) {
             root.style.setProperty("--form-zoom", String(zoom));
             window.dispatchEvent(new Event("formzoom"));
         }
