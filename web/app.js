@@ -12,6 +12,9 @@ const help = $("help");
 performance.mark("module-start");
 const engine = await Plomp();
 performance.mark("engine-ready");
+// Starting the engine and starting the game are two tasks, so that a slow
+// phone can answer a touch between them.
+await new Promise((resolve) => setTimeout(resolve));
 await boardCanvas.ready;
 const { Command, Key, Focus } = engine;
 const form = engine.form();
