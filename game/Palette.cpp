@@ -102,6 +102,23 @@ TColor FromHsl(const Hsl& hsl)
     return FromChannels(FromHue(hsl.hue, chroma, hsl.lightness - chroma / 2.0));
 }
 
+struct Hsv {
+    double hue, saturation, value;
+};
+
+Hsv ToHsv(TColor colour)
+{
+    const Rgb c = Channels(colour);
+    const double max = std::max({c.red, c.green, c.blue}), min = std::min({c.red, c.green, c.blue});
+    return {Hue(c, max, max - min), max == 0.0 ? 0.0 : (max - min) / max, max};
+}
+
+TColor FromHsv(const Hsv& hsv)
+{
+    const double chroma = hsv.value * hsv.saturation;
+    return FromChannels(FromHue(hsv.hue, chroma, hsv.value - chroma));
+}
+
 } // namespace
 
 TColor Resolve(TColor colour, const Palette& palette)
@@ -122,25 +139,20 @@ double Contrast(TColor a, TColor b)
 
 TColor Lighter(TColor colour, int percent)
 {
-    const Rgb c = Channels(colour);
-    const double max = std::max({c.red, c.green, c.blue}), min = std::min({c.red, c.green, c.blue});
-    const double hue = Hue(c, max, max - min);
-    double saturation = max == 0.0 ? 0.0 : (max - min) / max;
-    double value = max * percent / 100.0;
-    if (value > 1.0) {
-        saturation = std::max(0.0, saturation - (value - 1.0));
-        value = 1.0;
+    Hsv hsv = ToHsv(colour);
+    hsv.value *= percent / 100.0;
+    if (hsv.value > 1.0) {
+        hsv.saturation = std::max(0.0, hsv.saturation - (hsv.value - 1.0));
+        hsv.value = 1.0;
     }
-    const double chroma = value * saturation;
-    return FromChannels(FromHue(hue, chroma, value - chroma));
+    return FromHsv(hsv);
 }
 
 TColor Darker(TColor colour, int percent)
 {
-    const Rgb c = Channels(colour);
-    const double max = std::max({c.red, c.green, c.blue}), min = std::min({c.red, c.green, c.blue});
-    const double value = max * 100.0 / percent, chroma = (max - min) * 100.0 / percent;
-    return FromChannels(FromHue(Hue(c, max, max - min), chroma, value - chroma));
+    Hsv hsv = ToHsv(colour);
+    hsv.value *= 100.0 / percent;
+    return FromHsv(hsv);
 }
 
 TColor Readable(TColor colour, std::initializer_list<TColor> backgrounds, double ratio)

@@ -42,12 +42,8 @@ int PixelSizeForCellHeight(int cellHeight, bool bold)
 
 QColor ToQColor(TColor color)
 {
-    switch (color) {
-    case clBtnFace: return QApplication::palette().color(QPalette::Button);
-    case clWindowText: return QApplication::palette().color(QPalette::WindowText);
-    case clHighlight: return QApplication::palette().color(QPalette::Highlight);
-    default: return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-    }
+    color = frogs::Resolve(color, DesktopLook().palette);
+    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
 
 TColor ToTColor(const QColor& color)
