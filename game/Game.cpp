@@ -83,12 +83,23 @@ void Game::Say(Update& update, std::string text)
     update.message = message_;
 }
 
+Cell Game::CellUnderFinger(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= BoardWidth(frogsPerKind_) || y >= kBoardHeight)
+        return 0;
+    return static_cast<Cell>(x / kCellWidth + 1);
+}
+
 Update Game::PointerMove(int x, int y, bool held)
 {
-    Update update;
     if (mode_ != Mode::Try || held)
-        return update;
-    const Cell c = CellAt(x, y);
+        return {};
+    return Hover(CellAt(x, y));
+}
+
+Update Game::Hover(Cell c)
+{
+    Update update;
     if (c == hoverCell_)
         return update;
     // Drawn plainly, without its frame; a cell that a smaller N left beyond
@@ -124,7 +135,9 @@ Update Game::PointerDown()
 
 Update Game::Tap(int x, int y)
 {
-    Update update = PointerMove(x, y, false);
+    if (mode_ != Mode::Try)
+        return {};
+    Update update = Hover(CellUnderFinger(x, y));
     Update press = PointerDown();
     if (press.empty())
         return update;

@@ -44,8 +44,12 @@
 // - Cursor left / right: the cursor moves over the cells 1..2N+1 (starting
 //   at cell 1) and acts as a pointer move to its cell's centre. Activate
 //   acts as a pointer press.
-// - A tap (touch or pen) is a pointer move to the point with nothing held,
-//   then a press there.
+// - A tap (touch or pen) plays the cell it lands in: the whole of the cell's
+//   20 x 30 pixels, the columns between two cells included, so that a tap
+//   between two frogs goes to the nearer one; off the surface it is no cell.
+//   It hovers that cell as a pointer move with nothing held would, then
+//   presses there. The mouse keeps the sensitive areas of CellAt: a finger
+//   lands a few pixels from where it aims, a mouse where it points.
 //
 // Queries are named in camelCase (frogsPerKind(), rowText()); what a player
 // does is a routine in PascalCase (PointerMove, Action), as the puzzle's own
@@ -133,9 +137,11 @@ public:
     // commands that are the front end's own.
     Update Perform(Command command);
 
-    // The cell whose sensitive area holds the surface point, or 0: each cell
-    // answers on 14 x 24 pixels (x remainders 4..17, y 4..27).
+    // The cell whose sensitive area holds the surface point, or 0: for the
+    // mouse, each cell answers on 14 x 24 pixels (x remainders 4..17, y 4..27).
     static Cell CellAt(int x, int y);
+    // The cell a finger's point falls in, or 0: all of its pixels answer.
+    Cell CellUnderFinger(int x, int y) const;
 
     // The caption that names the action button's work in a mode.
     static const char* CaptionFor(Mode mode);
@@ -143,6 +149,7 @@ public:
 private:
     friend struct GameTestAccess; // tests that set up states play cannot reach
 
+    Update Hover(Cell c);
     Update TakeBack();
     Update Analyse();
     Update Step();

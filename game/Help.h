@@ -24,4 +24,9 @@ inline constexpr const char* kHelpHtml =
     "Ctrl+Z: terug, in probeer<br>"
     "F1: deze hulp</p>";
 
+// On a touch screen only: a phone held upright gives many frogs narrow cells.
+inline constexpr const char* kHelpTouchHtml =
+    "<p>Op een telefoon die rechtop staat, worden de vakjes bij veel kikkers smal: houd hem dwars voor "
+    "grotere vakjes.</p>";
+
 } // namespace frogs

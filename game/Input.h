@@ -18,6 +18,9 @@
 // - A held key's repeats repeat the arrows and Ctrl+Z; a repeat of any other
 //   key is not a new press and does nothing.
 // - While the help is open the game's keys wait; Escape closes it.
+// - A finger or a pen does not hover: it plays by taps (Game::Tap), each on
+//   the whole cell it lands in; the mouse's pointer hovers and presses on a
+//   cell's smaller sensitive area (Game::CellAt).
 // - Holding the pointer on one of the number's arrows steps after
 //   kRepeatDelayMs, then every kRepeatIntervalMs, and once more when it is
 //   let go over the arrow; a quick click is that last step alone.

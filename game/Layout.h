@@ -140,14 +140,9 @@ constexpr const Control& Named(std::string_view name)
 
 // The number's arrows, stacked in the up-down's rectangle, in client-area
 // pixels: the upper one takes the upper half, rounded down.
-constexpr Bounds UpArrow()
+constexpr Bounds UpArrow(Bounds b = Named("kikkersUpDown").bounds) { return {b.left, b.top, b.width, b.height / 2}; }
+constexpr Bounds DownArrow(Bounds b = Named("kikkersUpDown").bounds)
 {
-    const Bounds b = Named("kikkersUpDown").bounds;
-    return {b.left, b.top, b.width, b.height / 2};
-}
-constexpr Bounds DownArrow()
-{
-    const Bounds b = Named("kikkersUpDown").bounds;
     return {b.left, b.top + b.height / 2, b.width, b.height - b.height / 2};
 }
 
@@ -168,5 +163,42 @@ inline constexpr Bounds CursorBar(Cell a)
 }
 
 } // namespace layout
+
+// The same form arranged for a thumb, on a touch screen held upright: every
+// control of the layout table placed afresh, in form pixels, and every one a
+// thumb can press at least kThumb wide and high. Names, captions, colours,
+// tab order, shortcuts and commands stay the table's. The board has no fixed
+// place: it goes across kBoardBand, its cells as wide as the screen allows
+// and its whole surface scaled alike, centred in the band.
+namespace upright {
+
+inline constexpr int kClientWidth = 360;
+inline constexpr int kClientHeight = 472;
+// The least width and height of every control, in form pixels: CSS pixels
+// at least on any screen 360 CSS pixels wide or wider, which the form fills.
+inline constexpr int kThumb = 44;
+
+struct Placement {
+    std::string_view name;
+    Bounds bounds;
+    int fontHeight; // as FontSpec::height; the letters of the board are the painter's
+};
+
+// clang-format off
+inline constexpr Placement kPlacements[] = {
+    {"Label1",        {12,   4, 336, 44}, -17},
+    {"StaticText1",   {12,  48, 104, 88}, -32},
+    {"kikkersUpDown", {116, 48,  64, 88}, -20}, // the arrows' triangles
+    {"clearBtn",      {232, 68, 116, 48}, -17},
+    {"playBtn",       {12, 152, 108, 48}, -17},
+    {"analyseBtn",    {126, 152, 108, 48}, -17},
+    {"replayBtn",     {240, 152, 108, 48}, -17},
+    {"msgLabel",      {12, 404, 208, 56}, -17},
+    {"goBtn",         {232, 404, 116, 56}, -20},
+};
+// clang-format on
+inline constexpr Bounds kBoardBand{0, 212, 360, 180};
+
+} // namespace upright
 
 } // namespace frogs

@@ -188,6 +188,28 @@ val Controls()
     return list;
 }
 
+// The form arranged for a phone held upright: its size, each control's
+// rectangle and font size by name, the number's arrows, the board's band
+// and the least size of a target.
+val Upright()
+{
+    val form = Rect({0, 0, upright::kClientWidth, upright::kClientHeight});
+    val placements = val::object();
+    for (const upright::Placement& p : upright::kPlacements) {
+        val control = Rect(p.bounds);
+        control.set("fontSize", p.fontHeight < 0 ? -p.fontHeight : p.fontHeight);
+        placements.set(std::string(p.name), control);
+        if (p.name == "kikkersUpDown") {
+            form.set("upArrow", Rect(layout::UpArrow(p.bounds)));
+            form.set("downArrow", Rect(layout::DownArrow(p.bounds)));
+        }
+    }
+    form.set("controls", placements);
+    form.set("boardBand", Rect(upright::kBoardBand));
+    form.set("thumb", upright::kThumb);
+    return form;
+}
+
 val Form()
 {
     val form = Rect({0, 0, layout::kClientWidth, layout::kClientHeight});
@@ -198,11 +220,14 @@ val Form()
     form.set("focusRingWidth", layout::kFocusRingWidth);
     form.set("cellHeight", kLetterFont.height);
     form.set("boardHeight", kBoardHeight);
+    form.set("cellWidth", kCellWidth);
     form.set("repeatDelayMs", kRepeatDelayMs);
     form.set("repeatIntervalMs", kRepeatIntervalMs);
     form.set("version", std::string(kVersion));
     form.set("helpTitle", std::string(kHelpTitle));
     form.set("helpHtml", std::string(kHelpHtml));
+    form.set("helpTouchHtml", std::string(kHelpTouchHtml));
+    form.set("upright", Upright());
     return form;
 }
 

@@ -25,10 +25,12 @@ const game = new engine.Game();
 
 const paint = (primitives) => boardCanvas.paint(primitives);
 
-// The whole board afresh: at a new pixel density or zoom, or in a new look.
+// The whole board afresh: at a new pixel density, zoom or arrangement, or
+// in a new look.
 function repaint() {
     boardCanvas.fit();
     paint(game.paintBoard());
+    showCursor();
 }
 
 // --- What the game changed -------------------------------------------------------
@@ -68,10 +70,12 @@ function showCursor() {
     const at = document.activeElement === board ? game.cursorBar() : null;
     bar.style.display = at ? "block" : "none";
     if (!at) return;
-    bar.style.left = `${board.offsetLeft + at.left}px`;
-    bar.style.top = `${board.offsetTop + at.top}px`;
-    bar.style.width = `${at.width}px`;
-    bar.style.height = `${at.height}px`;
+    // Board pixels, scaled as the board is.
+    const scale = boardCanvas.scale;
+    bar.style.left = `${board.offsetLeft + at.left * scale}px`;
+    bar.style.top = `${board.offsetTop + at.top * scale}px`;
+    bar.style.width = `${at.width * scale}px`;
+    bar.style.height = `${at.height * scale}px`;
 }
 
 function showFocus() {
@@ -184,7 +188,7 @@ function watchDensity() {
     }, { once: true });
 }
 watchDensity();
-addEventListener("formzoom", repaint);
+boardCanvas.onRefit(repaint);
 // A new light or dark scheme or contrast: the style sheet follows by itself.
 boardCanvas.onLookChange(({ dark, more }) => {
     game.setLook(dark, more);

@@ -15,25 +15,43 @@ const kFirstFrame = /*@FIRST_FRAME@*/null;
 
 const boardCanvas = (() => {
     const board = document.getElementById("PaintBox1");
+    const form = document.getElementById("Form1");
     const canvas = board.getContext("2d", { alpha: false });
+    const { cellWidth, boardHeight } = kFirstFrame;
     let width = kFirstFrame.boardWidth;
+    let scale = 1;
 
-    // Device pixels per board pixel: the screen's density times the form's zoom.
-    function pixelRatio() {
-        const zoom = Number(getComputedStyle(document.documentElement).getPropertyValue("--form-zoom")) || 1;
-        return (window.devicePixelRatio || 1) * zoom;
+    const formZoom = () => Number(getComputedStyle(document.documentElement).getPropertyValue("--form-zoom")) || 1;
+
+    // Form pixels per board pixel: 1 in the window's arrangement. Upright,
+    // the form names the board's band ("width height", form pixels), and the
+    // board goes across it with whole CSS pixels to a cell, as wide as the
+    // band allows and no higher than it.
+    function boardScale(zoom) {
+        const band = getComputedStyle(form).getPropertyValue("--board-band").trim();
+        if (!band) return 1;
+        const [bandWidth, bandHeight] = band.split(/\s+/).map(Number);
+        const cells = width / cellWidth;
+        // A hair under a whole pixel is one: the zoom is a quotient.
+        const cell = Math.floor(Math.min(bandWidth * zoom / cells, bandHeight * zoom * cellWidth / boardHeight) + 1e-6);
+        return cell / cellWidth / zoom;
     }
 
-    // The canvas at a new width, or at the same width anew; cleared.
+    // The canvas at a new width, or at the same width anew (a new density,
+    // zoom or arrangement); cleared.
     function fit(newWidth = width) {
-        const ratio = pixelRatio();
         width = newWidth;
-        board.style.width = `${width}px`;
-        board.style.height = `${kFirstFrame.boardHeight}px`;
+        const zoom = formZoom();
+        scale = boardScale(zoom);
+        // Device pixels per board pixel.
+        const ratio = (window.devicePixelRatio || 1) * zoom * scale;
+        board.style.width = `${width * scale}px`;
+        board.style.height = `${boardHeight * scale}px`;
         board.width = Math.round(width * ratio);
-        board.height = Math.round(kFirstFrame.boardHeight * ratio);
+        board.height = Math.round(boardHeight * ratio);
         canvas.setTransform(ratio, 0, 0, ratio, 0, 0);
-        document.getElementById("Form1").style.setProperty("--board-width", `${width}px`);
+        form.style.setProperty("--board-width", `${width * scale}px`);
+        form.style.setProperty("--board-height", `${boardHeight * scale}px`);
     }
 
     const draw = {
@@ -72,9 +90,17 @@ const boardCanvas = (() => {
         const paint = kFirstFrame.paint[`${dark.matches ? "dark" : "light"}${more.matches ? "-more" : ""}`];
         return typeof paint === "string" ? kFirstFrame.paint[paint] : paint;
     };
+    // Until the game is ready, a new look, zoom or arrangement (the phone
+    // turned) repaints the first frame.
     let started = false;
-    let onLook = () => { if (started) paint(firstFrame()); };
+    const repaintFirstFrame = () => {
+        if (!started) return;
+        fit();
+        paint(firstFrame());
+    };
+    let onLook = repaintFirstFrame, onRefit = repaintFirstFrame;
     for (const query of [dark, more]) query.addEventListener("change", () => onLook(look()));
+    addEventListener("formzoom", () => onRefit());
 
     // Until the game is ready, every input event is kept in order.
     const early = [];
@@ -93,11 +119,15 @@ const boardCanvas = (() => {
     return {
         ready,
         get width() { return width; },
+        // Form pixels per board pixel.
+        get scale() { return scale; },
         fit,
         paint,
         look,
         // From now on the game answers a new look: listener({ dark, more }).
         onLookChange(listener) { onLook = listener; },
+        // From now on the game repaints at a new zoom or arrangement.
+        onRefit(listener) { onRefit = listener; },
         // The input so far, in order; from now on it goes to the game.
         takeEarlyInput() {
             for (const kind of kinds) removeEventListener(kind, keep, true);

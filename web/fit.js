@@ -1,8 +1,9 @@
 // The form's size in the viewport, set before the first frame. With a
 // finger or a pen (a coarse pointer) the form, with the help button under
 // it, fills the viewport as far as its width or height allows, up or down,
-// keeping its shape; with a mouse it keeps its own size and only shrinks
-// when the viewport is smaller. Browser zoom works either way: it makes the
+// keeping its shape (held upright, the shape of its upright arrangement);
+// with a mouse it keeps its own size and only shrinks when the viewport is
+// smaller. Browser zoom works either way: it makes the
 // viewport smaller in CSS pixels.
 (() => {
     const root = document.documentElement;
@@ -23,11 +24,17 @@
             : Math.min(1, innerWidth / width, innerHeight / height);
         // Unset, the zoom is 1; setting it to 1 would only have the style
         // worked out once more before the first frame.
-        if (zoom > 0 && String(zoom) !== (root.style.getPropertyValue("--form-zoom") || "1")) {
-            root.style.setProperty("--form-zoom", String(zoom));
+        const zoomed = zoom > 0 && String(zoom) !== (root.style.getPropertyValue("--form-zoom") || "1");
+        if (zoomed) root.style.setProperty("--form-zoom", String(zoom));
+        // Upright the form names the board's band, and the board is fitted
+        // to it anew when it comes or goes, even at the same zoom.
+        const band = getComputedStyle(form).getPropertyValue("--board-band").trim();
+        if (zoomed || band !== arranged) {
+            arranged = band;
             window.dispatchEvent(new Event("formzoom"));
         }
     }
+    let arranged = "";
     fit();
     addEventListener("resize", fit);
     coarse.addEventListener("change", fit);

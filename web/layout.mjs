@@ -15,29 +15,69 @@ const px = (n) => `${n}px`;
 const named = Object.fromEntries(controls.map((c) => [c.name, c]));
 const captioned = (c) => !["UpDown", "PaintBox"].includes(c.kind);
 
-const rules = [`#Form1 { width: ${px(form.width)}; height: ${px(form.height)}; font-size: ${px(form.fontSize)}; }`];
-for (const c of controls) {
-    // The board's width is the game's, for its N.
-    const width = c.kind === "PaintBox" ? "" : ` width: ${px(c.width)};`;
-    rules.push(`#${c.name} { left: ${px(c.left)}; top: ${px(c.top)};${width} height: ${px(c.height)};` +
-        (captioned(c) ? ` font-size: ${px(c.fontSize)}; font-weight: ${c.bold ? "bold" : "normal"};` : "") +
-        " }");
-}
-// The number's arrows share its rectangle.
-const number = named.kikkersUpDown;
-for (const id of ["upArrow", "downArrow"]) {
-    const a = form[id];
-    rules.push(`#${id} { left: ${px(a.left - number.left)}; top: ${px(a.top - number.top)}; width: ${px(a.width)}; height: ${px(a.height)}; }`);
-}
-// The focus rings: a band round the number with its arrows, and round the board.
+// The rules that place the form and its controls, from the window's table
+// or from the upright arrangement: the form's size, each control's
+// rectangle and font, the number's arrows in its rectangle, and the focus
+// rings round the number with its arrows and round the board.
 const m = form.focusRingMargin;
 const ring = (left, top, width, height) =>
-    `left: ${px(left - m)}; top: ${px(top - m)}; width: ${px(width + 2 * m)}; height: ${px(height + 2 * m)};`;
-const shown = named.StaticText1, board = named.PaintBox1;
+    `left: ${px(left - m)}; top: ${px(top - m)}; width: ${width}; height: ${height};`;
+function placing({ width, height, fontSize, place, upArrow, downArrow, board, labelHeight, band }) {
+    const rules = [`#Form1 { width: ${px(width)}; height: ${px(height)};${fontSize ? ` font-size: ${px(fontSize)};` : ""}` +
+        `${band ? ` --board-band: ${band.width} ${band.height};` : ""} }`];
+    for (const c of controls) {
+        const at = place(c);
+        if (c.kind === "PaintBox") {
+            rules.push(`#${c.name} { ${board.position} }`);
+            continue;
+        }
+        rules.push(`#${c.name} { left: ${px(at.left)}; top: ${px(at.top)}; width: ${px(at.width)}; height: ${px(at.height)};` +
+            (captioned(c) ? ` font-size: ${px(at.fontSize)}; font-weight: ${c.bold ? "bold" : "normal"};` : "") +
+            (labelHeight && c.kind === "Label" ? ` line-height: ${labelHeight(at)};` : "") + " }");
+    }
+    const number = place(named.kikkersUpDown), shown = place(named.StaticText1);
+    for (const [id, a] of [["upArrow", upArrow], ["downArrow", downArrow]])
+        rules.push(`#${id} { left: ${px(a.left - number.left)}; top: ${px(a.top - number.top)}; width: ${px(a.width)}; height: ${px(a.height)}; }`);
+    rules.push(`#Form1.focus-number::after { ${ring(shown.left, shown.top, px(number.left + number.width - shown.left + 2 * m),
+        px(shown.height + 2 * m))} }`);
+    rules.push(`#Form1.focus-board::after { ${board.ring} }`);
+    return rules;
+}
+
+// The window's form. The board's width is the game's, for its N.
+const board = named.PaintBox1;
+const rules = placing({
+    width: form.width, height: form.height, fontSize: form.fontSize, place: (c) => c,
+    upArrow: form.upArrow, downArrow: form.downArrow,
+    board: {
+        position: `left: ${px(board.left)}; top: ${px(board.top)}; height: ${px(board.height)};`,
+        ring: ring(board.left, board.top, `calc(var(--board-width) + ${px(2 * m)})`, px(board.height + 2 * m)),
+    },
+});
 rules.push(`#Form1::after { border: ${px(form.focusRingWidth)} solid; }`);
-rules.push(`#Form1.focus-number::after { ${ring(shown.left, shown.top, number.left + number.width - shown.left, shown.height)} }`);
-rules.push(`#Form1.focus-board::after { ${ring(board.left, board.top, 0, board.height).replace(/width: [^;]*;/, "")} ` +
-    `width: calc(var(--board-width) + ${px(2 * m)}); }`);
+
+// A phone held upright: the same controls arranged for a thumb. The board
+// goes across its band, scaled to it (canvas.js, which finds the band in
+// --board-band, sets --board-width and --board-height), centred in it; the
+// labels' text stands in the middle of their height; the help's buttons are
+// a thumb high too.
+const upright = form.upright, band = upright.boardBand;
+const bandLeft = (size) => `calc(${px(band.left)} + (${px(band.width)} - var(--board-${size})) / 2)`;
+const bandTop = (size) => `calc(${px(band.top)} + (${px(band.height)} - var(--board-${size})) / 2)`;
+const uprightRules = [
+    ...placing({
+        width: upright.width, height: upright.height, place: (c) => upright.controls[c.name],
+        upArrow: upright.upArrow, downArrow: upright.downArrow, labelHeight: (at) => px(at.height), band,
+        board: {
+            position: `left: ${bandLeft("width")}; top: ${bandTop("height")};`,
+            ring: `left: calc(${bandLeft("width")} - ${px(m)}); top: calc(${bandTop("height")} - ${px(m)}); ` +
+                `width: calc(var(--board-width) + ${px(2 * m)}); height: calc(var(--board-height) + ${px(2 * m)});`,
+        },
+    }),
+    `.arrow { font-size: ${px(upright.controls.kikkersUpDown.fontSize)}; line-height: ${px(upright.controls.kikkersUpDown.fontSize)}; }`,
+    `#helpBtn, #helpClose { min-width: ${px(upright.thumb)}; height: ${px(upright.thumb)}; font-size: ${px(upright.controls.clearBtn.fontSize)}; }`,
+];
+rules.push(`@media (pointer: coarse) and (orientation: portrait) {\n${uprightRules.map((r) => `    ${r}`).join("\n")}\n}`);
 
 // The colours of each look the browser may ask for, from the game layer's
 // palettes and readability rule; canvas.js knows the looks by these names.
@@ -100,6 +140,7 @@ for (const c of controls) {
 }
 // The help, the same text as the desktop's.
 const help = `<h1 id="helpTitle">${escape(form.helpTitle)}</h1>\n${form.helpHtml}\n` +
+    `<div class="touch-only">${form.helpTouchHtml}</div>\n` +
     `<p>plompwissel ${escape(form.version)}. Copyright 2026 the plompwissel authors. Licentie: MIT.</p>\n`;
 // The first frame: the start position as the game layer paints it, in each
 // look; a look that paints it as an earlier one did names that one instead.
@@ -110,5 +151,6 @@ for (const look of looks) {
     const primitives = JSON.stringify(start.paintBoard());
     paint[look.name] = Object.keys(paint).find((name) => JSON.stringify(paint[name]) === primitives) ?? JSON.parse(primitives);
 }
-const frame = JSON.stringify({ boardWidth: start.boardWidth(), boardHeight: form.boardHeight, cellHeight: form.cellHeight, paint });
+const frame = JSON.stringify({ boardWidth: start.boardWidth(), boardHeight: form.boardHeight, cellWidth: form.cellWidth,
+                               cellHeight: form.cellHeight, paint });
 process.stdout.write({ html: `${html.join("\n")}\n`, help, css, frame }[process.argv[3]]);

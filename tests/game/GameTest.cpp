@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace frogs {
@@ -217,6 +218,82 @@ TEST(Game, CellAtAnswersOnlyInsideSensitiveAreas)
                         {50, 27, 3}, {50, 28, 0}, {-5, 10, 0}, {-16, 10, 0}, {4, 4, 1}, {417, 27, 21}};
     for (const Row& row : rows)
         EXPECT_EQ(Game::CellAt(row.x, row.y), row.cell) << row.x << "," << row.y;
+}
+
+TEST(Game, ATapPlaysTheWholeCellItLandsIn)
+{
+    // x, y on the surface of the start position (7 cells, 140 x 30), and the
+    // cell a tap there plays; the mouse hovers nothing at any of them.
+    struct Row {
+        const char* name;
+        int x, y;
+        Cell cell;
+    };
+    const Row rows[] = {
+        {"the left column of the cell", 40, 15, 3},
+        {"just before the next cell", 59, 15, 3},
+        {"the top row of the cell", 50, 0, 3},
+        {"the bottom row of the cell", 50, 29, 3},
+        {"the first column of the row", 0, 15, 1},
+        {"the last pixel of the row", 139, 29, 7},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_EQ(Game::CellAt(row.x, row.y), 0) << "the mouse's area would play it too";
+        Game game;
+        game.Tap(row.x, row.y);
+        // The frog on 3 moves; the ones on 1 and 7 cannot, and stay hovered.
+        EXPECT_EQ(game.rowText(), row.cell == 3 ? "XX_XYYY" : "XXX_YYY");
+        EXPECT_EQ(game.hoverCell(), row.cell == 3 ? 0 : row.cell);
+    }
+    // Off the surface a tap plays nothing, and leaves nothing hovered.
+    for (const auto& [x, y] : {std::pair{-1, 15}, {140, 15}, {50, -1}, {50, 30}}) {
+        Game game;
+        game.Tap(CellCentreX(3), kCellCentreY);
+        const Update off = game.Tap(x, y);
+        EXPECT_FALSE(off.message) << x << "," << y;
+        EXPECT_EQ(game.rowText(), "XX_XYYY");
+        EXPECT_EQ(game.hoverCell(), 0);
+    }
+    // Outside the try mode a tap does nothing at all.
+    Game replaying;
+    replaying.ChooseMode(Mode::Replay);
+    EXPECT_TRUE(replaying.Tap(CellCentreX(3), kCellCentreY).empty());
+}
+
+TEST(UprightForm, EveryControlIsPlacedInsideTheFormThumbSizedAndApart)
+{
+    std::vector<Bounds> placed;
+    for (const Control& control : layout::kControls) {
+        SCOPED_TRACE(std::string(control.name));
+        if (control.kind == ControlKind::PaintBox) {
+            placed.push_back(upright::kBoardBand);
+            continue;
+        }
+        const auto* placement = std::find_if(std::begin(upright::kPlacements), std::end(upright::kPlacements),
+                                             [&](const auto& p) { return p.name == control.name; });
+        ASSERT_NE(placement, std::end(upright::kPlacements)) << "not placed";
+        placed.push_back(placement->bounds);
+    }
+    EXPECT_EQ(std::size(upright::kPlacements) + 1, std::size(layout::kControls)) << "a placement of no control";
+    const Bounds arrows[] = {layout::UpArrow(upright::kPlacements[2].bounds),
+                             layout::DownArrow(upright::kPlacements[2].bounds)};
+    ASSERT_EQ(upright::kPlacements[2].name, "kikkersUpDown");
+    for (const Bounds& b : arrows)
+        EXPECT_TRUE(b.width >= upright::kThumb && b.height >= upright::kThumb) << b.width << " x " << b.height;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const Bounds& b = placed[i];
+        SCOPED_TRACE(std::string(layout::kControls[i].name));
+        EXPECT_TRUE(b.width >= upright::kThumb && b.height >= upright::kThumb) << b.width << " x " << b.height;
+        EXPECT_TRUE(b.left >= 0 && b.top >= 0 && b.left + b.width <= upright::kClientWidth &&
+                    b.top + b.height <= upright::kClientHeight);
+        for (std::size_t j = 0; j < i; ++j) {
+            const Bounds& o = placed[j];
+            const bool apart = b.left >= o.left + o.width || o.left >= b.left + b.width || b.top >= o.top + o.height ||
+                               o.top >= b.top + b.height;
+            EXPECT_TRUE(apart) << "overlaps " << layout::kControls[j].name;
+        }
+    }
 }
 
 } // namespace
