@@ -1,9 +1,12 @@
-// The page on a phone: headless Chromium emulating a 390 x 844 touch screen
-// at three device pixels a CSS pixel, upright and on its side. The form fits
-// the screen, the table of played games is played by taps (DevTools'
-// Input.dispatchTouchEvent) with the board read from the canvas after every
-// action, the help opens from its button, and a random session of taps and
-// mouse input mixed keeps in step with a game of the test's own.
+// The page on a phone: headless Chromium emulating touch screens, upright
+// (390 x 844 at three device pixels a CSS pixel, and 360 x 640 at two) and on
+// its side. Held upright the form takes its arrangement for a thumb: every
+// control a thumb wide and high, the board across the screen, and taps that
+// land a few pixels off still act on what they aim at. The table of played
+// games is played by taps (DevTools' Input.dispatchTouchEvent) both ways up
+// with the board read from the canvas after every action, the help opens
+// from its button, and a random session of taps and mouse input, turned on
+// its side and back on the way, keeps in step with a game of the test's own.
 //   PLOMP_PAGE=build/web/index.html node --test phone.test.mjs
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
@@ -16,7 +19,24 @@ before(async () => { browser = await launchChromium(); });
 after(async () => browser?.close());
 
 const kPortrait = { width: 390, height: 844, ratio: 3, touch: true };
-const kLandscape = { width: 844, height: 390, ratio: 3, touch: true };
+const kSmallPortrait = { width: 360, height: 640, ratio: 2, touch: true };
+const kLandscape = { width: 844, height: 390, ratio: 3, touch: true, landscape: true };
+const kThumb = 44; // CSS pixels, the least a target may be
+
+// The screen turned: the same page, with no reload.
+const turn = (page, screen) =>
+    page.setViewport({ width: screen.width, height: screen.height, deviceScaleFactor: screen.ratio, isMobile: true,
+                       hasTouch: true, isLandscape: Boolean(screen.landscape) });
+
+// The board's canvas as the screen shows it: its cell in CSS pixels, and
+// whether it has one canvas pixel to each device pixel.
+const boardOnScreen = (page) =>
+    page.$eval("#PaintBox1", (c) => {
+        const r = c.getBoundingClientRect();
+        return { left: r.left, top: r.top, width: r.width, height: r.height, canvasWidth: c.width, canvasHeight: c.height,
+                 ratio: window.devicePixelRatio };
+    });
+const crisp = (b) => b.canvasWidth === Math.round(b.width * b.ratio) && b.canvasHeight === Math.round(b.height * b.ratio);
 
 // What is wrong with the canvas for the page's game now, or "".
 async function checkCanvas(page) {
@@ -27,32 +47,149 @@ async function checkCanvas(page) {
     return "";
 }
 
-for (const [name, screen] of [["upright", kPortrait], ["on its side", kLandscape]]) {
-    test(`on a phone ${name} the whole form fits, crisp, with the help under it`, async () => {
+test("on a phone on its side the whole form fits, crisp, with the help under it", async () => {
+    const screen = kLandscape;
+    const page = await openPage(browser, screen);
+    const [left, top, width, height] = await rect(page, "Form1");
+    const [, helpTop, , helpHeight] = await rect(page, "helpBtn");
+    assert.ok(left >= 0 && top >= 0 && left + width <= screen.width + 0.5 && helpTop + helpHeight <= screen.height + 0.5,
+              `form at ${left},${top} ${width} x ${height}, help down to ${helpTop + helpHeight}`);
+    assert.ok(Math.abs(width / height - 461 / 215) < 0.01, "the form keeps its shape");
+    assert.ok(helpTop + helpHeight >= screen.height - 1 - 8 || width >= screen.width - 1, "fills the height");
+    const board = await boardOnScreen(page);
+    assert.ok(board.width / 7 >= 30, `cells ${board.width / 7} CSS pixels wide`);
+    assert.ok(crisp(board), `canvas ${board.canvasWidth} x ${board.canvasHeight} for ${board.width} x ${board.height}`);
+    assert.equal(await checkCanvas(page), "");
+
+    await page.touchscreen.tap(...(await centre(page, "helpBtn")));
+    await page.waitForFunction(() => document.getElementById("help").open);
+    await page.touchscreen.tap(...(await centre(page, "helpClose")));
+    await page.waitForFunction(() => !document.getElementById("help").open);
+    await page.close();
+});
+
+// Sets N with taps on the number's arrows.
+async function tapFrogsTo(page, n) {
+    while ((await state(page)).n !== n)
+        await page.touchscreen.tap(...(await centre(page, (await state(page)).n < n ? "upArrow" : "downArrow")));
+}
+
+for (const screen of [kPortrait, kSmallPortrait]) {
+    const name = `${screen.width} x ${screen.height}`;
+    test(`on a phone held upright (${name}) every control is a thumb wide and high, and the board goes across the screen`, async () => {
         const page = await openPage(browser, screen);
-        const [left, top, width, height] = await rect(page, "Form1");
-        const [, helpTop, , helpHeight] = await rect(page, "helpBtn");
-        assert.ok(left >= 0 && top >= 0 && left + width <= screen.width + 0.5 && helpTop + helpHeight <= screen.height + 0.5,
-                  `form at ${left},${top} ${width} x ${height}, help down to ${helpTop + helpHeight}`);
-        assert.ok(Math.abs(width / height - 461 / 215) < 0.01, "the form keeps its shape");
-        // It fills the screen's width upright, its height on its side.
-        if (screen === kPortrait) assert.ok(width >= screen.width - 1, `${width} wide`);
-        else assert.ok(helpTop + helpHeight >= screen.height - 1 - 8 || width >= screen.width - 1, "fills the height");
-        const [, , boardWidth] = await rect(page, "PaintBox1");
-        const cell = boardWidth / 7;
-        if (screen === kLandscape) assert.ok(cell >= 30, `cells ${cell} CSS pixels wide`);
-        // One canvas pixel to each device pixel.
-        const canvasWidth = await page.$eval("#PaintBox1", (c) => c.width);
-        assert.equal(canvasWidth, Math.round(boardWidth * screen.ratio));
-        assert.equal(await checkCanvas(page), "");
+        const targets = ["Label1", "StaticText1", "upArrow", "downArrow", "playBtn", "analyseBtn", "replayBtn", "clearBtn",
+                         "msgLabel", "goBtn", "helpBtn"];
+        for (const id of targets) {
+            const [left, top, width, height] = await rect(page, id);
+            assert.ok(width >= kThumb && height >= kThumb, `${id}: ${width} x ${height}`);
+            assert.ok(left >= 0 && top >= 0 && left + width <= screen.width && top + height <= screen.height,
+                      `${id} at ${left},${top} ${width} x ${height} is not all on the screen`);
+        }
+        for (const n of [1, 3, 7, 10]) {
+            await tapFrogsTo(page, n);
+            const cells = 2 * n + 1, board = await boardOnScreen(page);
+            const cell = board.width / cells;
+            // Whole CSS pixels, and not one more would fit across the screen.
+            assert.equal(cell, Math.floor(screen.width / cells), `N = ${n}: cells ${cell} wide`);
+            assert.ok(Math.abs(board.height - 1.5 * cell) < 0.01, `N = ${n}: the board is ${board.height} high`);
+            assert.ok(board.left >= 0 && board.left + board.width <= screen.width, `N = ${n}: the board at ${board.left}`);
+            assert.ok(crisp(board), `N = ${n}: canvas ${board.canvasWidth} x ${board.canvasHeight} for ${board.width} x ${board.height}`);
+            assert.equal(await checkCanvas(page), "", `N = ${n}`);
+            const [, msgTop] = await rect(page, "msgLabel"), [, modesTop, , modesHeight] = await rect(page, "playBtn");
+            assert.ok(board.top >= modesTop + modesHeight && board.top + board.height <= msgTop, `N = ${n}: the board overlaps a control`);
+        }
+        assert.deepEqual(await page.evaluate(() => [document.scrollingElement.scrollWidth, document.scrollingElement.clientWidth]),
+                         [screen.width, screen.width], "no sideways scroll");
 
         await page.touchscreen.tap(...(await centre(page, "helpBtn")));
         await page.waitForFunction(() => document.getElementById("help").open);
+        const [, , closeWidth, closeHeight] = await rect(page, "helpClose");
+        assert.ok(closeWidth >= kThumb && closeHeight >= kThumb, `the help's close button: ${closeWidth} x ${closeHeight}`);
         await page.touchscreen.tap(...(await centre(page, "helpClose")));
         await page.waitForFunction(() => !document.getElementById("help").open);
         await page.close();
     });
 }
+
+test("on a phone held upright a tap between two frogs, or at a cell's edge, plays the nearer cell", async () => {
+    const page = await openPage(browser, kPortrait);
+    // CSS pixels from the board's corner, and the row after the tap.
+    const board = await boardOnScreen(page), scale = board.width / 140;
+    const taps = [
+        { at: [60 * scale - 1, 15 * scale], row: "XX_XYYY", what: "just left of the gap between cells 3 and 4" },
+        { at: [80 * scale + 1, 15 * scale], row: "XXXY_YY", what: "just right of the gap between cells 4 and 5" },
+        { at: [50 * scale, 30 * scale - 1], row: "XX_XYYY", what: "the bottom edge of cell 3" },
+        { at: [90 * scale, 1], row: "XXXY_YY", what: "the top edge of cell 5" },
+    ];
+    for (const { at: [x, y], row, what } of taps) {
+        await page.reload();
+        await page.waitForSelector("html[data-ready=true]");
+        await page.touchscreen.tap(board.left + x, board.top + y);
+        assert.equal((await state(page)).row, row, what);
+        assert.equal(await checkCanvas(page), "", what);
+    }
+    await page.close();
+});
+
+// A normal distribution's sample, by Box and Muller, from the seeded generator.
+function gaussian(random, sigma) {
+    const uniform = () => (random(1 << 30) + 0.5) / (1 << 30);
+    return sigma * Math.sqrt(-2 * Math.log(uniform())) * Math.cos(2 * Math.PI * uniform());
+}
+
+test("on a phone held upright taps that land a few pixels off still act on what they aim at", async () => {
+    const { Command } = engine;
+    const page = await openPage(browser, kPortrait);
+    const random = seededRandom(Number(process.env.PLOMP_WEB_SEED ?? 20261217));
+    // What was done so far, to play again on a game of the test's own: a
+    // tap on a cell, or a control's command.
+    const done = [];
+    const play = (game, action) => (action.cell ? game.tap(20 * action.cell - 10, 15) : game.perform(action.command));
+    const after = (actions) => {
+        const game = new engine.Game();
+        for (const action of actions) play(game, action);
+        return game.inspect();
+    };
+    const controls = [["playBtn", Command.ChooseTry], ["analyseBtn", Command.ChooseAnalyse], ["replayBtn", Command.ChooseReplay],
+                      ["clearBtn", Command.Clear], ["goBtn", Command.Action], ["upArrow", Command.MoreFrogs],
+                      ["downArrow", Command.FewerFrogs]];
+    const taps = Number(process.env.PLOMP_WEB_TAPS ?? 200);
+    let hits = 0;
+    const misses = [];
+    for (let i = 0; i < taps; ++i) {
+        const now = after(done);
+        // Every target that would change what the game shows; the cells of
+        // the frogs that can move; N kept to 5 or less, so that no cell is
+        // narrower than a thumb's spread.
+        const aims = controls.map(([id, command]) => ({ id, command }))
+            .filter((a) => !(a.command === Command.MoreFrogs && now.n >= 5))
+            .filter((a) => JSON.stringify(after([...done, a])) !== JSON.stringify(now));
+        for (let cell = 1; cell <= now.row.length; ++cell)
+            if (after([...done, { cell }]).row !== now.row) aims.push({ id: "PaintBox1", cell });
+        const aim = aims[random(aims.length)];
+        let [x, y] = await centre(page, aim.id);
+        if (aim.cell) {
+            const board = await boardOnScreen(page), scale = board.width / (20 * now.row.length);
+            [x, y] = [board.left + (20 * aim.cell - 10) * scale, board.top + 15 * scale];
+        }
+        const dx = gaussian(random, 4), dy = gaussian(random, 4);
+        await page.touchscreen.tap(x + dx, y + dy);
+        const seen = await state(page), aimed = after([...done, aim]);
+        const what = `tap ${i + 1} at ${aim.cell ? `cell ${aim.cell}` : aim.id}, off by ${dx.toFixed(1)}, ${dy.toFixed(1)}`;
+        if (JSON.stringify(seen) === JSON.stringify(aimed)) {
+            ++hits;
+            done.push(aim);
+        } else {
+            assert.deepEqual(seen, now, `${what}: it acted on something else`);
+            misses.push(what);
+        }
+        assert.equal(await checkCanvas(page), "", what);
+    }
+    assert.ok(hits >= 0.98 * taps, `${hits} of ${taps} taps acted on what they aimed at; missed: ${misses.join("; ")}`);
+    console.log(`# offset taps: ${hits} of ${taps} acted on what they aimed at`);
+    await page.close();
+});
 
 // Rows the hand plays alike with a finger: a press is a tap where the pointer
 // was last sent; a finger does not hover, so a move with a button held does
@@ -72,9 +209,9 @@ async function tapAction(page, [verb, argument], hands) {
     } else if (verb === "press") {
         await page.touchscreen.tap(left + (20 * hands.at - 10) * scale, top + 15 * scale);
     } else if (verb === "click-form") {
-        const [formLeft, formTop, formWidth] = await rect(page, "Form1");
-        const s = formWidth / 461;
-        await page.touchscreen.tap(formLeft + 10 * s, formTop + 200 * s);
+        // The form's corner, where neither arrangement has a control.
+        const [formLeft, formTop, , formHeight] = await rect(page, "Form1");
+        await page.touchscreen.tap(formLeft + 2, formTop + formHeight - 2);
     } else if (verb in buttons) {
         await page.touchscreen.tap(...(await centre(page, buttons[verb])));
     } else if (verb in boardKeys) {
@@ -92,8 +229,9 @@ async function tapAction(page, [verb, argument], hands) {
     }
 }
 
-test("on a phone the table of played games plays by taps, the canvas right after every tap", async () => {
-    const page = await openPage(browser, kLandscape);
+for (const [name, screen] of [["upright", kPortrait], ["on its side", kLandscape]])
+test(`on a phone ${name} the table of played games plays by taps, the canvas right after every tap`, async () => {
+    const page = await openPage(browser, screen);
     const table = loadScenarios().filter((s) => !s.actions.some(([verb]) => kMouseOnly.includes(verb)));
     assert.ok(table.length > 0);
     for (const s of table) {
@@ -110,15 +248,44 @@ test("on a phone the table of played games plays by taps, the canvas right after
     await page.close();
 });
 
-test("on a phone a random session of taps and mouse input keeps in step with the game", async () => {
+test("on a phone a random session of taps and mouse input, turned on its side and back, keeps in step with the game", async () => {
     const model = new engine.Game();
     const { Command } = engine;
     const nothing = { shift: false, ctrl: false, alt: false, meta: false };
-    const page = await openPage(browser, kLandscape);
+    const page = await openPage(browser, kPortrait);
     const random = seededRandom(Number(process.env.PLOMP_WEB_SEED ?? 20261217));
     const done = [];
     let onBoard = false; // where the mouse stands
-    for (let i = 0; i < Number(process.env.PLOMP_WEB_ACTIONS ?? 200); ++i) {
+    const actions = Number(process.env.PLOMP_WEB_ACTIONS ?? 200);
+    const turns = new Map([[Math.floor(actions / 3), kLandscape], [Math.floor((2 * actions) / 3), kPortrait]]);
+    for (let i = 0; i < actions; ++i) {
+        if (turns.has(i)) {
+            // Something to keep: the focus on the board, with its cursor.
+            await page.focus("#PaintBox1");
+            await page.keyboard.press("ArrowRight");
+            model.perform(Command.CursorRight);
+            const screen = turns.get(i), cursorBefore = await rect(page, "cursorBar");
+            await turn(page, screen);
+            const cells = 2 * model.inspect().n + 1;
+            await page.waitForFunction((cells, upright) => {
+                const canvas = document.getElementById("PaintBox1"), r = canvas.getBoundingClientRect();
+                const uprightNow = getComputedStyle(document.getElementById("Form1")).getPropertyValue("--board-band") !== "";
+                return uprightNow === upright && Math.abs(canvas.width - r.width * devicePixelRatio) < 0.5 && r.width / cells > 0;
+            }, { timeout: 10000 }, cells, !screen.landscape);
+            const where = `turned ${screen.landscape ? "on its side" : "upright"} after ${done.slice(-4).join("; ")}`;
+            assert.deepEqual(await state(page), model.inspect(), where);
+            assert.equal(await checkCanvas(page), "", where);
+            assert.equal(await page.evaluate(() => document.activeElement.id), "PaintBox1", `${where}: the focus`);
+            // The cursor's bar stays under its cell, scaled with the board.
+            const board = await boardOnScreen(page), bar = await rect(page, "cursorBar");
+            const scale = board.width / (20 * cells), cell = model.inspect().cursor;
+            assert.ok(Math.abs(bar[0] - (board.left + (20 * (cell - 1) + 4) * scale)) < 1 && bar[1] > board.top + board.height,
+                      `${where}: the cursor's bar at ${bar} (before the turn ${cursorBefore}), the board at ${board.left},${board.top}`);
+            // The mouse stood over the board as it was; put it aside.
+            await page.mouse.move(0, 0);
+            onBoard = false;
+            done.push(`turned`);
+        }
         const [left, top, width] = await rect(page, "PaintBox1");
         const n = model.inspect().n, cells = 2 * n + 1;
         const scale = width / (20 * cells);
