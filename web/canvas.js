@@ -4,10 +4,15 @@
 // the board stands before the game's WebAssembly has started. The input
 // that arrives until then is kept, and handed to the game when it is ready.
 
-// The letters' face: Liberation Sans with a 20-pixel character cell is
-// 18 pixels high, 16 of them above the baseline.
-const kLetterFont = "bold 18px 'Liberation Sans'";
+// The letters' face: Liberation Sans Bold with a 20-pixel character cell is
+// 18 pixels high, 16 of them above the baseline. The page carries it as a
+// face of the board's own, which a browser can take at once: the first
+// frame need not wait for the text's faces. (It is the text's bold face,
+// whole: a face cut down to X, Y and _ is hinted otherwise.)
+const kLetterFamily = "plompwissel-letters";
+const kLetterFont = `bold 18px ${kLetterFamily}`;
 const kLetterAscent = 16;
+const kLetterFace = "/*@LETTERS@*/";
 // { boardWidth, boardHeight, cellHeight, paint }: the start position, with
 // paint[look] for each look the browser may ask for: its primitives, or the
 // name of a look that has the same.
@@ -108,13 +113,19 @@ const boardCanvas = (() => {
     const kinds = ["keydown", "mousedown", "mouseup", "pointerdown", "pointerup", "pointermove", "click"];
     for (const kind of kinds) addEventListener(kind, keep, true);
 
-    // The letters are drawn on a canvas, which does not wait for a web font.
-    const ready = document.fonts.load(kLetterFont).then(() => {
+    // The letters are drawn on a canvas, which does not wait for a web font:
+    // the first frame is painted at once when the letters' face is there
+    // already, so that it is in the page's first picture, or else as soon
+    // as the face has come.
+    function paintFirstFrame() {
         fit();
         paint(firstFrame());
         started = true;
         performance.mark("board-painted");
-    });
+    }
+    const face = new FontFace(kLetterFamily, Uint8Array.from(atob(kLetterFace), (c) => c.charCodeAt(0)), { weight: "bold" });
+    document.fonts.add(face);
+    const ready = face.status === "loaded" ? Promise.resolve(paintFirstFrame()) : face.load().then(paintFirstFrame);
 
     return {
         ready,

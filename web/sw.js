@@ -2,7 +2,7 @@
 // kept at install, and served from there first. A new version of the page
 // comes with a new cache name and replaces the old cache.
 const kCache = "plompwissel-@VERSION@";
-const kFiles = ["./", "index.html", "manifest.webmanifest", "icon-192.png", "icon-512.png", "icon-maskable-512.png"];
+const kFiles = ["./", "index.html", "engine.js", "manifest.webmanifest", "icon-192.png", "icon-512.png", "icon-maskable-512.png"];
 
 self.addEventListener("install", (event) => {
     event.waitUntil(caches.open(kCache).then((cache) => cache.addAll(kFiles)).then(() => self.skipWaiting()));

@@ -1,0 +1,17 @@
+// What the first frame does without comes once that frame is shown: the
+// text's own faces and the game's WebAssembly from engine.js beside the
+// page, then the page's front end (app.js), kept as inert text until then.
+// A hidden page shows no frames, and starts at once.
+(() => {
+    function start() {
+        const engine = Object.assign(document.createElement("script"), { src: "engine.js" });
+        engine.addEventListener("load", () => {
+            const app = document.getElementById("app");
+            app.remove();
+            document.body.append(Object.assign(document.createElement("script"), { type: "module", textContent: app.textContent }));
+        });
+        document.head.append(engine);
+    }
+    if (document.hidden) start();
+    else requestAnimationFrame(() => setTimeout(start));
+})();
