@@ -8,8 +8,10 @@
 #   - input event to the repainted board for a move, a take-back, "go" at
 #     N = 10 and a replay step; goal: under 16 ms each
 #   - and, when the page is built: its size, navigation to its first painted
-#     board against the desktop's and a bare canvas page's, the N = 10 search
-#     in WebAssembly, and Lighthouse's mobile audit of it served over http
+#     board against the desktop's and a bare canvas page's (and to the first
+#     compositor frame that shows it, median of five rounds of alternating
+#     loads; goal: ratio <= 1.15), the N = 10 search in WebAssembly, and
+#     Lighthouse's mobile audit of it served over http
 # Usage: bench/measure.sh [BUILD_DIR] [RUNS]   (after ./scripts/test)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -62,6 +64,9 @@ if [ -f "$root/build/web/index.html" ]; then
     bare_page=$(awk '$2 == "navigation_to_board_ms" {gsub(/\)/, "", $NF); print $NF}' <<<"$web")
     echo "  ratio to the desktop's exec to first frame $(ratio "$pm" "$af") (goal <= 1.0)," \
         "to the bare canvas page $(ratio "$pm" "$bare_page") (goal <= 1.2)"
+    echo "  navigation to the first compositor frame that shows the board, against a bare page painting the same canvas:"
+    (cd "$root/bench/web" && node first_board.mjs "$root/build/web/index.html" 11 5) | sed 's/^page /  /; s/^/  /'
+
     wasm=$(awk '$2 == "solve_all_10_us" {print $3}' <<<"$web")
     native=$("$build/bench/bench_solve" --benchmark_filter='BM_SolveAll/10$' --benchmark_repetitions=5 \
         --benchmark_report_aggregates_only=true --benchmark_time_unit=us 2>/dev/null |

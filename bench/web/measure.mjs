@@ -4,8 +4,7 @@
 //   node measure.mjs PAGE [RUNS]
 import { mkdtempSync, statSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { join } from "node:path";
-import { resolve } from "node:path";
+import { dirname, join, resolve } from "node:path";
 import puppeteer from "puppeteer-core";
 
 const page = resolve(process.argv[2]);
@@ -39,7 +38,10 @@ const pageMs = await timeToBoard(page);
 const search = [];
 for (let i = 0; i < 5; ++i) search.push(await tab.evaluate(() => window.plompwissel.benchSolveAll(10, 20)));
 await browser.close();
-// The page is the one file it loads: fonts, style and WebAssembly are inside.
-console.log(`page bytes ${statSync(page).size}`);
+// What the page loads: itself, with the style, the form and its first frame,
+// and engine.js beside it, with the text's faces and the WebAssembly.
+const engineFile = join(dirname(page), "engine.js");
+console.log(`page bytes ${statSync(page).size + statSync(engineFile).size} ` +
+    `(index.html ${statSync(page).size}, engine.js ${statSync(engineFile).size})`);
 console.log(`page navigation_to_board_ms ${pageMs.toFixed(1)} (a bare page with a canvas: ${bareMs.toFixed(1)})`);
 console.log(`page solve_all_10_us ${(median(search) / 1000).toFixed(0)}`);
