@@ -140,8 +140,6 @@ public:
     // The cell whose sensitive area holds the surface point, or 0: for the
     // mouse, each cell answers on 14 x 24 pixels (x remainders 4..17, y 4..27).
     static Cell CellAt(int x, int y);
-    // The cell a finger's point falls in, or 0: all of its pixels answer.
-    Cell CellUnderFinger(int x, int y) const;
 
     // The caption that names the action button's work in a mode.
     static const char* CaptionFor(Mode mode);
@@ -149,6 +147,8 @@ public:
 private:
     friend struct GameTestAccess; // tests that set up states play cannot reach
 
+    // The cell a finger's point falls in, or 0: all of its pixels answer.
+    Cell CellUnderFinger(int x, int y) const;
     Update Hover(Cell c);
     Update TakeBack();
     Update Analyse();

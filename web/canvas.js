@@ -13,9 +13,9 @@ const kLetterFamily = "plompwissel-letters";
 const kLetterFont = `bold 18px ${kLetterFamily}`;
 const kLetterAscent = 16;
 const kLetterFace = "/*@LETTERS@*/";
-// { boardWidth, boardHeight, cellHeight, paint }: the start position, with
-// paint[look] for each look the browser may ask for: its primitives, or the
-// name of a look that has the same.
+// { boardWidth, boardHeight, cellWidth, cellHeight, paint }: the start
+// position, with paint[look] for each look the browser may ask for: its
+// primitives, or the name of a look that has the same.
 const kFirstFrame = /*@FIRST_FRAME@*/null;
 
 const boardCanvas = (() => {

@@ -3,11 +3,12 @@
 // it, fills the viewport as far as its width or height allows, up or down,
 // keeping its shape (held upright, the shape of its upright arrangement);
 // with a mouse it keeps its own size and only shrinks when the viewport is
-// smaller. Browser zoom works either way: it makes the
-// viewport smaller in CSS pixels.
+// smaller. Browser zoom works either way: it makes the viewport smaller in
+// CSS pixels.
 (() => {
     const root = document.documentElement;
     const coarse = matchMedia("(pointer: coarse)");
+    let arranged = ""; // the board's band the last fit found: none but upright
     function fit() {
         const form = document.getElementById("Form1");
         const help = document.getElementById("helpBtn");
@@ -34,7 +35,6 @@
             window.dispatchEvent(new Event("formzoom"));
         }
     }
-    let arranged = "";
     fit();
     addEventListener("resize", fit);
     coarse.addEventListener("change", fit);

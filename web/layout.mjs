@@ -138,7 +138,7 @@ for (const c of controls) {
         html.push(`<button id="${c.name}" class="button" tabindex="${tab(c)}"${title(c)}>${escape(c.caption)}</button>`);
     }
 }
-// The help, the same text as the desktop's.
+// The help, the same text as the desktop's, and what only a finger needs.
 const help = `<h1 id="helpTitle">${escape(form.helpTitle)}</h1>\n${form.helpHtml}\n` +
     `<div class="touch-only">${form.helpTouchHtml}</div>\n` +
     `<p>plompwissel ${escape(form.version)}. Copyright 2026 the plompwissel authors. Licentie: MIT.</p>\n`;
