@@ -18,17 +18,7 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export XDG_DATA_HOME=$scratch/data XDG_CACHE_HOME=$scratch/cache XDG_RUNTIME_DIR=$scratch/run
 mkdir -p "$XDG_DATA_HOME/orca" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
-cat >"$XDG_DATA_HOME/orca/orca-customizations.py" <<'PY'
-# Every line of the debug log is written at once, so that it survives the end.
-import orca.debug
-if orca.debug.debugFile:
-    orca.debug.debugFile.reconfigure(line_buffering=True)
-# No sound card here: speech-dispatcher would block on the first utterance.
-# What Orca says is in the debug log all the same.
-import speechd
-for _name in ("speak", "char", "key", "sound_icon", "cancel", "stop"):
-    setattr(speechd.SSIPClient, _name, lambda self, *args, **kwargs: None)
-PY
+cp "$(dirname "$0")/../../support/orca-customizations.py" "$XDG_DATA_HOME/orca/"
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately & pids+=($!)
 openbox >/dev/null 2>&1 & pids+=($!) # a window manager, so that the window is active
