@@ -56,15 +56,13 @@ std::string Game::spokenRow() const
     return spoken;
 }
 
-std::string Game::cursorReport() const
+std::string Game::cellReport(Cell a) const
 {
-    if (cursorCell_ == 0)
-        return {};
-    const std::string where = "cel " + std::to_string(cursorCell_) + ": ";
-    const std::uint8_t code = puzzle_.board[cursorCell_];
+    const std::string where = "cel " + std::to_string(a) + ": ";
+    const std::uint8_t code = puzzle_.board[a];
     if (code == Empty)
         return where + "leeg";
-    return where + CellLetter(code) + (canMove(cursorCell_) ? ", kan springen" : ", kan niet springen");
+    return where + CellLetter(code) + (canMove(a) ? ", kan springen" : ", kan niet springen");
 }
 
 Cell Game::CellAt(int x, int y)

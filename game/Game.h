@@ -114,9 +114,10 @@ public:
     // The row as a speech synthesizer should read it, cell by cell:
     // "X X X leeg Y Y Y".
     std::string spokenRow() const;
-    // What the cursor stands on: "cel 3: X, kan springen", "cel 4: leeg";
-    // empty before the first cursor key.
-    std::string cursorReport() const;
+    // What stands on cell a (1..2N+1): "cel 3: X, kan springen", "cel 4: leeg".
+    std::string cellReport(Cell a) const;
+    // What the cursor stands on; empty before the first cursor key.
+    std::string cursorReport() const { return cursorCell_ == 0 ? std::string() : cellReport(cursorCell_); }
 
     // What the player does. held: a mouse button or a modifier key is down.
     Update PointerMove(int x, int y, bool held);

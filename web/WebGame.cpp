@@ -96,11 +96,13 @@ public:
         answer.set("boardWidth", frogs::BoardWidth(game_.frogsPerKind()));
         const bool rowChanged = update.wholeBoard || !update.cells.empty();
         answer.set("spoken", rowChanged ? Text(game_.spokenRow()) : val::null());
+        answer.set("cells", rowChanged ? CellReports() : val::null());
         answer.set("message", update.message ? Text(*update.message) : val::null());
         answer.set("caption", update.caption ? Text(*update.caption) : val::null());
         answer.set("modeButton", update.mode ? Text(ModeButton(*update.mode)) : val::null());
         answer.set("frogs", update.frogsChanged ? val(game_.frogsPerKind()) : val::null());
         answer.set("cursorReport", update.cursorMoved ? Text(game_.cursorReport()) : val::null());
+        answer.set("cursorCell", game_.cursorCell());
         return answer;
     }
 
@@ -130,6 +132,14 @@ public:
     // Where the keyboard cursor's bar stands under the board, or null.
     val CursorBar() const { return game_.cursorCell() == 0 ? val::null() : Rect(layout::CursorBar(game_.cursorCell())); }
     std::string SpokenRow() const { return game_.spokenRow(); }
+    // What stands on each cell, from the first: "cel 1: X, kan niet springen", ...
+    val CellReports() const
+    {
+        val reports = val::array();
+        for (Cell a = 1; a <= CellsInRow(game_.frogsPerKind()); ++a)
+            reports.call<void>("push", Text(game_.cellReport(a)));
+        return reports;
+    }
     int BoardWidth() const { return frogs::BoardWidth(game_.frogsPerKind()); }
 
     // For the tests: everything the game knows, to compare with a game of their own.
@@ -316,6 +326,7 @@ EMSCRIPTEN_BINDINGS(plompwissel)
         .function("setLook", &WebGame::SetLook)
         .function("cursorBar", &WebGame::CursorBar)
         .function("spokenRow", &WebGame::SpokenRow)
+        .function("cellReports", &WebGame::CellReports)
         .function("boardWidth", &WebGame::BoardWidth)
         .function("inspect", &WebGame::Inspect);
     function("controls", &Controls);

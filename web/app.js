@@ -39,11 +39,17 @@ function show(answer) {
     if (answer.boardWidth !== boardCanvas.width) boardCanvas.fit(answer.boardWidth);
     paint(answer.paint);
     if (answer.spoken !== null) board.setAttribute("aria-label", `bord: ${answer.spoken}`);
+    if (answer.cells !== null) showCells(answer.cells);
     if (answer.message !== null) {
         $("msgLabel").textContent = answer.message;
         if (answer.message) announce(answer.message);
     }
-    if (answer.caption !== null) $("goBtn").textContent = answer.caption;
+    if (answer.caption !== null) {
+        $("goBtn").textContent = answer.caption;
+        // A screen reader names the focused button when the focus comes to
+        // it, not when its caption changes under the focus (Alt+A): say it.
+        if (document.activeElement === $("goBtn")) announce(answer.caption);
+    }
     if (answer.modeButton !== null)
         for (const button of document.querySelectorAll("[role=radio]"))
             button.setAttribute("aria-checked", String(button.id === answer.modeButton));
@@ -52,17 +58,55 @@ function show(answer) {
         $("kikkersUpDown").setAttribute("aria-valuenow", String(answer.frogs));
     }
     if (answer.cursorReport !== null) {
+        // On the board, a screen reader says the cell the cursor comes to;
+        // elsewhere (a smaller row moved it), or on the same cell again, the
+        // announcer says it.
+        const active = `cell${answer.cursorCell}`;
+        const moved = board.getAttribute("aria-activedescendant") !== active;
+        board.setAttribute("aria-activedescendant", active);
+        for (const option of board.children) option.setAttribute("aria-selected", String(option.id === active));
         showCursor();
-        announce(answer.cursorReport);
+        if (document.activeElement !== board || !moved) announce(answer.cursorReport);
     }
 }
 
-// Spoken by a screen reader whatever has the focus; the same text again is
-// spoken again.
+// What stands on each cell, one option of the board's list a cell.
+function showCells(reports) {
+    const options = board.children;
+    while (options.length > reports.length) options[options.length - 1].remove();
+    while (options.length < reports.length) {
+        const option = Object.assign(document.createElement("div"), { id: `cell${options.length + 1}` });
+        option.setAttribute("role", "option");
+        option.setAttribute("aria-selected", "false");
+        board.append(option);
+    }
+    reports.forEach((report, i) => { if (options[i].textContent !== report) options[i].textContent = report; });
+}
+
+// The page's one live region, spoken by a screen reader whatever has the
+// focus. What one action says is put in it at the next frame, all of it.
+// A screen reader takes the same text put in twice in a row for one event
+// told twice (Orca in Chromium does) and says it once: every other time the
+// text ends in a no-break space, which is not heard. The region is emptied
+// when the help opens and when the page is hidden, so that nothing is said
+// again when the page comes back.
+const announcer = $("announcer");
+let toSay = null, saidOdd = false;
 function announce(text) {
-    const announcer = $("announcer");
-    announcer.textContent = "";
-    requestAnimationFrame(() => { announcer.textContent = text; });
+    if (toSay === null) {
+        toSay = [];
+        requestAnimationFrame(() => {
+            saidOdd = !saidOdd;
+            const end = saidOdd ? "\u00a0" : "";
+            announcer.replaceChildren(...toSay.map((said) => Object.assign(document.createElement("p"), { textContent: said + end })));
+            toSay = null;
+        });
+    }
+    toSay.push(text);
+}
+function silence() {
+    toSay?.splice(0);
+    announcer.replaceChildren();
 }
 
 function showCursor() {
@@ -172,11 +216,32 @@ document.addEventListener("keydown", (event) => {
     }
     event.preventDefault();
     if (command === Command.PressFocused) document.activeElement.click();
-    else if (command === Command.Help) help.showModal();
+    else if (command === Command.Help) openHelp();
     else if (command === Command.CloseHelp) help.close();
     else show(answer); // Quit: a page has no window of its own to close
 });
-$("helpBtn").addEventListener("click", () => help.showModal());
+// The help, over the form; closed, the focus is back where it was. It is
+// opened as a plain dialog and the rest of the page made inert a frame
+// later, not as a modal one: a modal dialog takes the page away from the
+// accessibility tree before the focus comes to the dialog, and a screen
+// reader (Orca in Firefox) then finds itself inside the dialog already and
+// does not say its title.
+let focusBeforeHelp = null;
+const behindHelp = [formElement, $("helpBtn")];
+function openHelp() {
+    focusBeforeHelp = document.activeElement;
+    silence();
+    help.show();
+    $("helpClose").focus();
+    requestAnimationFrame(() => { for (const element of behindHelp) element.inert = help.open; });
+}
+help.addEventListener("close", () => {
+    for (const element of behindHelp) element.inert = false;
+    focusBeforeHelp?.focus();
+});
+$("helpBtn").addEventListener("click", openHelp);
+$("helpClose").addEventListener("click", () => help.close());
+document.addEventListener("visibilitychange", () => { if (document.hidden) silence(); });
 document.addEventListener("focusin", showFocus);
 document.addEventListener("focusout", () => requestAnimationFrame(showFocus));
 

@@ -105,6 +105,8 @@ const css = `/* Made from the game layer's layout table when the page is built. 
 
 // The markup, in the table's order (the order a screen reader reads in);
 // Tab follows the table's tab order.
+// The game as it starts: what the board shows and says before the engine runs.
+const start = new engine.Game();
 const escape = (text) => text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/"/g, "&quot;");
 const tab = (c) => (c.tabOrder > 0 ? c.tabOrder : -1);
 const title = (c) => (c.altKey ? ` title="${escape(c.caption)} (Alt+${c.altKey})"` : "");
@@ -116,10 +118,18 @@ const markup = {
         `aria-valuemin="1" aria-valuemax="10" aria-valuenow="${named.StaticText1.caption}">\n` +
         `  <button id="upArrow" class="arrow" tabindex="-1" aria-label="meer kikkers">&#9652;</button>\n` +
         `  <button id="downArrow" class="arrow" tabindex="-1" aria-label="minder kikkers">&#9662;</button>\n</div>`,
+    // A one-row list of cells whose active cell is the keyboard cursor: a
+    // screen reader hands the arrows to such a list and says each cell the
+    // cursor comes to. The cells are the canvas's fallback content, heard
+    // and never seen.
     PaintBox1: (c) =>
-        `<canvas id="${c.name}" tabindex="${tab(c)}" role="img" aria-roledescription="bord" aria-label="bord"></canvas>\n` +
-        `<div id="cursorBar" aria-hidden="true"></div>`,
-    msgLabel: (c) => `<div id="${c.name}" class="label" role="status">${escape(c.caption)}</div>`,
+        `<canvas id="${c.name}" tabindex="${tab(c)}" role="listbox" aria-orientation="horizontal" ` +
+        `aria-label="bord: ${escape(start.spokenRow())}">\n` +
+        start.cellReports().map((report, i) => `  <div id="cell${i + 1}" role="option" aria-selected="false">${escape(report)}</div>\n`).join("") +
+        `</canvas>\n<div id="cursorBar" aria-hidden="true"></div>`,
+    // Plain text: what the game says is spoken from the page's one live
+    // region, the announcer.
+    msgLabel: (c) => `<div id="${c.name}" class="label">${escape(c.caption)}</div>`,
 };
 const modeCommands = [engine.Command.ChooseTry, engine.Command.ChooseAnalyse, engine.Command.ChooseReplay];
 const modes = controls.filter((c) => modeCommands.includes(c.command));
@@ -144,7 +154,6 @@ const help = `<h1 id="helpTitle">${escape(form.helpTitle)}</h1>\n${form.helpHtml
     `<p>plompwissel ${escape(form.version)}. Copyright 2026 the plompwissel authors. Licentie: MIT.</p>\n`;
 // The first frame: the start position as the game layer paints it, in each
 // look; a look that paints it as an earlier one did names that one instead.
-const start = new engine.Game();
 const paint = {};
 for (const look of looks) {
     start.setLook(look.dark, look.more);

@@ -1,0 +1,230 @@
+#!/usr/bin/python3
+"""What Orca, Debian's screen reader, says while a blind player plays the page
+in a browser: the page opened in a fresh profile, Orca started before it, the
+game played with real input (xdotool) at a person's pace, and for each step
+exactly what Orca says, read from its debug log, where it writes every
+utterance as "SPEECH OUTPUT" before handing it to a speech server.
+Usage: orca_hears_the_page.py firefox|chromium PAGE   (orca_hears_the_page.sh
+gives it its display, buses and window manager)."""
+import os
+import pty
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+import pyatspi
+
+browser, page = sys.argv[1], os.path.realpath(sys.argv[2])
+scratch = tempfile.mkdtemp()
+log = os.path.join(scratch, "orca.log")
+started = []
+failures = []
+
+
+def check(condition, what):
+    print(("ok: " if condition else "FAIL: ") + what, flush=True)
+    if not condition:
+        failures.append(what)
+
+
+def wait(condition, seconds, what):
+    """Polls until the condition holds; a test that waits longer has failed."""
+    deadline = time.monotonic() + seconds
+    while not condition():
+        if time.monotonic() > deadline:
+            raise TimeoutError(what)
+        time.sleep(0.05)
+
+
+def utterances():
+    """Everything Orca has said so far, one text an utterance."""
+    try:
+        with open(log, encoding="utf-8", errors="replace") as f:
+            lines = f.read().splitlines()
+    except FileNotFoundError:
+        return []
+    said = []
+    for line in lines:
+        match = re.search(r"SPEECH OUTPUT: '(.*)'\s*(\{[^{}]*\})?\s*$", line)
+        if match:
+            said.append(match.group(1))
+    return said
+
+
+def heard(said):
+    """What a player hears of the page: not the names of the keys pressed
+    (Orca's key echo, which ends in a space) and not Orca's own mode."""
+    return [s for s in said if not s.endswith(" ") and s not in ("Focus mode", "Browse mode")]
+
+
+def quiet(seconds=1.0):
+    """Waits until Orca has said nothing new for a while: all a step makes it
+    say, a second copy of something included, has been said by then."""
+    count, since = len(utterances()), time.monotonic()
+    while time.monotonic() - since < seconds:
+        time.sleep(0.05)
+        now = len(utterances())
+        if now != count:
+            count, since = now, time.monotonic()
+
+
+def start(command, **options):
+    process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **options)
+    started.append(process)
+    return process
+
+
+def start_orca():
+    """Orca, on a terminal of its own (it wants one), once the accessibility
+    bus is there. Orca refuses to run beside another Orca of the same user."""
+    others = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True, text=True).stdout.split()
+    if others:
+        raise RuntimeError("another Orca of this user runs (%s), and Orca runs only once a user" % " ".join(others))
+    subprocess.run(["gdbus", "wait", "--session", "--timeout", "30", "org.a11y.Bus"], check=True)
+    os.makedirs(os.path.join(os.environ["XDG_DATA_HOME"], "orca"), exist_ok=True)
+    shutil.copy(os.path.join(os.path.dirname(__file__), "..", "..", "support", "orca-customizations.py"),
+                os.path.join(os.environ["XDG_DATA_HOME"], "orca"))
+    terminal, orca_side = pty.openpty()
+    started.append(subprocess.Popen(["orca", "--debug-file=" + log], stdin=orca_side, stdout=orca_side, stderr=orca_side))
+    os.close(orca_side)
+    # What Orca writes to its terminal goes nowhere.
+    threading.Thread(target=lambda: drain(terminal), daemon=True).start()
+    wait(lambda: os.path.exists(log) and "Startup complete" in open(log, errors="replace").read(), 60, "Orca's start")
+
+
+def drain(fd):
+    try:
+        while os.read(fd, 4096):
+            pass
+    except OSError:
+        pass
+
+
+def finish():
+    for process in reversed(started):
+        process.terminate()
+    for process in reversed(started):
+        try:
+            process.wait(10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+    if os.environ.get("PLOMP_ORCA_LOG"):  # to read Orca's reasons by hand
+        subprocess.run(["cp", log, os.environ["PLOMP_ORCA_LOG"]], check=False)
+    shutil.rmtree(scratch, ignore_errors=True)
+
+
+def open_browser():
+    profile = os.path.join(scratch, "profile")
+    if browser == "firefox":
+        os.makedirs(profile)
+        # No first-run pages, no updates, no "what's new": only the page.
+        with open(os.path.join(profile, "user.js"), "w") as f:
+            for pref in ('"browser.shell.checkDefaultBrowser", false',
+                         '"browser.startup.homepage_override.mstone", "ignore"',
+                         '"datareporting.policy.dataSubmissionEnabled", false',
+                         '"toolkit.telemetry.reportingpolicy.firstRun", false',
+                         '"browser.aboutwelcome.enabled", false'):
+                f.write("user_pref(%s);\n" % pref)
+        start(["firefox-esr", "--no-remote", "--profile", profile, "--new-window", "file://" + page])
+    else:
+        os.makedirs(os.path.join(profile, "Default"))
+        # Its translation prompt would be read out too.
+        with open(os.path.join(profile, "Default", "Preferences"), "w") as f:
+            f.write('{"translate":{"enabled":false}}')
+        flags = ["--user-data-dir=" + profile, "--no-first-run", "--disable-background-networking",
+                 "--disable-component-update", "--disable-sync", "--force-renderer-accessibility", "--disable-gpu"]
+        if os.getuid() == 0:
+            flags.append("--no-sandbox")
+        start(["chromium", *flags, "file://" + page])
+
+
+def find_board():
+    """The board as the accessibility bus has it: the list named "bord: ..."."""
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is None:
+            continue
+        found = pyatspi.findDescendant(app, lambda node: node is not None and node.getRole() == pyatspi.ROLE_LIST_BOX
+                                       and (node.name or "").startswith("bord"))
+        if found is not None:
+            return found
+    return None
+
+
+def keys(*names):
+    subprocess.run(["xdotool", "key", "--delay", "100", *names], check=True)
+
+
+def click_cell(a):
+    """Onto cell a of the board and a click there, pressed and let go at once."""
+    board = find_board()
+    extents = board.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    cells = len(re.findall(r"\S+", board.name.split(":", 1)[1]))
+    x = extents.x + int((a - 0.5) * extents.width / cells)
+    y = extents.y + extents.height // 2
+    subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
+
+
+def step(what, action, expected, unexpected=()):
+    """Does what a person does and checks what Orca says to it: exactly the
+    texts expected, in order, or, with unexpected, none of those."""
+    before = len(utterances())
+    action()
+    try:
+        if expected:
+            wait(lambda: len(heard(utterances()[before:])) >= len(expected), 20, "no speech")
+    except TimeoutError:
+        pass
+    quiet()
+    said = utterances()[before:]
+    for text in said:
+        print("    said: %r" % text)
+    got = heard(said)
+    if unexpected:
+        check(not any(text in got for text in unexpected), "%s: none of %s in %s" % (what, list(unexpected), got))
+    else:
+        check(got == expected, "%s: %s (expected %s)" % (what, got, expected))
+
+
+try:
+    start_orca()
+    open_browser()
+    window = subprocess.run(["timeout", "60", "xdotool", "search", "--sync", "--name", "^plompwissel analyse"],
+                            capture_output=True, text=True, check=True).stdout.split()[0]
+    subprocess.run(["xdotool", "windowactivate", "--sync", window], check=True)
+    # The page starts with the focus on the number, once its game runs.
+    wait(lambda: any("spin button" in s for s in utterances()), 60, "the page's start")
+    quiet()
+    wait(lambda: find_board() is not None, 30, "the board on the bus")
+    check(find_board().name == "bord: X X X leeg Y Y Y", "the board is the list \"bord: X X X leeg Y Y Y\" (%r)" % find_board().name)
+
+    step("a click on the X beside the empty cell", lambda: click_cell(3), ["sprong 1"])
+    step("Alt+A with the focus on the number", lambda: keys("alt+a"), [])
+    step("Tab to clear", lambda: keys("Tab"), ["clear push button.", "clear (Alt+C)"])
+    step("Tab to go", lambda: keys("Tab"), ["go push button."])
+    step("Space on go", lambda: keys("space"), ["oplossing in 15 zetten"])
+    step("Alt+P under the focus", lambda: keys("alt+p"), ["terug"])
+    step("Alt+A under the focus", lambda: keys("alt+a"), ["go"])
+    step("Alt+A once more", lambda: keys("alt+a"), ["go"])
+    step("Alt+P", lambda: keys("alt+p"), ["terug"])
+    step("Alt+C", lambda: keys("alt+c"), [])
+    step("Tab to the board", lambda: keys("Tab"), ["bord: X X X leeg Y Y Y.", "List with 7 items."])
+    step("Right on the board", lambda: keys("Right"), ["cel 1: X, kan niet springen."])
+    step("Right again", lambda: keys("Right"), ["cel 2: X, kan springen."])
+    step("and again", lambda: keys("Right"), ["cel 3: X, kan springen."])
+    step("Space plays the frog", lambda: keys("space"), ["sprong 1"])
+    step("Left", lambda: keys("Left"), ["cel 2: X, kan springen."])
+    step("the help opens", lambda: keys("F1"), ["plompwissel: hulp dialog", "sluiten push button."])
+    step("Escape closes the help", lambda: keys("Escape"), [], unexpected=["sprong 1"])
+    step("a quick click", lambda: click_cell(2), ["sprong 2"])
+finally:
+    finish()
+
+if failures:
+    print("Orca on the page in %s: %d checks failed" % (browser, len(failures)))
+    sys.exit(1)
+print("Orca on the page in %s: every check passed" % browser)
