@@ -258,6 +258,93 @@ test("a random session keeps the page's canvas and a game of the test's own in s
         assert.equal(await text(page, "StaticText1"), String(expected.n));
         const checked = await page.$$eval("[role=radio]", (buttons) => buttons.filter((b) => b.getAttribute("aria-checked") === "true").map((b) => b.id));
         assert.deepEqual(checked, [expected.modeButton]);
+        // What a screen reader reads of the board: the row, each cell, the cursor's cell.
+        const heard = await page.$eval("#PaintBox1", (b) => ({
+            label: b.getAttribute("aria-label"), cells: [...b.children].map((o) => o.textContent),
+            active: b.getAttribute("aria-activedescendant"),
+            selected: [...b.children].filter((o) => o.getAttribute("aria-selected") === "true").map((o) => o.id),
+        }));
+        const cursor = expected.cursor === 0 ? [] : [`cell${expected.cursor}`];
+        assert.deepEqual(heard, { label: `bord: ${model.spokenRow()}`, cells: model.cellReports(), active: cursor[0] ?? null,
+                                  selected: cursor }, `the board as a screen reader reads it, ${trail}`);
     }
+    await page.close();
+});
+
+// What the page gives a screen reader, in Chromium's accessibility tree, and
+// what it says from its one live region. (Orca itself listens in
+// screen_reader/.)
+test("a screen reader hears the board as a list of cells and each message once", async () => {
+    const page = await openPage();
+    await page.evaluate(() => {
+        window.heard = [];
+        const announcer = document.getElementById("announcer");
+        new MutationObserver(() => { if (announcer.textContent) window.heard.push(announcer.textContent); })
+            .observe(announcer, { childList: true, subtree: true, characterData: true });
+    });
+    // What was put in the live region, raw, and as it is heard (a trailing
+    // no-break space is not).
+    const heardRaw = () => page.evaluate(() => window.heard.splice(0));
+    const heard = async () => (await heardRaw()).map((text) => text.trim());
+    const frame = () => page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve))));
+    const board = async () => page.accessibility.snapshot({ root: await page.$("#PaintBox1"), interestingOnly: false });
+    const model = new engine.Game();
+    const { Command } = engine;
+
+    assert.equal(await page.$$eval("[aria-live], [role=status], [role=log], [role=alert]", (all) => all.length), 1,
+                 "one live region");
+    let tree = await board();
+    assert.equal(tree.role, "listbox");
+    assert.equal(tree.name, "bord: X X X leeg Y Y Y");
+    assert.deepEqual(tree.children.map((c) => [c.role, c.name, c.selected]), model.cellReports().map((r) => ["option", r, undefined]));
+
+    // Tab to the board; the cursor's cells speak for themselves, as the list's active cell.
+    for (let i = 0; i < 3; ++i) await page.keyboard.press("Tab");
+    assert.equal(await page.evaluate(() => document.activeElement.id), "PaintBox1");
+    for (let i = 0; i < 3; ++i) {
+        await page.keyboard.press("ArrowRight");
+        model.perform(Command.CursorRight);
+    }
+    await frame();
+    tree = await board();
+    assert.deepEqual(tree.children.filter((c) => c.selected).map((c) => c.name), ["cel 3: X, kan springen"]);
+    assert.equal(await page.$eval("#PaintBox1", (b) => b.getAttribute("aria-activedescendant")), "cell3");
+    assert.deepEqual(await heard(), [], "nothing from the live region besides");
+
+    await page.keyboard.press("Space");
+    model.perform(Command.CursorActivate);
+    await frame();
+    assert.deepEqual(await heard(), ["sprong 1"]);
+    tree = await board();
+    assert.equal(tree.name, "bord: X X leeg X Y Y Y");
+    assert.deepEqual(tree.children.map((c) => c.name), model.cellReports());
+
+    // The action button's caption, changed under the focus, is said; the
+    // same text twice in a row differs for the screen reader, not to the ear.
+    await page.keyboard.down("Shift");
+    await page.keyboard.press("Tab");
+    await page.keyboard.up("Shift");
+    const raw = [];
+    for (const [keys, said] of [["Alt+A", "go"], ["Alt+A", "go"], ["Alt+P", "terug"]]) {
+        await pressChord(page, keys);
+        await frame();
+        const got = await heardRaw();
+        assert.deepEqual(got.map((t) => t.trim()), [said], keys);
+        raw.push(got[0]);
+    }
+    assert.notEqual(raw[0], raw[1], "\"go\" twice, told apart");
+
+    // The help empties the live region; closed, the focus is where it was
+    // and nothing is said again.
+    await page.keyboard.press("F1");
+    await frame();
+    assert.equal(await page.evaluate(() => document.getElementById("announcer").textContent), "");
+    assert.deepEqual(await page.evaluate(() => [document.activeElement.id, document.getElementById("Form1").inert]),
+                     ["helpClose", true]);
+    await page.keyboard.press("Escape");
+    await frame();
+    assert.deepEqual(await page.evaluate(() => [document.activeElement.id, document.getElementById("Form1").inert,
+                                                document.getElementById("help").open]), ["goBtn", false, false]);
+    assert.deepEqual(await heard(), []);
     await page.close();
 });

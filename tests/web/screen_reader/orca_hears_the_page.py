@@ -55,10 +55,11 @@ def utterances():
     return said
 
 
-def heard(said):
+def heard(said, modes=False):
     """What a player hears of the page: not the names of the keys pressed
-    (Orca's key echo, which ends in a space) and not Orca's own mode."""
-    return [s for s in said if not s.endswith(" ") and s not in ("Focus mode", "Browse mode")]
+    (Orca's key echo, which ends in a space), and Orca's own mode only when
+    asked for."""
+    return [s for s in said if not s.endswith(" ") and (modes or s not in ("Focus mode", "Browse mode"))]
 
 
 def quiet(seconds=1.0):
@@ -72,8 +73,10 @@ def quiet(seconds=1.0):
             count, since = now, time.monotonic()
 
 
-def start(command, **options):
-    process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, **options)
+def start(command):
+    """A program of the test's, its output kept in the scratch folder."""
+    with open(os.path.join(scratch, os.path.basename(command[0]) + ".log"), "w") as output:
+        process = subprocess.Popen(command, stdout=output, stderr=subprocess.STDOUT)
     started.append(process)
     return process
 
@@ -143,13 +146,25 @@ def open_browser():
         start(["chromium", *flags, "file://" + page])
 
 
+def find_window():
+    """The browser's window with the page, once it is there. A search fails
+    now and then while a starting browser makes and drops windows of its
+    own; the next one finds it."""
+    found = []
+    def search():
+        found[:] = subprocess.run(["xdotool", "search", "--name", "^plompwissel analyse"],
+                                  capture_output=True, text=True).stdout.split()
+        return found
+    wait(search, 60, "the browser's window")
+    return found[0]
+
+
 def find_board():
-    """The board as the accessibility bus has it: the list named "bord: ..."."""
+    """The board as the accessibility bus has it: the page's object named "bord: ..."."""
     for app in pyatspi.Registry.getDesktop(0):
         if app is None:
             continue
-        found = pyatspi.findDescendant(app, lambda node: node is not None and node.getRole() == pyatspi.ROLE_LIST_BOX
-                                       and (node.name or "").startswith("bord"))
+        found = pyatspi.findDescendant(app, lambda node: node is not None and (node.name or "").startswith("bord: "))
         if found is not None:
             return found
     return None
@@ -159,48 +174,47 @@ def keys(*names):
     subprocess.run(["xdotool", "key", "--delay", "100", *names], check=True)
 
 
-def click_cell(a):
-    """Onto cell a of the board and a click there, pressed and let go at once."""
-    board = find_board()
-    extents = board.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    cells = len(re.findall(r"\S+", board.name.split(":", 1)[1]))
+def click_cell(a, cells=7):
+    """Onto cell a of the board (of 7 cells: 3 frogs a kind) and a click
+    there, pressed and let go at once."""
+    extents = find_board().queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     x = extents.x + int((a - 0.5) * extents.width / cells)
     y = extents.y + extents.height // 2
     subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
 
 
-def step(what, action, expected, unexpected=()):
+def step(what, action, expected, besides=(), modes=False):
     """Does what a person does and checks what Orca says to it: exactly the
-    texts expected, in order, or, with unexpected, none of those."""
+    texts expected, in order, with none said twice; besides: what Orca may
+    say around them of its own (where the focus went, in its own words,
+    which differ between the browsers)."""
     before = len(utterances())
     action()
     try:
-        if expected:
-            wait(lambda: len(heard(utterances()[before:])) >= len(expected), 20, "no speech")
+        wait(lambda: len(heard(utterances()[before:], modes)) >= len(expected), 20, "no speech")
     except TimeoutError:
         pass
     quiet()
     said = utterances()[before:]
     for text in said:
         print("    said: %r" % text)
-    got = heard(said)
-    if unexpected:
-        check(not any(text in got for text in unexpected), "%s: none of %s in %s" % (what, list(unexpected), got))
-    else:
-        check(got == expected, "%s: %s (expected %s)" % (what, got, expected))
+    got = [text for text in heard(said, modes) if text not in besides]
+    check(got == expected, "%s: %s (expected %s)" % (what, got, expected))
 
 
 try:
     start_orca()
     open_browser()
-    window = subprocess.run(["timeout", "60", "xdotool", "search", "--sync", "--name", "^plompwissel analyse"],
-                            capture_output=True, text=True, check=True).stdout.split()[0]
+    window = find_window()
     subprocess.run(["xdotool", "windowactivate", "--sync", window], check=True)
     # The page starts with the focus on the number, once its game runs.
     wait(lambda: any("spin button" in s for s in utterances()), 60, "the page's start")
     quiet()
     wait(lambda: find_board() is not None, 30, "the board on the bus")
-    check(find_board().name == "bord: X X X leeg Y Y Y", "the board is the list \"bord: X X X leeg Y Y Y\" (%r)" % find_board().name)
+    board = find_board()
+    check((board.getRole(), board.name, board.childCount) == (pyatspi.ROLE_LIST_BOX, "bord: X X X leeg Y Y Y", 7),
+          "the board is the list \"bord: X X X leeg Y Y Y\" of 7 cells (%s %r of %d)"
+          % (board.getRoleName(), board.name, board.childCount))
 
     step("a click on the X beside the empty cell", lambda: click_cell(3), ["sprong 1"])
     step("Alt+A with the focus on the number", lambda: keys("alt+a"), [])
@@ -219,8 +233,24 @@ try:
     step("Space plays the frog", lambda: keys("space"), ["sprong 1"])
     step("Left", lambda: keys("Left"), ["cel 2: X, kan springen."])
     step("the help opens", lambda: keys("F1"), ["plompwissel: hulp dialog", "sluiten push button."])
-    step("Escape closes the help", lambda: keys("Escape"), [], unexpected=["sprong 1"])
+    # Back on the board, and nothing said before is said again.
+    step("Escape closes the help", lambda: keys("Escape"), ["cel 2: X, kan springen."],
+         besides=["bord: X X leeg X Y Y Y List with 7 items", "leaving main content."])
+    # Orca's own key for browse mode and back: the board plays in both as a list does.
+    step("Orca+A: browse mode", lambda: keys("Insert+a"), ["Browse mode"], modes=True)
+    step("Orca+A: focus mode", lambda: keys("Insert+a"), ["Focus mode"], modes=True)
+    step("Left in focus mode", lambda: keys("Left"), ["cel 1: X, kan springen."])
     step("a quick click", lambda: click_cell(2), ["sprong 2"])
+    step("the window hidden and shown again", lambda: (subprocess.run(["xdotool", "windowminimize", "--sync", window]),
+                                                       subprocess.run(["xdotool", "windowactivate", "--sync", window])), [],
+         besides=["cel 1: X, kan springen."])
+except Exception:
+    # What the browser said of itself, for a run that stopped half-way.
+    for name in ("firefox-esr.log", "chromium.log"):
+        path = os.path.join(scratch, name)
+        if os.path.exists(path):
+            print("--- the end of %s:\n%s" % (name, "".join(open(path, errors="replace").readlines()[-30:])))
+    raise
 finally:
     finish()
 
