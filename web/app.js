@@ -203,6 +203,10 @@ function focusNow() {
 }
 
 document.addEventListener("keydown", (event) => {
+    if (help.open && event.key === "Tab") {
+        event.preventDefault();
+        return;
+    }
     const letter = /^Key[A-Z]$/.test(event.code) ? event.code.slice(3) : "";
     const key = letter ? Key.Letter : keys[event.key];
     if (key === undefined) return;
@@ -220,25 +224,21 @@ document.addEventListener("keydown", (event) => {
     else if (command === Command.CloseHelp) help.close();
     else show(answer); // Quit: a page has no window of its own to close
 });
-// The help, over the form; closed, the focus is back where it was. It is
-// opened as a plain dialog and the rest of the page made inert a frame
-// later, not as a modal one: a modal dialog takes the page away from the
-// accessibility tree before the focus comes to the dialog, and a screen
-// reader (Orca in Firefox) then finds itself inside the dialog already and
-// does not say its title.
+// The help, over the form; closed, the focus is back where it was. While
+// it is open, no click reaches the form (the style sees to that) and Tab
+// stays in it. The page stays in the accessibility tree all the while: a
+// modal dialog, or the page made inert, takes it away and brings it back,
+// and a screen reader loses its way in that (Orca in Firefox does not say
+// the dialog's title; in Chromium it leaves the board in browse mode once
+// the help closes).
 let focusBeforeHelp = null;
-const behindHelp = [formElement, $("helpBtn")];
 function openHelp() {
     focusBeforeHelp = document.activeElement;
     silence();
     help.show();
     $("helpClose").focus();
-    requestAnimationFrame(() => { for (const element of behindHelp) element.inert = help.open; });
 }
-help.addEventListener("close", () => {
-    for (const element of behindHelp) element.inert = false;
-    focusBeforeHelp?.focus();
-});
+help.addEventListener("close", () => focusBeforeHelp?.focus());
 $("helpBtn").addEventListener("click", openHelp);
 $("helpClose").addEventListener("click", () => help.close());
 document.addEventListener("visibilitychange", () => { if (document.hidden) silence(); });

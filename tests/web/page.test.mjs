@@ -334,17 +334,17 @@ test("a screen reader hears the board as a list of cells and each message once",
     }
     assert.notEqual(raw[0], raw[1], "\"go\" twice, told apart");
 
-    // The help empties the live region; closed, the focus is where it was
-    // and nothing is said again.
+    // The help empties the live region and keeps the focus to itself; closed, the focus is where it was and nothing is said again.
     await page.keyboard.press("F1");
     await frame();
     assert.equal(await page.evaluate(() => document.getElementById("announcer").textContent), "");
-    assert.deepEqual(await page.evaluate(() => [document.activeElement.id, document.getElementById("Form1").inert]),
+    await page.keyboard.press("Tab");
+    assert.deepEqual(await page.evaluate(() => [document.activeElement.id, document.getElementById("help").open]),
                      ["helpClose", true]);
     await page.keyboard.press("Escape");
     await frame();
-    assert.deepEqual(await page.evaluate(() => [document.activeElement.id, document.getElementById("Form1").inert,
-                                                document.getElementById("help").open]), ["goBtn", false, false]);
+    assert.deepEqual(await page.evaluate(() => [document.activeElement.id, document.getElementById("help").open]),
+                     ["goBtn", false]);
     assert.deepEqual(await heard(), []);
     await page.close();
 });

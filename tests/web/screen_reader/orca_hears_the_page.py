@@ -232,9 +232,11 @@ try:
     step("and again", lambda: keys("Right"), ["cel 3: X, kan springen."])
     step("Space plays the frog", lambda: keys("space"), ["sprong 1"])
     step("Left", lambda: keys("Left"), ["cel 2: X, kan springen."])
-    step("the help opens", lambda: keys("F1"), ["plompwissel: hulp dialog", "sluiten push button."])
-    # Back on the board, and nothing said before is said again.
-    step("Escape closes the help", lambda: keys("Escape"), ["cel 2: X, kan springen."],
+    # In the help Orca reads in browse mode; back on the board, in focus
+    # mode again, nothing said before is said again.
+    step("the help opens", lambda: keys("F1"), ["plompwissel: hulp dialog", "sluiten push button.", "Browse mode"],
+         modes=True)
+    step("Escape closes the help", lambda: keys("Escape"), ["cel 2: X, kan springen.", "Focus mode"], modes=True,
          besides=["bord: X X leeg X Y Y Y List with 7 items", "leaving main content."])
     # Orca's own key for browse mode and back: the board plays in both as a list does.
     step("Orca+A: browse mode", lambda: keys("Insert+a"), ["Browse mode"], modes=True)
