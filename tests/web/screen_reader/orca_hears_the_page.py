@@ -216,36 +216,39 @@ try:
           "the board is the list \"bord: X X X leeg Y Y Y\" of 7 cells (%s %r of %d)"
           % (board.getRoleName(), board.name, board.childCount))
 
-    step("a click on the X beside the empty cell", lambda: click_cell(3), ["sprong 1"])
-    step("Alt+A with the focus on the number", lambda: keys("alt+a"), [])
-    step("Tab to clear", lambda: keys("Tab"), ["clear push button.", "clear (Alt+C)"])
-    step("Tab to go", lambda: keys("Tab"), ["go push button."])
-    step("Space on go", lambda: keys("space"), ["oplossing in 15 zetten"])
-    step("Alt+P under the focus", lambda: keys("alt+p"), ["terug"])
-    step("Alt+A under the focus", lambda: keys("alt+a"), ["go"])
-    step("Alt+A once more", lambda: keys("alt+a"), ["go"])
-    step("Alt+P", lambda: keys("alt+p"), ["terug"])
-    step("Alt+C", lambda: keys("alt+c"), [])
-    step("Tab to the board", lambda: keys("Tab"), ["bord: X X X leeg Y Y Y.", "List with 7 items."])
-    step("Right on the board", lambda: keys("Right"), ["cel 1: X, kan niet springen."])
-    step("Right again", lambda: keys("Right"), ["cel 2: X, kan springen."])
-    step("and again", lambda: keys("Right"), ["cel 3: X, kan springen."])
-    step("Space plays the frog", lambda: keys("space"), ["sprong 1"])
-    step("Left", lambda: keys("Left"), ["cel 2: X, kan springen."])
-    # In the help Orca reads in browse mode; back on the board, in focus
-    # mode again, nothing said before is said again.
-    step("the help opens", lambda: keys("F1"), ["plompwissel: hulp dialog", "sluiten push button.", "Browse mode"],
-         modes=True)
-    step("Escape closes the help", lambda: keys("Escape"), ["cel 2: X, kan springen.", "Focus mode"], modes=True,
-         besides=["bord: X X leeg X Y Y Y List with 7 items", "leaving main content."])
-    # Orca's own key for browse mode and back: the board plays in both as a list does.
-    step("Orca+A: browse mode", lambda: keys("Insert+a"), ["Browse mode"], modes=True)
-    step("Orca+A: focus mode", lambda: keys("Insert+a"), ["Focus mode"], modes=True)
-    step("Left in focus mode", lambda: keys("Left"), ["cel 1: X, kan springen."])
-    step("a quick click", lambda: click_cell(2), ["sprong 2"])
-    step("the window hidden and shown again", lambda: (subprocess.run(["xdotool", "windowminimize", "--sync", window]),
-                                                       subprocess.run(["xdotool", "windowactivate", "--sync", window])), [],
-         besides=["cel 1: X, kan springen."])
+    hide_and_show = lambda: (subprocess.run(["xdotool", "windowminimize", "--sync", window], check=True),
+                             subprocess.run(["xdotool", "windowactivate", "--sync", window], check=True))
+    # What a player does (keys to press, or an action), what Orca says to it.
+    for what, action, expected, *options in [
+        ("a click on the X beside the empty cell", lambda: click_cell(3), ["sprong 1"]),
+        ("Alt+A with the focus on the number", "alt+a", []),
+        ("Tab to clear", "Tab", ["clear push button.", "clear (Alt+C)"]),
+        ("Tab to go", "Tab", ["go push button."]),
+        ("Space on go", "space", ["oplossing in 15 zetten"]),
+        ("Alt+P under the focus", "alt+p", ["terug"]),
+        ("Alt+A under the focus", "alt+a", ["go"]),
+        ("Alt+A once more", "alt+a", ["go"]),
+        ("Alt+P", "alt+p", ["terug"]),
+        ("Alt+C", "alt+c", []),
+        ("Tab to the board", "Tab", ["bord: X X X leeg Y Y Y.", "List with 7 items."]),
+        ("Right on the board", "Right", ["cel 1: X, kan niet springen."]),
+        ("Right again", "Right", ["cel 2: X, kan springen."]),
+        ("and again", "Right", ["cel 3: X, kan springen."]),
+        ("Space plays the frog", "space", ["sprong 1"]),
+        ("Left", "Left", ["cel 2: X, kan springen."]),
+        # In the help Orca reads in browse mode; back on the board, in
+        # focus mode again, nothing said before is said again.
+        ("the help opens", "F1", ["plompwissel: hulp dialog", "sluiten push button.", "Browse mode"], {"modes": True}),
+        ("Escape closes the help", "Escape", ["cel 2: X, kan springen.", "Focus mode"],
+         {"modes": True, "besides": ["bord: X X leeg X Y Y Y List with 7 items", "leaving main content."]}),
+        # Orca's own key for browse mode and back: the board plays in both as a list does.
+        ("Orca+A: browse mode", "Insert+a", ["Browse mode"], {"modes": True}),
+        ("Orca+A: focus mode", "Insert+a", ["Focus mode"], {"modes": True}),
+        ("Left in focus mode", "Left", ["cel 1: X, kan springen."]),
+        ("a quick click", lambda: click_cell(2), ["sprong 2"]),
+        ("the window hidden and shown again", hide_and_show, [], {"besides": ["cel 1: X, kan springen."]}),
+    ]:
+        step(what, (lambda: keys(action)) if isinstance(action, str) else action, expected, **(options[0] if options else {}))
 except Exception:
     # What the browser said of itself, for a run that stopped half-way.
     for name in ("firefox-esr.log", "chromium.log"):
