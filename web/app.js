@@ -85,9 +85,9 @@ function showCells(reports) {
 
 // The page's one live region, spoken by a screen reader whatever has the
 // focus. What one action says is put in it at the next frame, all of it.
-// A screen reader takes the same text put in twice in a row for one event
-// told twice (Orca in Chromium does) and says it once: every other time the
-// text ends in a no-break space, which is not heard. The region is emptied
+// A screen reader may take the same text, put in twice in a row, for one
+// event reported twice and say it once (Orca in Chromium does): every other
+// time the text ends in a no-break space, which is not heard. The region is emptied
 // when the help opens and when the page is hidden, so that nothing is said
 // again when the page comes back.
 const announcer = $("announcer");
