@@ -1,7 +1,9 @@
 // The board's pixels, once for every front end: the game's state and an
 // Update become a short list of drawing primitives in the order they are to
 // be drawn. A front end carries each one out on its surface (QPainter, a
-// canvas) and has no geometry of its own. No Qt here.
+// canvas) and places no cell, frame or letter of its own. The focus ring
+// round the board and the keyboard cursor's bar under it are not the
+// painter's: each front end draws them from Layout.h. No Qt here.
 #pragma once
 
 #include "Game.h"

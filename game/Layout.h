@@ -129,13 +129,15 @@ inline constexpr Control kControls[] = {
 };
 // clang-format on
 
-// The control of that name; every name the front ends ask for is in the table.
+// The control of that name. A name not in the table is a compile error where
+// the call is evaluated as a constant; at run time (the window makes its
+// controls by name) it throws, and the window's tests make every control.
 constexpr const Control& Named(std::string_view name)
 {
     for (const Control& control : kControls)
         if (control.name == name)
             return control;
-    throw "no control of that name"; // in a constant expression: a compile error
+    throw "no control of that name";
 }
 
 // The number's arrows, stacked in the up-down's rectangle, in client-area
