@@ -66,6 +66,27 @@ namespace frogs {
 
 enum class Mode { Try, Analyse, Replay };
 
+// The command that chooses a mode.
+constexpr Command ChooseCommand(Mode mode)
+{
+    switch (mode) {
+    case Mode::Try: return Command::ChooseTry;
+    case Mode::Analyse: return Command::ChooseAnalyse;
+    case Mode::Replay: return Command::ChooseReplay;
+    }
+    return Command::ChooseTry;
+}
+
+// The layout table's control that chooses a mode, and so shows it chosen.
+constexpr const Control& ModeControl(Mode mode)
+{
+    for (const Control& control : layout::kControls)
+        if (control.command == ChooseCommand(mode))
+            return control;
+    throw "no control chooses that mode";
+}
+static_assert(ModeControl(Mode::Try).name == "playBtn" && ModeControl(Mode::Replay).name == "replayBtn");
+
 // What one routine changed, for the front end to show, in this order.
 struct Update {
     // The surface takes the width for the current N and is drawn completely:

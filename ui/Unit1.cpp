@@ -231,12 +231,7 @@ void TForm1::ShowChanges(const frogs::Update& changes)
 
 SpeedButton* TForm1::ModeButton(frogs::Mode mode) const
 {
-    switch (mode) {
-    case frogs::Mode::Try: return playBtn;
-    case frogs::Mode::Analyse: return analyseBtn;
-    case frogs::Mode::Replay: return replayBtn;
-    }
-    return playBtn;
+    return findChild<SpeedButton*>(ToQString(frogs::ModeControl(mode).name));
 }
 
 void TForm1::SetMessage(const QString& text)

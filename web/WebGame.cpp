@@ -75,15 +75,7 @@ Modifiers ToModifiers(const val& held)
     return {held["shift"].as<bool>(), held["ctrl"].as<bool>(), held["alt"].as<bool>(), held["meta"].as<bool>()};
 }
 
-const char* ModeButton(Mode mode)
-{
-    switch (mode) {
-    case Mode::Try: return "playBtn";
-    case Mode::Analyse: return "analyseBtn";
-    case Mode::Replay: return "replayBtn";
-    }
-    return "playBtn";
-}
+val ModeButton(Mode mode) { return Text(ModeControl(mode).name); }
 
 // A game and what the page shows of it.
 class WebGame {
@@ -99,7 +91,7 @@ public:
         answer.set("cells", rowChanged ? CellReports() : val::null());
         answer.set("message", update.message ? Text(*update.message) : val::null());
         answer.set("caption", update.caption ? Text(*update.caption) : val::null());
-        answer.set("modeButton", update.mode ? Text(ModeButton(*update.mode)) : val::null());
+        answer.set("modeButton", update.mode ? ModeButton(*update.mode) : val::null());
         answer.set("frogs", update.frogsChanged ? val(game_.frogsPerKind()) : val::null());
         answer.set("cursorReport", update.cursorMoved ? Text(game_.cursorReport()) : val::null());
         answer.set("cursorCell", game_.cursorCell());
@@ -238,6 +230,11 @@ val Form()
     form.set("helpHtml", std::string(kHelpHtml));
     form.set("helpTouchHtml", std::string(kHelpTouchHtml));
     form.set("upright", Upright());
+    // The controls that choose the modes, in the modes' order.
+    val modes = val::array();
+    for (const Mode mode : {Mode::Try, Mode::Analyse, Mode::Replay})
+        modes.call<void>("push", ModeButton(mode));
+    form.set("modeButtons", modes);
     return form;
 }
 

@@ -131,8 +131,7 @@ const markup = {
     // region, the announcer.
     msgLabel: (c) => `<div id="${c.name}" class="label">${escape(c.caption)}</div>`,
 };
-const modeCommands = [engine.Command.ChooseTry, engine.Command.ChooseAnalyse, engine.Command.ChooseReplay];
-const modes = controls.filter((c) => modeCommands.includes(c.command));
+const modes = form.modeButtons.map((name) => named[name]);
 const html = [];
 for (const c of controls) {
     if (modes.includes(c)) {
