@@ -44,6 +44,8 @@ std::vector<Primitive> PaintChanges(const Game& game, const Update& update)
 
 TColor Ink(const Primitive& primitive, const Look& look)
 {
+    if (primitive.colour == clHighlight)
+        return HighlightColour(look);
     const TColor colour = Resolve(primitive.colour, look.palette);
     if (primitive.kind == Primitive::Kind::Letter)
         return Readable(colour, {primitive.background}, kLetterContrast);

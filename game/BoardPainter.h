@@ -2,8 +2,9 @@
 // Update become a short list of drawing primitives in the order they are to
 // be drawn. A front end carries each one out on its surface (QPainter, a
 // canvas) and places no cell, frame or letter of its own. The focus ring
-// round the board and the keyboard cursor's bar under it are not the
-// painter's: each front end draws them from Layout.h. No Qt here.
+// round the board and the keyboard cursor's bar under it are drawn on the
+// form, not on the board: Face.h makes them of the same primitives. No Qt
+// here.
 #pragma once
 
 #include "Game.h"
@@ -16,8 +17,13 @@ namespace frogs {
 inline constexpr TColor kCellColor = 0xF0FFFF;      // pale yellow, also the surface fill
 inline constexpr TColor kFrameColor = 0x0000C0;     // dark red frame round the surface
 inline constexpr TColor kHighlightColor = 0x0080FF; // orange frame on a frog that can move
-// The letters fill a cell's height: a 20-pixel character cell, bold.
-inline constexpr FontSpec kLetterFont{20, true, clWindowText};
+// The letters fill a cell's height: Liberation Sans Bold (Arial's metrics:
+// ascent 1854 and descent 434 of 2048 units to the em) at an 18-pixel em
+// has a 20-pixel character cell, 16 pixels of it above the baseline.
+inline constexpr FontSpec kLetterFont{-18, true, clWindowText};
+inline constexpr int kLetterCellHeight = 20;
+inline constexpr int kLetterAscent = 16;
+static_assert(18 * (1854 + 434) / 2048 == kLetterCellHeight && 18 * 1854 / 2048 == kLetterAscent);
 
 // Rectangles are left, top, right, bottom in surface pixels, right and
 // bottom excluded.
@@ -28,7 +34,8 @@ struct Primitive {
         Letter, // `letter` in kLetterFont and colour, its advance centred on
                 // the rectangle (left edge (left + right) / 2 - advance / 2,
                 // rounded toward zero) and its character cell centred in the
-                // rectangle's height ((top + bottom - cell height) / 2)
+                // rectangle's height (top edge (top + bottom - kLetterCellHeight)
+                // / 2, baseline kLetterAscent below it)
     };
     Kind kind;
     int left, top, right, bottom;

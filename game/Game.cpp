@@ -196,7 +196,7 @@ Update Game::SetFrogs(int n)
     const Cell last = static_cast<Cell>(CellsInRow(n));
     if (cursorCell_ > last) {
         cursorCell_ = last;
-        update.cursorMoved = true;
+        update.cursorMoved = update.cursorToNewCell = true;
     }
     return update;
 }
@@ -271,6 +271,7 @@ Update Game::MoveCursor(int step)
     const Cell next = static_cast<Cell>(std::clamp(cursorCell_ + step, 1, last));
     Update update = PointerMove(CellCentreX(next), kCellCentreY, false);
     update.cursorMoved = true;
+    update.cursorToNewCell = next != cursorCell_;
     cursorCell_ = next;
     return update;
 }

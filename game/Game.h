@@ -107,6 +107,8 @@ struct Update {
     // The player moved the keyboard cursor, or a smaller row moved it: its
     // place is shown and reported, also when it stood at the row's end.
     bool cursorMoved = false;
+    // And it stands on another cell than before.
+    bool cursorToNewCell = false;
 
     bool empty() const
     {

@@ -25,11 +25,9 @@ inline constexpr TColor clNavy = 0x800000;
 inline constexpr TColor clGreen = 0x008000;
 inline constexpr TColor clRed = 0x0000FF;
 
-
-// Every text is drawn in Liberation Sans, which has Arial's metrics. A
-// negative height is the character height in pixels without internal
-// leading (the em size); a positive one is the character cell height,
-// ascent plus descent.
+// Every text is drawn in Liberation Sans, which has Arial's metrics. The
+// height is the em size in pixels (the character height without internal
+// leading), written negative as a Windows font's height is.
 struct FontSpec {
     int height = -11;
     bool bold = false;

@@ -180,12 +180,13 @@ TColor Readable(TColor colour, std::initializer_list<TColor> backgrounds, double
     return reads(white) ? white : black;
 }
 
-TColor CaptionColour(TColor wanted, const Look& look)
+TColor CaptionColour(TColor wanted, const Look& look, ButtonShading shading)
 {
     const TColor face = look.palette.face, colour = Resolve(wanted, look.palette);
     if (look.moreContrast)
-        return Readable(colour, {Darker(face, 112), face, Lighter(face, 150)}, kMoreCaptionContrast);
-    return Readable(colour, {face, Lighter(face, 150)}, kCaptionContrast);
+        return Readable(colour, {Darker(face, shading.darker), face, Lighter(face, shading.lighter)},
+                        kMoreCaptionContrast);
+    return Readable(colour, {face, Lighter(face, shading.lighter)}, kCaptionContrast);
 }
 
 TColor HighlightColour(const Look& look)

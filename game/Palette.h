@@ -63,11 +63,18 @@ TColor Darker(TColor colour, int percent);
 // unreadable changes its colour.
 TColor Readable(TColor colour, std::initializer_list<TColor> backgrounds, double ratio);
 
-// A caption's colour on the look's face. A push button's face is drawn as a
-// gradient well lighter than the palette's button colour on a dark palette,
-// up to about 150 % of it; asked for more contrast, a caption also reads on
-// a button held down or checked, whose face is drawn up to 12 % darker.
-TColor CaptionColour(TColor wanted, const Look& look);
+// How a front end shades its push buttons' faces from the look's button
+// colour: a gradient up to `lighter` percent of it (Lighter), and held down
+// or checked down to `darker` percent (Darker). 100: flat.
+struct ButtonShading {
+    int lighter = 100;
+    int darker = 100;
+};
+
+// A caption's colour on the look's face and on its buttons as the front end
+// shades them; asked for more contrast, a caption also reads on a button
+// held down or checked.
+TColor CaptionColour(TColor wanted, const Look& look, ButtonShading shading);
 
 // The focus ring's and the keyboard cursor's colour on the face.
 TColor HighlightColour(const Look& look);

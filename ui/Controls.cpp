@@ -20,7 +20,7 @@ void ColourCaption(QWidget* control)
     const auto color = control->property(kCaptionColour).value<TColor>();
     const auto role = static_cast<QPalette::ColorRole>(control->property(kCaptionRole).toInt());
     QPalette palette = control->palette();
-    palette.setColor(role, ToQColor(frogs::CaptionColour(color, DesktopLook())));
+    palette.setColor(role, ToQColor(frogs::CaptionColour(color, DesktopLook(), kFusionShading)));
     control->setPalette(palette);
 }
 
@@ -69,16 +69,30 @@ UpDown::UpDown(QWidget* parent, const frogs::Control& control, StaticText* assoc
     PlaceAt(this, control);
     for (const auto& [arrow, at] : {std::pair{up_, frogs::layout::UpArrow()}, std::pair{down_, frogs::layout::DownArrow()}})
         arrow->setGeometry(at.left - control.bounds.left, at.top - control.bounds.top, at.width, at.height);
-    for (QToolButton* arrow : {up_, down_}) {
-        arrow->setFocusPolicy(Qt::NoFocus);
-        arrow->setAutoRepeat(true);
-        arrow->setAutoRepeatDelay(frogs::kRepeatDelayMs);
-        arrow->setAutoRepeatInterval(frogs::kRepeatIntervalMs);
-    }
     up_->setArrowType(Qt::UpArrow);
     down_->setArrowType(Qt::DownArrow);
-    connect(up_, &QToolButton::clicked, this, [this] { emit stepped(+1); });
-    connect(down_, &QToolButton::clicked, this, [this] { emit stepped(-1); });
+    repeatTimer_.setSingleShot(true);
+    connect(&repeatTimer_, &QTimer::timeout, this, [this] {
+        const frogs::ArrowRepeat::Tick tick = repeat_.Ticked();
+        if (tick.step)
+            emit stepped(heldStep_);
+        if (tick.nextMs > 0)
+            repeatTimer_.start(tick.nextMs);
+    });
+    for (const auto& [arrow, step] : {std::pair{up_, +1}, std::pair{down_, -1}}) {
+        arrow->setFocusPolicy(Qt::NoFocus);
+        connect(arrow, &QToolButton::pressed, this, [this, step = step] {
+            heldStep_ = step;
+            repeatTimer_.start(repeat_.Press());
+        });
+        connect(arrow, &QToolButton::released, this, [this] {
+            repeatTimer_.stop();
+            repeat_.Cancel();
+        });
+        // Let go over the arrow, or clicked by the keyboard or an assistive
+        // technology: the last step.
+        connect(arrow, &QToolButton::clicked, this, [this, step = step] { emit stepped(step); });
+    }
 }
 
 void UpDown::SetPosition(int position)

@@ -3,9 +3,11 @@
 // of taking the focus. Each class adds only what Qt lacks.
 #pragma once
 
+#include "Face.h"
 #include "Graphics.h"
 
 #include <QLabel>
+#include <QTimer>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -26,8 +28,8 @@ public:
 };
 
 // Two arrow buttons beside a number that the window shows in the associated
-// static text. The arrows ask for a step, again and again while one is held;
-// the window decides whether the number changes.
+// static text. The arrows ask for a step, again and again while one is held
+// (the game's ArrowRepeat); the window decides whether the number changes.
 class UpDown : public QWidget {
     Q_OBJECT
 
@@ -51,6 +53,10 @@ private:
     int position_ = 0;
     QToolButton* up_;
     QToolButton* down_;
+    // The arrow held down, and the step it repeats.
+    frogs::ArrowRepeat repeat_;
+    QTimer repeatTimer_;
+    int heldStep_ = 0;
 };
 
 // A toggle button in an exclusive group: clicking the one that is up puts

@@ -1,42 +1,15 @@
 #include "Graphics.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QPalette>
 
-#include <algorithm>
-#include <array>
+#include <cstdlib>
 
 namespace ui {
 
 namespace {
 
 const QString kFace = QStringLiteral("Liberation Sans");
-constexpr int kMaxCellHeight = 200;
-
-// The largest pixel size whose ascent plus descent is at most cellHeight.
-// Liberation Sans at 18 px has a 20 px cell, as Arial has. Every size tried
-// loads a font engine, which costs start-up time, so the search starts just
-// above the em size that faces of Arial's proportions have (0.9 of the cell).
-int PixelSizeForCellHeight(int cellHeight, bool bold)
-{
-    // Found once per height and weight; 0: not yet.
-    static std::array<int, 2 * kMaxCellHeight + 2> known{};
-    cellHeight = std::clamp(cellHeight, 1, kMaxCellHeight);
-    int& cached = known[cellHeight * 2 + (bold ? 1 : 0)];
-    if (cached != 0)
-        return cached;
-    int size = std::min(cellHeight, cellHeight * 9 / 10 + 1);
-    for (; size > 1; --size) {
-        QFont font(kFace);
-        font.setPixelSize(size);
-        font.setBold(bold);
-        if (QFontMetrics(font).height() <= cellHeight)
-            break;
-    }
-    cached = size;
-    return size;
-}
 
 } // namespace
 
@@ -62,7 +35,7 @@ QFont ToQFont(const FontSpec& wanted)
 {
     QFont font(kFace);
     font.setBold(wanted.bold);
-    font.setPixelSize(wanted.height < 0 ? -wanted.height : PixelSizeForCellHeight(wanted.height, wanted.bold));
+    font.setPixelSize(std::abs(wanted.height));
     return font;
 }
 

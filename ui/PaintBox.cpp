@@ -9,70 +9,50 @@
 
 namespace ui {
 
-// --- Canvas ---------------------------------------------------------------
+using frogs::Primitive;
 
-void Canvas::SetBrushColor(TColor color)
+namespace {
+
+QRect Area(const Primitive& p) { return QRect(QPoint(p.left, p.top), QPoint(p.right - 1, p.bottom - 1)); }
+
+// Where a primitive may leave pixels: glyphs may reach a little beyond their advance.
+QRect Reach(const Primitive& p) { return p.kind == Primitive::Kind::Letter ? Area(p).adjusted(-2, 0, 2, 0) : Area(p); }
+
+} // namespace
+
+void Paint(QPainter& painter, const std::vector<Primitive>& primitives, const frogs::Look& look)
 {
-    brush_.color = color;
-    brush_.clear = false;
-}
-
-void Canvas::SetBrushClear() { brush_.clear = true; }
-
-void Canvas::FillRect(int left, int top, int right, int bottom)
-{
-    const QRect area(QPoint(left, top), QPoint(right - 1, bottom - 1));
-    if (brush_.clear || area.isEmpty())
-        return;
-    QPainter painter(&surface_.Target());
-    painter.fillRect(area, ToQColor(brush_.color));
-    surface_.Drawn(area);
-}
-
-void Canvas::Rectangle(int left, int top, int right, int bottom)
-{
-    const QRect area(QPoint(left, top), QPoint(right - 1, bottom - 1));
-    if (area.isEmpty())
-        return;
-    QPainter painter(&surface_.Target());
-    if (!brush_.clear)
-        painter.fillRect(area, ToQColor(brush_.color));
-    // The outline is a band pen.width pixels wide along the inside of the
-    // rectangle, drawn as four fills so that no pixel depends on how a
-    // stroke is rasterised.
-    const int w = std::min({pen.width, area.width(), area.height()});
-    if (w > 0) {
-        const QColor color = ToQColor(pen.color);
-        painter.fillRect(QRect(area.left(), area.top(), area.width(), w), color);
-        painter.fillRect(QRect(area.left(), area.bottom() - w + 1, area.width(), w), color);
-        painter.fillRect(QRect(area.left(), area.top(), w, area.height()), color);
-        painter.fillRect(QRect(area.right() - w + 1, area.top(), w, area.height()), color);
+    for (const Primitive& p : primitives) {
+        const QRect area = Area(p);
+        if (area.isEmpty())
+            continue;
+        const QColor colour = ToQColor(frogs::Ink(p, look));
+        switch (p.kind) {
+        case Primitive::Kind::Fill: painter.fillRect(area, colour); break;
+        case Primitive::Kind::Band: {
+            // Four fills, so that no pixel depends on how a stroke is rasterised.
+            const int w = std::min({p.width, area.width(), area.height()});
+            painter.fillRect(QRect(area.left(), area.top(), area.width(), w), colour);
+            painter.fillRect(QRect(area.left(), area.bottom() - w + 1, area.width(), w), colour);
+            painter.fillRect(QRect(area.left(), area.top(), w, area.height()), colour);
+            painter.fillRect(QRect(area.right() - w + 1, area.top(), w, area.height()), colour);
+            break;
+        }
+        case Primitive::Kind::Letter: {
+            const QFont font = ToQFont(frogs::kLetterFont);
+            const QString letter(QChar(p.letter));
+            const int x = (p.left + p.right) / 2 - QFontMetrics(font).horizontalAdvance(letter) / 2;
+            const int y = (p.top + p.bottom - frogs::kLetterCellHeight) / 2;
+            painter.setFont(font);
+            painter.setPen(colour);
+            painter.drawText(x, y + frogs::kLetterAscent, letter);
+            break;
+        }
+        }
     }
-    surface_.Drawn(area);
 }
 
-int Canvas::TextWidth(const QString& text) const { return QFontMetrics(ToQFont(font)).horizontalAdvance(text); }
-
-int Canvas::TextHeight(const QString&) const { return QFontMetrics(ToQFont(font)).height(); }
-
-void Canvas::TextOut(int x, int y, const QString& text)
-{
-    const QFont qfont = ToQFont(font);
-    const QFontMetrics metrics(qfont);
-    const QRect area(x, y, metrics.horizontalAdvance(text), metrics.height());
-    QPainter painter(&surface_.Target());
-    if (!brush_.clear)
-        painter.fillRect(area, ToQColor(brush_.color));
-    painter.setFont(qfont);
-    painter.setPen(ToQColor(font.color));
-    painter.drawText(x, y + metrics.ascent(), text);
-    // Glyphs may reach a little beyond their advance.
-    surface_.Drawn(area.adjusted(-2, 0, 2, 0));
-}
-
-// --- PaintBox -------------------------------------------------------------
-
-PaintBox::PaintBox(QWidget* parent, const frogs::Control& control) : QWidget(parent), canvas_(*this)
+PaintBox::PaintBox(QWidget* parent, const frogs::Control& control) : QWidget(parent)
 {
     setObjectName(ToQString(control.name));
     const Bounds b = control.bounds;
@@ -82,18 +62,23 @@ PaintBox::PaintBox(QWidget* parent, const frogs::Control& control) : QWidget(par
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void PaintBox::Draw(const std::vector<Primitive>& primitives)
+{
+    FitImage();
+    QPainter painter(&image_);
+    Paint(painter, primitives, DesktopLook());
+    if (painting_)
+        return; // one update for the whole surface, not one per primitive
+    for (const Primitive& p : primitives)
+        update(Reach(p));
+}
+
 void PaintBox::SetWidth(int width)
 {
     if (width == this->width())
         return;
     setFixedWidth(width);
     FitImage();
-}
-
-QImage& PaintBox::Target()
-{
-    FitImage();
-    return image_;
 }
 
 namespace {
@@ -118,7 +103,7 @@ void PaintBox::FitImage()
         return;
     QImage resized(pixels, QImage::Format_RGB32);
     resized.setDevicePixelRatio(ratio);
-    resized.fill(ToQColor(clBtnFace));
+    resized.fill(ToQColor(frogs::clBtnFace));
     if (!image_.isNull() && image_.devicePixelRatio() == ratio) {
         QPainter painter(&resized);
         painter.drawImage(0, 0, image_);
@@ -126,12 +111,6 @@ void PaintBox::FitImage()
         invalid_ = true; // a new pixel density: draw everything afresh
     }
     image_ = resized;
-}
-
-void PaintBox::Drawn(const QRect& area)
-{
-    if (!painting_)
-        update(area);
 }
 
 void PaintBox::PaintNow()
@@ -143,9 +122,7 @@ void PaintBox::PaintNow()
 void PaintBox::DrawAll()
 {
     invalid_ = false;
-    painting_ = true; // one update for the whole surface, not one per call
-    canvas_.font = font;
-    canvas_.SetBrushColor(color);
+    painting_ = true;
     emit paint();
     painting_ = false;
 }

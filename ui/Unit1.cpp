@@ -60,9 +60,9 @@ TForm1::TForm1()
     connect(replayBtn, &QToolButton::clicked, this, &TForm1::replayBtnClick);
     connect(clearBtn, &QPushButton::clicked, this, &TForm1::clearBtnClick);
     connect(goBtn, &QPushButton::clicked, this, &TForm1::goBtnClick);
-    connect(PaintBox1, &PaintBox::paint, this, &TForm1::PaintBox1Paint);
+    connect(PaintBox1, &PaintBox::paint, this, [this] { PaintBox1->Draw(frogs::PaintBoard(game_)); });
     connect(PaintBox1, &PaintBox::mouseMove, this, &TForm1::PaintBox1MouseMove);
-    connect(PaintBox1, &PaintBox::mouseDown, this, &TForm1::PaintBox1MouseDown);
+    connect(PaintBox1, &PaintBox::mouseDown, this, [this] { ShowChanges(game_.PointerDown()); });
     // The focus rings are drawn by the window, round the control.
     connect(qApp, &QApplication::focusChanged, this, qOverload<>(&QWidget::update));
 
@@ -162,10 +162,7 @@ bool TForm1::KeyPressed(QWidget* receiver, const QKeyEvent& event)
     const std::optional<frogs::KeyPress> press = ToKeyPress(event);
     if (!press)
         return false;
-    const frogs::Focus focus = receiver == kikkersUpDown ? frogs::Focus::Number
-                               : receiver == PaintBox1   ? frogs::Focus::Board
-                               : dynamic_cast<BitBtn*>(receiver) ? frogs::Focus::Button
-                                                                 : frogs::Focus::Elsewhere;
+    const frogs::Focus focus = frogs::FocusOn(receiver->objectName().toStdString());
     switch (const frogs::Command command = frogs::Interpret(*press, focus)) {
     case frogs::Command::None: return false;
     case frogs::Command::PressFocused: static_cast<BitBtn*>(receiver)->click(); break;
@@ -205,41 +202,26 @@ void TForm1::ShowAbout()
 
 void TForm1::ShowChanges(const frogs::Update& changes)
 {
-    if (changes.wholeBoard)
-        PaintBox1->SetWidth(frogs::BoardWidth(game_.frogsPerKind()));
-    Draw(frogs::PaintChanges(game_, changes));
-    if (changes.wholeBoard || !changes.cells.empty())
-        PaintBox1->setAccessibleDescription(QString::fromStdString(game_.spokenRow()));
-    if (changes.message)
-        SetMessage(QString::fromStdString(*changes.message));
-    if (changes.caption) {
-        goBtn->setText(QString::fromStdString(*changes.caption));
-        // A screen reader names the focused button when the focus comes to
-        // it, not when its caption changes under the focus (Alt+A): say it.
-        if (goBtn->hasFocus())
-            announcer->Announce(goBtn->text());
+    using Kind = frogs::ControlChange::Kind;
+    const std::string focused = focusWidget() ? focusWidget()->objectName().toStdString() : std::string();
+    for (const frogs::ControlChange& change : frogs::ControlChanges(game_, changes, {focused})) {
+        const QString text = QString::fromStdString(change.text);
+        switch (change.kind) {
+        case Kind::Width: PaintBox1->SetWidth(change.value); break;
+        case Kind::Text:
+            if (auto* label = findChild<QLabel*>(ToQString(change.control)))
+                label->setText(text);
+            else
+                findChild<QAbstractButton*>(ToQString(change.control))->setText(text);
+            break;
+        case Kind::Checked: findChild<SpeedButton*>(ToQString(change.control))->setChecked(true); break;
+        case Kind::Value: kikkersUpDown->SetPosition(change.value); break;
+        case Kind::Spoken: PaintBox1->setAccessibleDescription(text); break;
+        case Kind::Cursor: update(); break; // the cursor's bar under the board
+        case Kind::Announce: announcer->Announce(text); break;
+        }
     }
-    if (changes.mode)
-        ModeButton(*changes.mode)->setChecked(true);
-    if (changes.frogsChanged)
-        kikkersUpDown->SetPosition(game_.frogsPerKind());
-    if (changes.cursorMoved) {
-        update(); // the cursor's bar under the board
-        announcer->Announce(QString::fromStdString(game_.cursorReport()));
-    }
-}
-
-SpeedButton* TForm1::ModeButton(frogs::Mode mode) const
-{
-    return findChild<SpeedButton*>(ToQString(frogs::ModeControl(mode).name));
-}
-
-void TForm1::SetMessage(const QString& text)
-{
-    msgLabel->setText(text);
-    // Spoken whatever has the focus; an emptied line says nothing.
-    if (!text.isEmpty())
-        announcer->Announce(text);
+    PaintBox1->Draw(frogs::PaintChanges(game_, changes));
 }
 
 void TForm1::changeEvent(QEvent* event)
@@ -256,27 +238,13 @@ void TForm1::changeEvent(QEvent* event)
 void TForm1::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
-    // The focus is shown round the control, never on the board itself, so
-    // that it cannot hide the frame on a frog.
-    QRect ring;
-    if (kikkersUpDown->hasFocus())
-        ring = StaticText1->geometry().united(kikkersUpDown->geometry());
-    else if (PaintBox1->hasFocus())
-        ring = PaintBox1->geometry();
-    if (ring.isNull())
+    const QWidget* focused = focusWidget();
+    const std::vector<frogs::Primitive> marks =
+        frogs::FocusMarks(game_, focused && focused->hasFocus() ? focused->objectName().toStdString() : "");
+    if (marks.empty())
         return;
     QPainter painter(this);
-    const QColor color = palette().color(QPalette::Highlight);
-    // A band along the inside of the control's rectangle grown by the margin.
-    constexpr int margin = frogs::layout::kFocusRingMargin, width = frogs::layout::kFocusRingWidth;
-    const QRect outer = ring.adjusted(-margin, -margin, margin, margin);
-    painter.fillRect(outer.left(), outer.top(), outer.width(), width, color);
-    painter.fillRect(outer.left(), outer.bottom() - width + 1, outer.width(), width, color);
-    painter.fillRect(outer.left(), outer.top(), width, outer.height(), color);
-    painter.fillRect(outer.right() - width + 1, outer.top(), width, outer.height(), color);
-    if (PaintBox1->hasFocus() && game_.cursorCell() != 0) {
-        const Bounds bar = frogs::layout::CursorBar(game_.cursorCell());
-        const QPoint origin = PaintBox1->geometry().topLeft();
-        painter.fillRect(origin.x() + bar.left, origin.y() + bar.top, bar.width, bar.height, color);
-    }
+    Paint(painter, marks, DesktopLook());
 }
+
+void TForm1::PaintBox1MouseMove(ShiftState shift, int x, int y) { ShowChanges(game_.PointerMove(x, y, shift.held())); }

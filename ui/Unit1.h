@@ -7,6 +7,7 @@
 #include "Accessibility.h"
 #include "BoardPainter.h"
 #include "Controls.h"
+#include "Face.h"
 #include "Game.h"
 #include "PaintBox.h"
 
@@ -56,14 +57,7 @@ private:
     void ShowAbout();
     // Shows what the game changed.
     void ShowChanges(const frogs::Update& changes);
-    void SetMessage(const QString& text);
-    ui::SpeedButton* ModeButton(frogs::Mode mode) const;
-
-    // The board view (BoardView.cpp).
-    void PaintBox1Paint();
-    void Draw(const std::vector<frogs::Primitive>& primitives);
     void PaintBox1MouseMove(ui::ShiftState shift, int x, int y);
-    void PaintBox1MouseDown();
 
     // The commands (Commands.cpp).
     void playBtnClick();

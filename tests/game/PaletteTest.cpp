@@ -8,6 +8,8 @@ namespace frogs {
 namespace {
 
 constexpr TColor kWhite = 0xFFFFFF, kBlack = 0x000000;
+// A front end's buttons, shaded as the window's and the page's are.
+constexpr ButtonShading kShading{150, 112};
 
 TEST(Contrast, IsWcagsRatio)
 {
@@ -65,7 +67,7 @@ TEST(Readable, KeepsTheHueOfAColourItChanges)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const TColor got = CaptionColour(row.wanted, row.look);
+        const TColor got = CaptionColour(row.wanted, row.look, kShading);
         EXPECT_NE(got, row.wanted);
         EXPECT_NE(got, kBlack);
         EXPECT_NE(got, kWhite);
@@ -83,7 +85,7 @@ TEST(Look, LightChangesNoColourOfTheLayout)
 {
     const Look light;
     for (const Control& control : layout::kControls)
-        EXPECT_EQ(CaptionColour(control.font.color, light), Resolve(control.font.color, kLightPalette)) << control.name;
+        EXPECT_EQ(CaptionColour(control.font.color, light, kShading), Resolve(control.font.color, kLightPalette)) << control.name;
     EXPECT_EQ(HighlightColour(light), kLightPalette.highlight);
     Game game;
     game.PointerMove(CellCentreX(5), kCellCentreY, false);
@@ -104,11 +106,11 @@ TEST(Look, EveryLookReachesItsRatios)
             SCOPED_TRACE(testing::Message() << (palette == kDarkPalette ? "dark" : "light") << (more ? ", more" : ""));
             const double captions = more ? 4.5 : 3.0;
             for (const Control& control : layout::kControls) {
-                const TColor caption = CaptionColour(control.font.color, look);
+                const TColor caption = CaptionColour(control.font.color, look, kShading);
                 EXPECT_GE(Contrast(caption, palette.face), captions) << control.name;
-                EXPECT_GE(Contrast(caption, Lighter(palette.face, 150)), captions) << control.name;
+                EXPECT_GE(Contrast(caption, Lighter(palette.face, kShading.lighter)), captions) << control.name;
                 if (more) {
-                    EXPECT_GE(Contrast(caption, Darker(palette.face, 112)), captions) << control.name << " held down";
+                    EXPECT_GE(Contrast(caption, Darker(palette.face, kShading.darker)), captions) << control.name << " held down";
                 }
             }
             if (more) {

@@ -68,28 +68,29 @@ void TestBoardView::surfacePixels()
 
 void TestBoardView::fontsHonourTheirHeights_data()
 {
-    QTest::addColumn<QString>("name");
     QTest::addColumn<int>("height");
     QTest::addColumn<bool>("bold");
-    QTest::addColumn<int>("pixelSize");
     QTest::addColumn<int>("cellHeight");
-    // Negative: the em size in pixels. Positive: ascent plus descent.
-    QTest::newRow("window font -11") << "MS Sans Serif" << -11 << false << 11 << 12;
-    QTest::newRow("caption -13 bold") << "MS Sans Serif" << -13 << true << 13 << 15;
-    QTest::newRow("letters arial 20 bold") << "arial" << 20 << true << 18 << 20;
+    QTest::addColumn<int>("ascent");
+    // The em size in pixels; the face's cell and ascent at it.
+    QTest::newRow("window font -11") << -11 << false << 12 << 10;
+    QTest::newRow("caption -13 bold") << -13 << true << 15 << 12;
+    // The letters: what every front end draws them with.
+    QTest::newRow("letters -18 bold") << frogs::kLetterFont.height << frogs::kLetterFont.bold << frogs::kLetterCellHeight
+                                      << frogs::kLetterAscent;
 }
 
 void TestBoardView::fontsHonourTheirHeights()
 {
-    QFETCH(QString, name);
     QFETCH(int, height);
     QFETCH(bool, bold);
-    QFETCH(int, pixelSize);
     QFETCH(int, cellHeight);
+    QFETCH(int, ascent);
     const QFont font = ui::ToQFont(ui::FontSpec{height, bold});
     QCOMPARE(QFontInfo(font).family(), QStringLiteral("Liberation Sans"));
-    QCOMPARE(font.pixelSize(), pixelSize);
+    QCOMPARE(font.pixelSize(), -height);
     QCOMPARE(QFontMetrics(font).height(), cellHeight);
+    QCOMPARE(QFontMetrics(font).ascent(), ascent);
 }
 
 void TestBoardView::lettersAreCentredInTheirCells()

@@ -1,0 +1,107 @@
+// What a front end shows of the game, decided once for every face: from an
+// Update, which control of the layout table changes how and what a screen
+// reader is told; where the focus is, in the input rules' words; the focus
+// ring and the keyboard cursor's bar as drawing primitives; and the number's
+// arrow held down, as a small state machine the front end's timer drives.
+// A front end makes its toolkit's controls from the table, names its events
+// in the input vocabulary and carries these out. No toolkit here.
+//
+// The rules:
+// - The board takes its new width before anything is drawn on it.
+// - The board's spoken value is the row, cell by cell ("X X X leeg Y Y Y").
+// - A new message is announced whatever has the focus; an emptied line says
+//   nothing.
+// - The action button's new caption is announced when it changes under the
+//   focus (Alt+A with the focus on it): a screen reader names a button when
+//   the focus comes to it, not when its caption changes.
+// - Where the cursor stands is announced when the player moved it or a
+//   smaller row moved it. A face whose board reports its active cell by
+//   itself (the page's list of cells) leaves that to the board while the
+//   board has the focus and the cursor came to a new cell.
+// - The focus ring goes round the focused number (its text and its arrows
+//   together) or the board, never on the board itself, so that it cannot
+//   hide the frame on a frog; the cursor's bar shows only while the board
+//   has the focus.
+#pragma once
+
+#include "BoardPainter.h"
+#include "Game.h"
+#include "Input.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace frogs {
+
+struct ControlChange {
+    enum class Kind {
+        Width,    // the board's new width in pixels: value
+        Text,     // the control's text or caption
+        Checked,  // this mode control is down now, the others up
+        Value,    // the number's value (the up-down's, shown in StaticText1)
+        Spoken,   // what a screen reader reads as the control's value
+        Cursor,   // the keyboard cursor stands on cell value (0: none)
+        Announce, // said to the screen reader now; control: what it is about
+    };
+    Kind kind;
+    std::string_view control; // the layout table's name
+    std::string text;
+    int value = 0;
+
+    bool operator==(const ControlChange&) const = default;
+};
+
+// What the face knows of itself.
+struct Viewer {
+    std::string_view focused; // the focused control's name; empty: none of the table's
+    bool boardSpeaksCursor = false;
+};
+
+// What the update changes on the face's controls, in the order to carry
+// them out; the board's pixels are PaintChanges'.
+std::vector<ControlChange> ControlChanges(const Game& game, const Update& update, const Viewer& viewer);
+
+// The focus, as Interpret needs it, on the control of that name (empty or
+// not the table's: elsewhere).
+Focus FocusOn(std::string_view control);
+
+// The focus ring and the cursor's bar for the focused control, in
+// client-area pixels, in clHighlight; nothing when neither shows.
+std::vector<Primitive> FocusMarks(const Game& game, std::string_view focused);
+
+// One of the number's arrows held down: it steps after kRepeatDelayMs, then
+// every kRepeatIntervalMs, and once more when it is let go over the arrow;
+// a quick click is that last step alone. The front end starts its timer for
+// the delay each call answers and calls Tick when it runs out.
+class ArrowRepeat {
+public:
+    // The arrow is pressed: the delay until the first Tick.
+    int Press()
+    {
+        held_ = true;
+        return kRepeatDelayMs;
+    }
+    // The timer ran out: whether to step, and the delay until the next Tick
+    // (0: stop the timer).
+    struct Tick {
+        bool step;
+        int nextMs;
+    };
+    Tick Ticked() const { return held_ ? Tick{true, kRepeatIntervalMs} : Tick{false, 0}; }
+    // Let go: whether to step once more. Over: the pointer is on the arrow.
+    bool Release(bool over)
+    {
+        const bool step = held_ && over;
+        held_ = false;
+        return step;
+    }
+    // The press is taken away (the pointer left the window, a dialog came).
+    void Cancel() { held_ = false; }
+    bool held() const { return held_; }
+
+private:
+    bool held_ = false;
+};
+
+} // namespace frogs

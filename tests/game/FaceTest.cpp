@@ -1,0 +1,166 @@
+// What every face shows of an update: the controls that change, what a
+// screen reader is told, the focus marks and the number's held arrow.
+#include "Face.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace frogs {
+
+namespace {
+
+using Kind = ControlChange::Kind;
+
+} // namespace
+
+// For readable failures.
+void PrintTo(const ControlChange& change, std::ostream* out)
+{
+    *out << "{" << static_cast<int>(change.kind) << ", " << change.control << ", \"" << change.text << "\", "
+         << change.value << "}";
+}
+
+namespace {
+
+std::vector<std::string> Announced(const std::vector<ControlChange>& changes)
+{
+    std::vector<std::string> said;
+    for (const ControlChange& change : changes)
+        if (change.kind == Kind::Announce)
+            said.push_back(change.text);
+    return said;
+}
+
+// The game after the steps, and the update of the last one.
+Update Play(Game& game, std::initializer_list<Command> steps)
+{
+    Update last;
+    for (const Command command : steps)
+        last = game.Perform(command);
+    return last;
+}
+
+TEST(Face, TellsTheScreenReaderEachThingOnceWhereTheFocusIs)
+{
+    using C = Command;
+    const struct {
+        const char* name;
+        std::initializer_list<Command> steps;
+        std::string_view focused;
+        bool boardSpeaksCursor;
+        std::vector<std::string> said;
+    } cases[] = {
+        {"a new message, focus anywhere", {C::CursorRight, C::CursorRight, C::CursorRight, C::CursorActivate},
+         "clearBtn", false, {"sprong 1"}},
+        {"an emptied line says nothing", {C::CursorRight, C::CursorRight, C::CursorRight, C::CursorActivate, C::Clear},
+         "clearBtn", false, {}},
+        {"a new caption under the focus", {C::ChooseAnalyse}, "goBtn", false, {"go"}},
+        {"a new caption elsewhere is not said", {C::ChooseAnalyse}, "playBtn", false, {}},
+        {"the cursor, said by the face", {C::CursorRight}, "PaintBox1", false, {"cel 1: X, kan niet springen"}},
+        {"the cursor, said by the board itself", {C::CursorRight}, "PaintBox1", true, {}},
+        {"the cursor at the row's end, again", {C::CursorLeft, C::CursorLeft}, "PaintBox1", true,
+         {"cel 1: X, kan niet springen"}},
+        {"the cursor moved by a smaller row", {C::CursorRight, C::CursorRight, C::CursorRight, C::CursorRight,
+                                                C::CursorRight, C::CursorRight, C::CursorRight, C::FewerFrogs},
+         "kikkersUpDown", true, {"cel 5: Y, kan springen"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game game;
+        const Update update = Play(game, c.steps);
+        EXPECT_EQ(Announced(ControlChanges(game, update, {c.focused, c.boardSpeaksCursor})), c.said);
+    }
+}
+
+TEST(Face, ANewFrogCountWidensTheBoardFirstAndShowsTheNumber)
+{
+    Game game;
+    const std::vector<ControlChange> changes = ControlChanges(game, game.MoreFrogs(), {});
+    const std::vector<ControlChange> expected = {
+        {Kind::Width, "PaintBox1", {}, 180},
+        {Kind::Spoken, "PaintBox1", "X X X X leeg Y Y Y Y"},
+        {Kind::Value, "kikkersUpDown", {}, 4},
+    };
+    EXPECT_EQ(changes, expected);
+}
+
+TEST(Face, AModeShowsOnItsButtonAndTheActionsCaption)
+{
+    Game game;
+    const std::vector<ControlChange> changes = ControlChanges(game, game.ChooseMode(Mode::Replay), {});
+    const auto has = [&](const ControlChange& change) {
+        return std::find(changes.begin(), changes.end(), change) != changes.end();
+    };
+    EXPECT_TRUE(has({Kind::Text, "goBtn", "step"}));
+    EXPECT_TRUE(has({Kind::Checked, "replayBtn", {}}));
+    EXPECT_TRUE(ControlChanges(game, Update{}, {"goBtn"}).empty());
+}
+
+TEST(Face, TheFocusIsWhatTheInputRulesNeed)
+{
+    const std::pair<std::string_view, Focus> cases[] = {
+        {"kikkersUpDown", Focus::Number}, {"PaintBox1", Focus::Board}, {"clearBtn", Focus::Button},
+        {"goBtn", Focus::Button},         {"playBtn", Focus::Elsewhere}, {"", Focus::Elsewhere},
+        {"no such control", Focus::Elsewhere},
+    };
+    for (const auto& [control, focus] : cases)
+        EXPECT_EQ(FocusOn(control), focus) << control;
+}
+
+TEST(Face, TheFocusRingGoesRoundTheControlAndTheCursorBarUnderItsCell)
+{
+    Game game;
+    // The number: its text and its arrows, 3 pixels out, 2 wide.
+    EXPECT_EQ(FocusMarks(game, "kikkersUpDown"),
+              (std::vector<Primitive>{{Primitive::Kind::Band, 21, 45, 118, 76, clHighlight, 2}}));
+    EXPECT_TRUE(FocusMarks(game, "goBtn").empty());
+    EXPECT_TRUE(FocusMarks(game, "").empty());
+    // The board at N = 3 (140 pixels), before the first cursor key and on cell 2.
+    const Primitive ring{Primitive::Kind::Band, 21, 101, 167, 137, clHighlight, 2};
+    EXPECT_EQ(FocusMarks(game, "PaintBox1"), std::vector<Primitive>{ring});
+    game.CursorRight();
+    game.CursorRight();
+    EXPECT_EQ(FocusMarks(game, "PaintBox1"),
+              (std::vector<Primitive>{ring, {Primitive::Kind::Fill, 48, 138, 60, 141, clHighlight}}));
+    // A wider row widens the ring.
+    game.SetFrogs(10);
+    EXPECT_EQ(FocusMarks(game, "PaintBox1").front().right, 24 + 420 + 3);
+}
+
+TEST(Face, TheFocusMarksTakeTheLooksHighlight)
+{
+    const Primitive ring{Primitive::Kind::Band, 0, 0, 10, 10, clHighlight, 2};
+    for (const bool more : {false, true}) {
+        const Look look{kDarkPalette, more};
+        EXPECT_EQ(Ink(ring, look), HighlightColour(look)) << more;
+    }
+}
+
+TEST(ArrowRepeat, StepsAfterTheDelayThenEveryIntervalAndOnceMoreWhenLetGoOverIt)
+{
+    ArrowRepeat arrow;
+    // A quick click: the last step alone.
+    EXPECT_EQ(arrow.Press(), kRepeatDelayMs);
+    EXPECT_TRUE(arrow.Release(true));
+    EXPECT_FALSE(arrow.held());
+    // Held: a step per tick, at the interval; let go elsewhere: no last step.
+    arrow.Press();
+    for (int i = 0; i < 3; ++i) {
+        const ArrowRepeat::Tick tick = arrow.Ticked();
+        EXPECT_TRUE(tick.step);
+        EXPECT_EQ(tick.nextMs, kRepeatIntervalMs);
+    }
+    EXPECT_FALSE(arrow.Release(false));
+    // A tick that comes late, after the release, steps no more.
+    EXPECT_FALSE(arrow.Ticked().step);
+    EXPECT_EQ(arrow.Ticked().nextMs, 0);
+    // Taken away while held: nothing when it is let go.
+    arrow.Press();
+    arrow.Cancel();
+    EXPECT_FALSE(arrow.Release(true));
+}
+
+} // namespace
+
+} // namespace frogs
