@@ -3,7 +3,6 @@
 #include "OneLine.h"
 #include "Version.h"
 
-#include <cstdio>
 #include <string>
 
 namespace app {
@@ -25,22 +24,17 @@ bool IsHelp(const std::string& option) { return option == "--help" || option == 
 
 } // namespace
 
-int AnswerCommandLine(int argc, char* argv[])
+Answer AnswerCommandLine(const std::vector<std::string>& args)
 {
-    if (argc < 2)
-        return -1;
-    const std::string option = argv[1];
-    if (argc == 2 && IsHelp(option)) {
-        std::fputs(kUsage, stdout);
-        return 0;
-    }
-    if (argc == 2 && option == "--version") {
-        std::printf("plompwissel %s\nCopyright 2026 the plompwissel authors\nLicence: MIT\n", frogs::kVersion);
-        return 0;
-    }
-    const std::string wrong = IsHelp(option) || option == "--version" ? argv[2] : option;
-    std::fprintf(stderr, "plompwissel: unknown argument '%s'; try 'plompwissel --help'\n", Printable(wrong).c_str());
-    return 2;
+    if (args.empty())
+        return {};
+    const std::string& option = args[0];
+    if (args.size() == 1 && IsHelp(option))
+        return {0, kUsage, {}};
+    if (args.size() == 1 && option == "--version")
+        return {0, std::string("plompwissel ") + frogs::kVersion + "\nCopyright 2026 the plompwissel authors\nLicence: MIT\n", {}};
+    const std::string& wrong = IsHelp(option) || option == "--version" ? args[1] : option;
+    return {2, {}, "plompwissel: unknown argument '" + Printable(wrong) + "'; try 'plompwissel --help'\n"};
 }
 
 } // namespace app

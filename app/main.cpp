@@ -7,6 +7,7 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -26,8 +27,11 @@ bool HasDisplay()
 
 int main(int argc, char* argv[])
 {
-    if (const int status = app::AnswerCommandLine(argc, argv); status >= 0)
-        return status;
+    if (const app::Answer answer = app::AnswerCommandLine({argv + std::min(argc, 1), argv + argc}); answer.status >= 0) {
+        std::fputs(answer.out.c_str(), stdout);
+        std::fputs(answer.err.c_str(), stderr);
+        return answer.status;
+    }
     if (!HasDisplay()) {
         std::fprintf(stderr, "plompwissel: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset)\n");
         return 1;
