@@ -3,6 +3,7 @@
 // plain JavaScript object. The rules, the layout and the board's pixels stay
 // in the game layer; this file only translates.
 #include "BoardPainter.h"
+#include "Face.h"
 #include "Game.h"
 #include "Help.h"
 #include "Input.h"
@@ -25,6 +26,10 @@ namespace {
 // more contrast. The page's light scheme is the desktop's light palette,
 // its dark one a dark desktop's.
 Look LookFor(bool dark, bool more) { return {dark ? kDarkPalette : kLightPalette, more}; }
+
+// The page's buttons are shaded as the window's (style.css): a gradient up
+// to 150 % of the face, and 12 % darker held down or checked.
+constexpr ButtonShading kPageShading{150, 112};
 
 // "#rrggbb", written out by hand: printf would bring 6 KB more WebAssembly.
 std::string CssColour(TColor colour)
@@ -77,26 +82,45 @@ Modifiers ToModifiers(const val& held)
 
 val ModeButton(Mode mode) { return Text(ModeControl(mode).name); }
 
+const char* KindName(ControlChange::Kind kind)
+{
+    switch (kind) {
+    case ControlChange::Kind::Width: return "Width";
+    case ControlChange::Kind::Text: return "Text";
+    case ControlChange::Kind::Checked: return "Checked";
+    case ControlChange::Kind::Value: return "Value";
+    case ControlChange::Kind::Spoken: return "Spoken";
+    case ControlChange::Kind::Cursor: return "Cursor";
+    case ControlChange::Kind::Announce: return "Announce";
+    }
+    return "";
+}
+
 // A game and what the page shows of it.
 class WebGame {
 public:
-    // What an update changes on the page; null: that part stays.
+    // What an update changes on the page: { paint, changes }, each change
+    // { kind, control, text, value } in the order to carry them out.
     val Answer(const Update& update) const
     {
+        val changes = val::array();
+        // The page's board is a list of its cells, whose active cell speaks for itself.
+        for (const ControlChange& c : ControlChanges(game_, update, {focused_, true})) {
+            val change = val::object();
+            change.set("kind", KindName(c.kind));
+            change.set("control", Text(c.control));
+            change.set("text", c.text);
+            change.set("value", c.value);
+            changes.call<void>("push", change);
+        }
         val answer = val::object();
         answer.set("paint", Primitives(PaintChanges(game_, update), look_));
-        answer.set("boardWidth", frogs::BoardWidth(game_.frogsPerKind()));
-        const bool rowChanged = update.wholeBoard || !update.cells.empty();
-        answer.set("spoken", rowChanged ? Text(game_.spokenRow()) : val::null());
-        answer.set("cells", rowChanged ? CellReports() : val::null());
-        answer.set("message", update.message ? Text(*update.message) : val::null());
-        answer.set("caption", update.caption ? Text(*update.caption) : val::null());
-        answer.set("modeButton", update.mode ? ModeButton(*update.mode) : val::null());
-        answer.set("frogs", update.frogsChanged ? val(game_.frogsPerKind()) : val::null());
-        answer.set("cursorReport", update.cursorMoved ? Text(game_.cursorReport()) : val::null());
-        answer.set("cursorCell", game_.cursorCell());
+        answer.set("changes", changes);
         return answer;
     }
+
+    // The element that has the focus now, by its id.
+    void SetFocused(std::string id) { focused_ = std::move(id); }
 
     val Perform(Command command) { return Answer(game_.Perform(command)); }
     val PointerMove(int x, int y, val modifiers, bool anyButton)
@@ -106,12 +130,13 @@ public:
     val PointerDown() { return Answer(game_.PointerDown()); }
     val Tap(int x, int y) { return Answer(game_.Tap(x, y)); }
 
-    // A key: the command it means, and what the game's part of it changed.
-    val Key(val press, Focus focus)
+    // A key: the command it means where the focus is, and what the game's
+    // part of it changed.
+    val Key(val press, bool helpOpen)
     {
         const KeyPress keyPress{press["key"].as<frogs::Key>(), press["letter"].as<std::string>().c_str()[0],
                                 ToModifiers(press), press["repeat"].as<bool>()};
-        const Command command = Interpret(keyPress, focus);
+        const Command command = Interpret(keyPress, helpOpen ? Focus::Help : FocusOn(focused_));
         val result = Perform(command);
         result.set("command", command);
         return result;
@@ -154,6 +179,7 @@ public:
 private:
     Game game_;
     Look look_;
+    std::string focused_;
 };
 
 const char* KindName(ControlKind kind)
@@ -220,11 +246,11 @@ val Form()
     form.set("downArrow", Rect(layout::DownArrow()));
     form.set("focusRingMargin", layout::kFocusRingMargin);
     form.set("focusRingWidth", layout::kFocusRingWidth);
-    form.set("cellHeight", kLetterFont.height);
+    form.set("cellHeight", kLetterCellHeight);
+    form.set("letterEm", -kLetterFont.height);
+    form.set("letterAscent", kLetterAscent);
     form.set("boardHeight", kBoardHeight);
     form.set("cellWidth", kCellWidth);
-    form.set("repeatDelayMs", kRepeatDelayMs);
-    form.set("repeatIntervalMs", kRepeatIntervalMs);
     form.set("version", std::string(kVersion));
     form.set("helpTitle", std::string(kHelpTitle));
     form.set("helpHtml", std::string(kHelpHtml));
@@ -250,7 +276,7 @@ val LookColours(bool dark, bool more)
     colours.set("highlight", CssColour(HighlightColour(look)));
     val captions = val::object();
     for (const Control& c : layout::kControls)
-        captions.set(std::string(c.name), CssColour(CaptionColour(c.font.color, look)));
+        captions.set(std::string(c.name), CssColour(CaptionColour(c.font.color, look, kPageShading)));
     colours.set("captions", captions);
     return colours;
 }
@@ -319,6 +345,7 @@ EMSCRIPTEN_BINDINGS(plompwissel)
         .function("pointerDown", &WebGame::PointerDown)
         .function("tap", &WebGame::Tap)
         .function("key", &WebGame::Key)
+        .function("setFocused", &WebGame::SetFocused)
         .function("paintBoard", &WebGame::PaintBoard)
         .function("setLook", &WebGame::SetLook)
         .function("cursorBar", &WebGame::CursorBar)
@@ -326,6 +353,13 @@ EMSCRIPTEN_BINDINGS(plompwissel)
         .function("cellReports", &WebGame::CellReports)
         .function("boardWidth", &WebGame::BoardWidth)
         .function("inspect", &WebGame::Inspect);
+    value_object<ArrowRepeat::Tick>("ArrowTick").field("step", &ArrowRepeat::Tick::step).field("nextMs", &ArrowRepeat::Tick::nextMs);
+    class_<ArrowRepeat>("ArrowRepeat")
+        .constructor<>()
+        .function("press", &ArrowRepeat::Press)
+        .function("ticked", &ArrowRepeat::Ticked)
+        .function("release", &ArrowRepeat::Release)
+        .function("cancel", &ArrowRepeat::Cancel);
     function("controls", &Controls);
     function("form", &Form);
     function("look", &LookColours);

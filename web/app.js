@@ -16,7 +16,7 @@ performance.mark("engine-ready");
 // phone can answer a touch between them.
 await new Promise((resolve) => setTimeout(resolve));
 await boardCanvas.ready;
-const { Command, Key, Focus } = engine;
+const { Command, Key } = engine;
 const form = engine.form();
 const controls = engine.controls();
 const game = new engine.Game();
@@ -35,39 +35,32 @@ function repaint() {
 
 // --- What the game changed -------------------------------------------------------
 
-function show(answer) {
-    if (answer.boardWidth !== boardCanvas.width) boardCanvas.fit(answer.boardWidth);
-    paint(answer.paint);
-    if (answer.spoken !== null) board.setAttribute("aria-label", `bord: ${answer.spoken}`);
-    if (answer.cells !== null) showCells(answer.cells);
-    if (answer.message !== null) {
-        $("msgLabel").textContent = answer.message;
-        if (answer.message) announce(answer.message);
-    }
-    if (answer.caption !== null) {
-        $("goBtn").textContent = answer.caption;
-        // A screen reader names the focused button when the focus comes to
-        // it, not when its caption changes under the focus (Alt+A): say it.
-        if (document.activeElement === $("goBtn")) announce(answer.caption);
-    }
-    if (answer.modeButton !== null)
-        for (const button of document.querySelectorAll("[role=radio]"))
-            button.setAttribute("aria-checked", String(button.id === answer.modeButton));
-    if (answer.frogs !== null) {
-        $("StaticText1").textContent = String(answer.frogs);
-        $("kikkersUpDown").setAttribute("aria-valuenow", String(answer.frogs));
-    }
-    if (answer.cursorReport !== null) {
-        // On the board, a screen reader says the cell the cursor comes to;
-        // elsewhere (a smaller row moved it), or on the same cell again, the
-        // announcer says it.
-        const active = `cell${answer.cursorCell}`;
-        const moved = board.getAttribute("aria-activedescendant") !== active;
+const modeButtons = form.modeButtons.map($);
+const apply = {
+    Width: (c) => boardCanvas.fit(c.value),
+    Text: (c) => { $(c.control).textContent = c.text; },
+    Checked: (c) => { for (const b of modeButtons) b.setAttribute("aria-checked", String(b.id === c.control)); },
+    Value: (c) => {
+        $("StaticText1").textContent = String(c.value);
+        $(c.control).setAttribute("aria-valuenow", String(c.value));
+    },
+    Spoken: (c) => {
+        board.setAttribute("aria-label", `bord: ${c.text}`);
+        showCells(game.cellReports());
+    },
+    // The list's active cell is the cursor's.
+    Cursor: (c) => {
+        const active = `cell${c.value}`;
         board.setAttribute("aria-activedescendant", active);
         for (const option of board.children) option.setAttribute("aria-selected", String(option.id === active));
         showCursor();
-        if (document.activeElement !== board || !moved) announce(answer.cursorReport);
-    }
+    },
+    Announce: (c) => announce(c.text),
+};
+
+function show(answer) {
+    for (const change of answer.changes) apply[change.kind](change);
+    paint(answer.paint);
 }
 
 // What stands on each cell, one option of the board's list a cell.
@@ -123,6 +116,7 @@ function showCursor() {
 }
 
 function showFocus() {
+    game.setFocused(document.activeElement?.id ?? "");
     formElement.classList.toggle("focus-number", document.activeElement === $("kikkersUpDown"));
     formElement.classList.toggle("focus-board", document.activeElement === board);
     showCursor();
@@ -167,40 +161,38 @@ for (const control of controls) {
 // The number's arrows step when let go, and again and again while held.
 for (const [id, command] of [["upArrow", Command.MoreFrogs], ["downArrow", Command.FewerFrogs]]) {
     const arrow = $(id);
+    const repeat = new engine.ArrowRepeat();
     let timer = null;
-    const stop = () => { clearTimeout(timer); clearInterval(timer); timer = null; };
+    const wait = (ms) => {
+        clearTimeout(timer);
+        timer = ms > 0 ? setTimeout(tick, ms) : null;
+    };
+    const tick = () => {
+        const { step, nextMs } = repeat.ticked();
+        if (step) show(game.perform(command));
+        wait(nextMs);
+    };
     arrow.addEventListener("pointerdown", (event) => {
         if (event.button !== 0) return;
         if (event.isTrusted) arrow.setPointerCapture(event.pointerId); // not for input kept from the start
-        stop();
-        timer = setTimeout(() => {
-            show(game.perform(command));
-            timer = setInterval(() => show(game.perform(command)), form.repeatIntervalMs);
-        }, form.repeatDelayMs);
+        wait(repeat.press());
     });
     arrow.addEventListener("pointerup", (event) => {
-        if (timer === null) return;
-        stop();
+        wait(0);
         const r = arrow.getBoundingClientRect();
         const over = event.clientX >= r.left && event.clientX < r.right && event.clientY >= r.top && event.clientY < r.bottom;
-        if (over) show(game.perform(command));
+        if (repeat.release(over)) show(game.perform(command));
     });
-    arrow.addEventListener("pointercancel", stop);
+    arrow.addEventListener("pointercancel", () => {
+        wait(0);
+        repeat.cancel();
+    });
     // A click from the keyboard or an assistive technology, not a pointer.
     arrow.addEventListener("click", (event) => { if (event.detail === 0) show(game.perform(command)); });
 }
 
 const keys = { ArrowLeft: Key.Left, ArrowRight: Key.Right, ArrowUp: Key.Up, ArrowDown: Key.Down, " ": Key.Space,
                Enter: Key.Enter, Escape: Key.Escape, F1: Key.F1 };
-
-function focusNow() {
-    const focused = document.activeElement;
-    if (help.open) return Focus.Help;
-    if (focused === $("kikkersUpDown")) return Focus.Number;
-    if (focused === board) return Focus.Board;
-    if (focused?.classList.contains("button")) return Focus.Button;
-    return Focus.Elsewhere;
-}
 
 document.addEventListener("keydown", (event) => {
     if (help.open && event.key === "Tab") {
@@ -210,7 +202,7 @@ document.addEventListener("keydown", (event) => {
     const letter = /^Key[A-Z]$/.test(event.code) ? event.code.slice(3) : "";
     const key = letter ? Key.Letter : keys[event.key];
     if (key === undefined) return;
-    const answer = game.key({ key, letter, ...held(event), repeat: event.repeat }, focusNow());
+    const answer = game.key({ key, letter, ...held(event), repeat: event.repeat }, help.open);
     const command = answer.command;
     if (command === Command.None) {
         // The arrows are the game's keys wherever the focus is: they never

@@ -4,19 +4,17 @@
 // the board stands before the game's WebAssembly has started. The input
 // that arrives until then is kept, and handed to the game when it is ready.
 
-// The letters' face: Liberation Sans Bold with a 20-pixel character cell is
-// 18 pixels high, 16 of them above the baseline. The page carries it as a
-// face of the board's own, which a browser can take at once: the first
-// frame need not wait for the text's faces. (It is the text's bold face,
-// whole: a face cut down to X, Y and _ is hinted otherwise.)
-const kLetterFamily = "plompwissel-letters";
-const kLetterFont = `bold 18px ${kLetterFamily}`;
-const kLetterAscent = 16;
-const kLetterFace = "/*@LETTERS@*/";
-// { boardWidth, boardHeight, cellWidth, cellHeight, paint }: the start
-// position, with paint[look] for each look the browser may ask for: its
-// primitives, or the name of a look that has the same.
+// { boardWidth, boardHeight, cellWidth, cellHeight, letterEm, letterAscent,
+// paint }: the start position, with paint[look] for each look the browser
+// may ask for: its primitives, or the name of a look that has the same.
 const kFirstFrame = /*@FIRST_FRAME@*/null;
+// The letters' face, Liberation Sans Bold, at the game's em size. The page
+// carries it as a face of the board's own, which a browser can take at
+// once: the first frame need not wait for the text's faces. (It is the
+// text's bold face, whole: a face cut down to X, Y and _ is hinted otherwise.)
+const kLetterFamily = "plompwissel-letters";
+const kLetterFont = `bold ${kFirstFrame.letterEm}px ${kLetterFamily}`;
+const kLetterFace = "/*@LETTERS@*/";
 
 const boardCanvas = (() => {
     const board = document.getElementById("PaintBox1");
@@ -79,7 +77,7 @@ const boardCanvas = (() => {
             const advance = Math.round(canvas.measureText(p.letter).width);
             const left = Math.trunc((p.left + p.right) / 2) - Math.trunc(advance / 2);
             const top = Math.trunc((p.top + p.bottom - kFirstFrame.cellHeight) / 2);
-            canvas.fillText(p.letter, left, top + kLetterAscent);
+            canvas.fillText(p.letter, left, top + kFirstFrame.letterAscent);
         },
     };
 

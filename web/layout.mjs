@@ -160,5 +160,6 @@ for (const look of looks) {
     paint[look.name] = Object.keys(paint).find((name) => JSON.stringify(paint[name]) === primitives) ?? JSON.parse(primitives);
 }
 const frame = JSON.stringify({ boardWidth: start.boardWidth(), boardHeight: form.boardHeight, cellWidth: form.cellWidth,
-                               cellHeight: form.cellHeight, paint });
+                               cellHeight: form.cellHeight, letterEm: form.letterEm, letterAscent: form.letterAscent,
+                               paint });
 process.stdout.write({ html: `${html.join("\n")}\n`, help, css, frame }[process.argv[3]]);

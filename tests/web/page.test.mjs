@@ -172,7 +172,7 @@ test("the first frame matches the desktop window's", { skip: !process.env.PLOMP_
 test("a random session keeps the page's canvas and a game of the test's own in step", async () => {
     const letters = await learnLetters(browser);
     const model = new engine.Game();
-    const { Command, Focus } = engine;
+    const { Command } = engine;
     const nothing = { shift: false, ctrl: false, alt: false, meta: false };
     const page = await openPage();
     await page.mouse.move(0, 0);
@@ -184,13 +184,13 @@ test("a random session keeps the page's canvas and a game of the test's own in s
     // where the keyboard focus is.
     let onBoard = false;
     let overButton = null;
-    let focus = Focus.Number;
+    let focus = "kikkersUpDown";
     const clickButton = async (id, command, takesFocus) => {
         await page.mouse.click(...(await centre(page, id)));
         onBoard = false;
         overButton = () => model.perform(command);
         overButton();
-        if (takesFocus) focus = Focus.Button;
+        if (takesFocus) focus = id;
     };
     for (let i = 0; i < actions; ++i) {
         const [left, top] = await rect(page, "PaintBox1");
@@ -233,7 +233,7 @@ test("a random session keeps the page's canvas and a game of the test's own in s
             const key = ["ArrowLeft", "ArrowRight", "Space", "Enter"][random(4)];
             what = `board key ${key}`;
             await page.focus("#PaintBox1");
-            focus = Focus.Board;
+            focus = "PaintBox1";
             await page.keyboard.press(key);
             model.perform(key === "ArrowLeft" ? Command.CursorLeft : key === "ArrowRight" ? Command.CursorRight : Command.CursorActivate);
         } else {
@@ -243,9 +243,10 @@ test("a random session keeps the page's canvas and a game of the test's own in s
             await pressChord(page, keys);
             const { held, key } = chord(keys);
             const letter = key.startsWith("Key") ? key.slice(3) : "";
+            model.setFocused(focus);
             model.key({ key: letter ? engine.Key.Letter : key === "ArrowUp" ? engine.Key.Up : engine.Key.Down, letter,
                         shift: held.includes("Shift"), ctrl: held.includes("Control"), alt: held.includes("Alt"),
-                        meta: false, repeat: false }, focus);
+                        meta: false, repeat: false }, false);
         }
         done.push(what);
         const expected = model.inspect();
