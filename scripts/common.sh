@@ -38,6 +38,10 @@ BUILD_PACKAGES=(cmake make g++ qt6-base-dev fonts-liberation fontconfig librsvg2
 # fonts down (woff2 needs brotli).
 WEB_PACKAGES=(emscripten cmake make nodejs fonts-liberation fonttools python3-brotli python3 librsvg2-bin)
 
+# What building the Windows program and its installer takes: Debian's
+# mingw-w64 and NSIS, and the icon's tools.
+WINDOWS_PACKAGES=(cmake make g++-mingw-w64-x86-64 librsvg2-bin icoutils nsis)
+
 # Configures and builds one build folder: build_tree DIR [cmake options...]
 build_tree() {
     local dir=$1
@@ -56,4 +60,20 @@ build_page() {
     rm -rf "$dir"
     emcmake cmake -S "$ROOT" -B "$ROOT/build/page" -DCMAKE_BUILD_TYPE=Release -DPLOMP_PAGE_DIR="$dir" >/dev/null
     cmake --build "$ROOT/build/page" --parallel "$JOBS"
+}
+
+# Cross-compiles the Windows program with mingw-w64 into build/windows-tree
+# and puts plompwissel.exe and its installer, plompwissel-setup.exe, in
+# build/windows.
+build_windows() {
+    build_tree "$ROOT/build/windows-tree" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake" \
+        -DCMAKE_BUILD_TYPE=Release
+    local out=$ROOT/build/windows exe=$ROOT/build/windows-tree/windows/plompwissel.exe
+    mkdir -p "$out"
+    cp "$exe" "$out/"
+    local version size
+    version=$(sed -n 's/^project(plompwissel VERSION \([0-9.]*\).*/\1/p' "$ROOT/CMakeLists.txt")
+    size=$(( ($(stat -c %s "$exe") + 1023) / 1024 ))
+    makensis -V2 -DVERSION="$version" -DEXE="$exe" -DOUT="$out/plompwissel-setup.exe" -DSIZE_KB="$size" \
+        "$ROOT/windows/installer.nsi"
 }

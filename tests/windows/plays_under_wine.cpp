@@ -1,0 +1,481 @@
+// The Windows program played as a person plays it, under Wine: it is started
+// from outside, its window found, and real input (SendInput) goes to it; the
+// board is read from the screen's pixels and the message line from the
+// window, and both are compared with a game of the test's own after every
+// action. One of:
+//   plays_under_wine layout PROGRAM            the client and every control where the table puts them
+//   plays_under_wine scenarios PROGRAM TABLE   every scenario of the table
+//   plays_under_wine random PROGRAM SEED COUNT a random session
+//   plays_under_wine accessible PROGRAM        what a screen reader is told of the board
+#include "Face.h"
+#include "Game.h"
+#include "Layout.h"
+#include "Scenarios.h"
+
+#include <windows.h>
+
+#include <oleacc.h>
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace frogs;
+namespace layout = frogs::layout;
+
+int failures = 0;
+
+void Fail(const std::string& what)
+{
+    std::printf("FAIL: %s\n", what.c_str());
+    ++failures;
+}
+
+std::string Narrow(const std::wstring& wide)
+{
+    std::string out;
+    const int size = WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    out.resize(size > 0 ? size - 1 : 0);
+    WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), -1, out.data(), size, nullptr, nullptr);
+    return out;
+}
+
+// Waits until the condition holds, for at most the time given; whether it does.
+bool Within(int milliseconds, const std::function<bool()>& holds)
+{
+    for (const DWORD start = GetTickCount(); !holds();) {
+        if (GetTickCount() - start > DWORD(milliseconds))
+            return holds();
+        Sleep(10);
+    }
+    return true;
+}
+
+// The program, started anew, and what the screen shows of it.
+class Program {
+public:
+    explicit Program(const std::wstring& path)
+    {
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        std::wstring command = L"\"" + path + L"\"";
+        if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process_))
+            throw std::runtime_error("the program does not start");
+        WaitForInputIdle(process_.hProcess, 10000);
+        if (!Within(10000, [&] { return (form_ = FindWindowW(L"plompwissel.TForm1", L"plompwissel analyse")) != nullptr; }))
+            throw std::runtime_error("no window within ten seconds");
+        SetForegroundWindow(form_);
+        dpi_ = int(GetDpiForWindow(form_));
+    }
+    ~Program()
+    {
+        PostMessageW(form_, WM_CLOSE, 0, 0);
+        if (WaitForSingleObject(process_.hProcess, 10000) != WAIT_OBJECT_0)
+            TerminateProcess(process_.hProcess, 1);
+        CloseHandle(process_.hThread);
+        CloseHandle(process_.hProcess);
+    }
+
+    // Waits until the program has taken the input so far.
+    void Idle() const { WaitForInputIdle(process_.hProcess, 2000); }
+    int dpi() const { return dpi_; }
+    int Scaled(int formPixels) const { return MulDiv(formPixels, dpi_, 96); }
+    HWND form() const { return form_; }
+
+    // A point of the form, in form pixels, on the screen.
+    POINT OnScreen(int x, int y) const
+    {
+        POINT p{Scaled(x), Scaled(y)};
+        ClientToScreen(form_, &p);
+        return p;
+    }
+    // The control the table puts at its rectangle's centre.
+    HWND At(std::string_view name) const
+    {
+        const Bounds b = layout::Named(name).bounds;
+        return ChildWindowFromPointEx(form_, {Scaled(b.left + 2), Scaled(b.top + 2)}, CWP_SKIPINVISIBLE);
+    }
+    HWND Focused() const
+    {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        GetGUIThreadInfo(process_.dwThreadId, &info);
+        return info.hwndFocus;
+    }
+    std::string Text(std::string_view name) const
+    {
+        wchar_t text[256] = {};
+        GetWindowTextW(At(name), text, 256);
+        return Narrow(text);
+    }
+    // The row as the board's pixels show it: each cell's dark ink read as
+    // a letter ("_" low in the cell, "X" wide at its foot, "Y" on a stem).
+    std::string Row(int frogs) const
+    {
+        const int width = Scaled(BoardWidth(frogs)), height = Scaled(kBoardHeight);
+        const POINT origin = OnScreen(layout::Named("PaintBox1").bounds.left, layout::Named("PaintBox1").bounds.top);
+        const HDC screen = GetDC(nullptr), memory = CreateCompatibleDC(screen);
+        BITMAPINFO info{};
+        info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        void* bits = nullptr;
+        const HBITMAP image = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        SelectObject(memory, image);
+        BitBlt(memory, 0, 0, width, height, screen, origin.x, origin.y, SRCCOPY);
+        GdiFlush();
+        const auto* pixel = static_cast<const std::uint32_t*>(bits);
+        const auto dark = [&](int x, int y) {
+            const std::uint32_t p = pixel[y * width + x];
+            return ((p & 0xFF) + ((p >> 8) & 0xFF) + ((p >> 16) & 0xFF)) / 3 < 100;
+        };
+        std::string row;
+        for (int a = 1; a <= CellsInRow(frogs); ++a) {
+            const int left = Scaled(kCellWidth * (a - 1) + 1), right = Scaled(kCellWidth * a - 1);
+            int top = height, bottom = -1;
+            for (int y = Scaled(1); y < Scaled(kBoardHeight - 1); ++y)
+                for (int x = left; x < right; ++x)
+                    if (dark(x, y)) {
+                        top = std::min(top, y);
+                        bottom = std::max(bottom, y);
+                    }
+            int first = right, last = -1;
+            for (int x = left; bottom >= 0 && x < right; ++x)
+                if (dark(x, bottom)) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+            row += bottom < 0                  ? '.'
+                   : top >= Scaled(20)         ? '_'
+                   : last - first >= Scaled(6) ? 'X'
+                                               : 'Y';
+        }
+        DeleteDC(memory);
+        DeleteObject(image);
+        ReleaseDC(nullptr, screen);
+        return row;
+    }
+
+private:
+    PROCESS_INFORMATION process_{};
+    HWND form_ = nullptr;
+    int dpi_ = 96;
+};
+
+// Real input, as the system's own queue takes it.
+void Send(std::vector<INPUT> inputs) { SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT)); }
+
+void MoveTo(POINT p)
+{
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = MulDiv(p.x, 65536, GetSystemMetrics(SM_CXSCREEN)) + 1;
+    input.mi.dy = MulDiv(p.y, 65536, GetSystemMetrics(SM_CYSCREEN)) + 1;
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    Send({input});
+}
+
+void Button(DWORD flags)
+{
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    Send({input});
+}
+
+void Key(WORD vk, bool up)
+{
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = vk;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    Send({input});
+}
+
+void Chord(const scenario::Chord& chord)
+{
+    static const std::map<std::string, WORD> named = {
+        {"Left", VK_LEFT},   {"Right", VK_RIGHT},   {"Up", VK_UP},     {"Down", VK_DOWN}, {"Space", VK_SPACE},
+        {"Enter", VK_RETURN}, {"Escape", VK_ESCAPE}, {"F1", VK_F1},     {"PageUp", VK_PRIOR}, {"Tab", VK_TAB},
+    };
+    const auto found = named.find(chord.key);
+    const WORD key = found != named.end() ? found->second : WORD(chord.key[0]);
+    std::vector<WORD> held;
+    for (const auto& [on, vk] : {std::pair{chord.ctrl, VK_CONTROL}, {chord.alt, VK_MENU}, {chord.shift, VK_SHIFT},
+                                 {chord.meta, VK_LWIN}})
+        if (on)
+            held.push_back(WORD(vk));
+    for (const WORD vk : held)
+        Key(vk, false);
+    Key(key, false);
+    Key(key, true);
+    for (auto vk = held.rbegin(); vk != held.rend(); ++vk)
+        Key(*vk, true);
+}
+
+// The player's hands and the focus, for the test's own game.
+struct Player {
+    Focus focus = Focus::Number;
+    Focus beforeHelp = Focus::Number;
+    bool holding = false;
+};
+
+// One action of the table: done on the window, and on the test's game as
+// the game layer's rules say it does.
+void Perform(Program& program, Game& game, Player& player, const scenario::Action& action)
+{
+    const std::string& verb = action.verb;
+    const auto centre = [&](std::string_view name) {
+        const Bounds b = layout::Named(name).bounds;
+        return program.OnScreen(b.centreX(), b.centreY());
+    };
+    const auto click = [&](POINT p) {
+        MoveTo(p);
+        Button(MOUSEEVENTF_LEFTDOWN);
+        Button(MOUSEEVENTF_LEFTUP);
+    };
+    const std::map<std::string, std::pair<std::string_view, Command>> buttons = {
+        {"probeer", {"playBtn", Command::ChooseTry}},  {"analyse", {"analyseBtn", Command::ChooseAnalyse}},
+        {"replay", {"replayBtn", Command::ChooseReplay}}, {"clear", {"clearBtn", Command::Clear}},
+        {"action", {"goBtn", Command::Action}},
+    };
+    const std::map<std::string, std::pair<WORD, Command>> boardKeys = {
+        {"left", {VK_LEFT, Command::CursorLeft}},
+        {"right", {VK_RIGHT, Command::CursorRight}},
+        {"activate", {VK_SPACE, Command::CursorActivate}},
+    };
+    const Bounds board = layout::Named("PaintBox1").bounds;
+    if (verb == "hover" || verb == "hover-held") {
+        // Held: the right button, pressed beside the controls, is down while the pointer comes.
+        const bool held = verb == "hover-held";
+        if (held) {
+            MoveTo(program.OnScreen(10, 200));
+            Button(MOUSEEVENTF_RIGHTDOWN);
+        }
+        MoveTo(program.OnScreen(board.left + CellCentreX(Cell(action.cell)), board.top + kCellCentreY));
+        if (held) {
+            program.Idle(); // the move taken while the button is down
+            Button(MOUSEEVENTF_RIGHTUP);
+        }
+        game.PointerMove(CellCentreX(Cell(action.cell)), kCellCentreY, held || player.holding);
+    } else if (verb == "press") {
+        // With the left button held, another one.
+        Button(player.holding ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN);
+        Button(player.holding ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP);
+        game.PointerDown();
+    } else if (verb == "hold" || verb == "release") {
+        player.holding = verb == "hold";
+        Button(player.holding ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP);
+        if (player.holding)
+            game.PointerDown();
+    } else if (verb == "click-form") {
+        click(program.OnScreen(10, 200));
+    } else if (const auto b = buttons.find(verb); b != buttons.end()) {
+        click(centre(b->second.first));
+        game.Perform(b->second.second);
+        if (layout::Named(b->second.first).focusing == Focusing::TabAndClick)
+            player.focus = Focus::Button;
+    } else if (verb == "up" || verb == "down") {
+        const Bounds arrow = verb == "up" ? layout::UpArrow() : layout::DownArrow();
+        click(program.OnScreen(arrow.centreX(), arrow.centreY()));
+        game.Perform(verb == "up" ? Command::MoreFrogs : Command::FewerFrogs);
+        player.focus = Focus::Number;
+    } else if (const auto k = boardKeys.find(verb); k != boardKeys.end()) {
+        // Tab to the board, as a player would.
+        const HWND target = program.At("PaintBox1");
+        for (int tabs = 0; tabs < 8 && !Within(200, [&] { return program.Focused() == target; }); ++tabs)
+            Chord({false, false, false, false, "Tab"});
+        if (program.Focused() != target)
+            Fail("Tab never reaches the board");
+        player.focus = Focus::Board;
+        Key(k->second.first, false);
+        Key(k->second.first, true);
+        game.Perform(k->second.second);
+    } else if (verb == "hold-up" || verb == "hold-down") {
+        const Bounds arrow = verb == "hold-up" ? layout::UpArrow() : layout::DownArrow();
+        MoveTo(program.OnScreen(arrow.centreX(), arrow.centreY()));
+        Button(MOUSEEVENTF_LEFTDOWN);
+        if (!Within(20000, [&] { return program.Text("StaticText1") == std::to_string(action.cell); }))
+            Fail(verb + " never reaches " + std::to_string(action.cell));
+        Button(MOUSEEVENTF_LEFTUP);
+        game.SetFrogs(action.cell);
+        player.focus = Focus::Number;
+    } else if (verb == "key") {
+        const scenario::Chord chord = scenario::ParseChord(action.keys);
+        Chord(chord);
+        if (const std::optional<KeyPress> press = scenario::ToKeyPress(chord)) {
+            switch (const Command command = Interpret(*press, player.focus)) {
+            case Command::Help:
+                player.beforeHelp = player.focus;
+                player.focus = Focus::Help;
+                break;
+            case Command::CloseHelp: player.focus = player.beforeHelp; break;
+            default: game.Perform(command); break;
+            }
+        }
+    } else {
+        throw std::runtime_error("unknown action " + verb);
+    }
+}
+
+// Whether the window shows the test's game, once it has taken the input.
+bool Shows(const Program& program, const Game& game, std::string& seen)
+{
+    const bool same = Within(3000, [&] {
+        return program.Row(game.frogsPerKind()) == game.rowText() && program.Text("msgLabel") == game.message() &&
+               program.Text("StaticText1") == std::to_string(game.frogsPerKind());
+    });
+    seen = program.Row(game.frogsPerKind()) + " \"" + program.Text("msgLabel") + "\" N=" + program.Text("StaticText1");
+    return same;
+}
+
+void Layout(const std::wstring& path)
+{
+    Program program(path);
+    RECT client;
+    GetClientRect(program.form(), &client);
+    std::printf("dpi %d, client %ld x %ld\n", program.dpi(), client.right, client.bottom);
+    if (client.right != program.Scaled(layout::kClientWidth) || client.bottom != program.Scaled(layout::kClientHeight))
+        Fail("the client is not the table's size");
+    for (const Control& c : layout::kControls) {
+        Bounds b = c.bounds;
+        if (c.kind == ControlKind::PaintBox)
+            b.width = BoardWidth(3);
+        RECT r;
+        GetWindowRect(program.At(c.name), &r);
+        MapWindowPoints(nullptr, program.form(), reinterpret_cast<POINT*>(&r), 2);
+        const RECT want{program.Scaled(b.left), program.Scaled(b.top), program.Scaled(b.left + b.width),
+                        program.Scaled(b.top + b.height)};
+        if (!EqualRect(&r, &want))
+            Fail(std::string(c.name) + " stands at " + std::to_string(r.left) + "," + std::to_string(r.top) + " " +
+                 std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top));
+    }
+    std::string seen;
+    if (!Shows(program, Game(), seen))
+        Fail("the start shows " + seen);
+}
+
+void Scenarios(const std::wstring& path, const std::string& table)
+{
+    for (const scenario::Scenario& s : scenario::Load(table)) {
+        Program program(path);
+        Game game;
+        Player player;
+        std::string seen;
+        for (std::size_t i = 0; i < s.actions.size(); ++i) {
+            Perform(program, game, player, s.actions[i]);
+            if (!Shows(program, game, seen)) {
+                Fail(s.name + ", action " + std::to_string(i + 1) + " (" + s.actions[i].verb + "): the window shows " +
+                     seen + ", the game " + game.rowText() + " \"" + game.message() + "\"");
+                break;
+            }
+        }
+        if (game.rowText() != s.row || game.message() != s.message)
+            Fail(s.name + ": the table says " + s.row + " \"" + s.message + "\"");
+        std::printf("%s: %s\n", failures == 0 ? "ok" : "after failures", s.name.c_str());
+    }
+}
+
+void Random(const std::wstring& path, unsigned seed, int count)
+{
+    Program program(path);
+    Game game;
+    Player player;
+    std::mt19937 random(seed);
+    const auto roll = [&](int n) { return int(random() % unsigned(n)); };
+    const char* verbs[] = {"probeer", "analyse", "replay", "clear", "action", "up", "down", "left", "right", "activate"};
+    const char* keys[] = {"Ctrl+Z", "Alt+P", "Alt+A", "Alt+R", "Alt+C", "Up", "Down", "Ctrl+Shift+Z", "PageUp"};
+    std::vector<std::string> done;
+    bool onBoard = false;
+    for (int i = 0; i < count; ++i) {
+        scenario::Action action;
+        const int r = roll(100);
+        if (r < 35) {
+            action = {"hover", 1 + roll(CellsInRow(game.frogsPerKind())), {}};
+        } else if (r < 50 && onBoard) {
+            action = {"press", 0, {}};
+        } else if (r < 85) {
+            action = {verbs[roll(10)], 0, {}};
+        } else {
+            action = {"key", 0, keys[roll(9)]};
+        }
+        onBoard = action.verb == "hover" || (onBoard && action.verb == "press") ||
+                  (onBoard && (action.verb == "key" || action.verb == "left" || action.verb == "right" ||
+                               action.verb == "activate"));
+        std::string what = action.verb;
+        if (action.cell != 0)
+            what += " " + std::to_string(action.cell);
+        if (!action.keys.empty())
+            what += " " + action.keys;
+        done.push_back(what);
+        Perform(program, game, player, action);
+        std::string seen;
+        if (!Shows(program, game, seen)) {
+            std::string trail;
+            for (const std::string& d : done)
+                trail += d + "; ";
+            Fail("seed " + std::to_string(seed) + ", action " + std::to_string(i + 1) + ": the window shows " + seen +
+                 ", the game " + game.rowText() + " \"" + game.message() + "\" after " + trail);
+            return;
+        }
+    }
+    std::printf("ok: %d random actions, seed %u\n", count, seed);
+}
+
+void Accessible(const std::wstring& path)
+{
+    Program program(path);
+    IAccessible* board = nullptr;
+    if (const HRESULT got = AccessibleObjectFromWindow(program.At("PaintBox1"), DWORD(OBJID_CLIENT), IID_IAccessible,
+                                                       reinterpret_cast<void**>(&board));
+        FAILED(got)) {
+        Fail("the board has no accessible object: " + std::to_string(got));
+        return;
+    }
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr, value = nullptr;
+    const HRESULT named = board->get_accName(self, &name), valued = board->get_accValue(self, &value);
+    std::printf("board: name %s (%lx), value %s (%lx)\n", name ? Narrow(name).c_str() : "-", named,
+                value ? Narrow(value).c_str() : "-", valued);
+    if (named != S_OK || Narrow(name) != "bord")
+        Fail("the board is not named \"bord\"");
+    if (valued != S_OK || Narrow(value) != Game().spokenRow())
+        Fail("the board's value is not its row");
+    SysFreeString(name);
+    SysFreeString(value);
+    board->Release();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    const std::string mode = argc > 2 ? argv[1] : "";
+    const std::wstring program = argc > 2 ? std::wstring(argv[2], argv[2] + std::strlen(argv[2])) : L"";
+    try {
+        if (mode == "layout")
+            Layout(program);
+        else if (mode == "scenarios" && argc == 4)
+            Scenarios(program, argv[3]);
+        else if (mode == "random" && argc == 5)
+            Random(program, unsigned(std::stoul(argv[3])), std::stoi(argv[4]));
+        else if (mode == "accessible")
+            Accessible(program);
+        else {
+            std::fprintf(stderr, "usage: plays_under_wine layout|scenarios|random|accessible PROGRAM ...\n");
+            return 2;
+        }
+    } catch (const std::exception& error) {
+        Fail(error.what());
+    }
+    std::fflush(stdout);
+    return failures == 0 ? 0 : 1;
+}

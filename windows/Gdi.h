@@ -1,0 +1,50 @@
+// The game layer's colours, fonts, texts and drawing primitives in GDI's
+// terms, at the window's dots per inch: a form pixel is dpi / 96 of the
+// screen's.
+#pragma once
+
+#include "BoardPainter.h"
+#include "Palette.h"
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace win {
+
+std::wstring Wide(std::string_view utf8);
+std::string Utf8(std::wstring_view wide);
+
+// Form pixels to screen pixels and back, at a dpi.
+struct Scale {
+    int dpi = USER_DEFAULT_SCREEN_DPI;
+    int operator()(int formPixels) const { return MulDiv(formPixels, dpi, USER_DEFAULT_SCREEN_DPI); }
+    RECT operator()(const frogs::Bounds& b) const
+    {
+        return {(*this)(b.left), (*this)(b.top), (*this)(b.left + b.width), (*this)(b.top + b.height)};
+    }
+    // The form pixel a screen pixel lies in.
+    int back(int pixels) const { return pixels * USER_DEFAULT_SCREEN_DPI / dpi; }
+};
+
+// The desktop's colours: the system colours, and more contrast when the
+// system's high contrast is on.
+frogs::Look DesktopLook();
+
+// A TColor ($00BBGGRR, the same layout as a COLORREF), system colours resolved.
+COLORREF ToColorRef(frogs::TColor colour, const frogs::Look& look);
+
+// The font of the spec at the scale: Arial, whose metrics Liberation Sans has.
+HFONT MakeFont(const frogs::FontSpec& spec, const Scale& scale);
+
+// Fills the rectangle (screen pixels) in the colour.
+void Fill(HDC dc, const RECT& area, COLORREF colour);
+
+// Carries out the primitives, given in form pixels, on dc at the scale;
+// letters in the font of kLetterFont at that scale.
+void Paint(HDC dc, const std::vector<frogs::Primitive>& primitives, const frogs::Look& look, const Scale& scale,
+           HFONT letters);
+
+} // namespace win

@@ -1,0 +1,562 @@
+#include "Unit1.h"
+
+#include "Help.h"
+#include "Input.h"
+#include "Version.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+using frogs::Command;
+using frogs::Control;
+using frogs::ControlKind;
+namespace layout = frogs::layout;
+
+constexpr wchar_t kFormClass[] = L"plompwissel.TForm1";
+constexpr wchar_t kBoardClass[] = L"plompwissel.PaintBox";
+constexpr wchar_t kUpDownClass[] = L"plompwissel.UpDown";
+constexpr int kFirstId = 100; // a control's id: kFirstId + its row in the table
+constexpr UINT_PTR kRepeatTimer = 1;
+constexpr int kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+
+// Screen readers read a live region's text when it changes (the message
+// line, the announcer). Its property, as UI Automation names it.
+constexpr GUID kLiveSetting = {0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
+constexpr int kPolite = 1;
+
+// A Win32 structure that starts with its own size, the rest zero.
+template <class T> T Sized()
+{
+    T t{};
+    t.cbSize = sizeof t;
+    return t;
+}
+
+TForm1* FormOf(HWND window) { return reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, GWLP_USERDATA)); }
+
+std::optional<frogs::KeyPress> ToKeyPress(WPARAM key, LPARAM flags)
+{
+    using frogs::Key;
+    const auto down = [](int vk) { return GetKeyState(vk) < 0; };
+    frogs::KeyPress press{Key::Letter, 0, {down(VK_SHIFT), down(VK_CONTROL), down(VK_MENU), down(VK_LWIN) || down(VK_RWIN)},
+                          (flags & (1 << 30)) != 0};
+    switch (key) {
+    case VK_LEFT: press.key = Key::Left; break;
+    case VK_RIGHT: press.key = Key::Right; break;
+    case VK_UP: press.key = Key::Up; break;
+    case VK_DOWN: press.key = Key::Down; break;
+    case VK_SPACE: press.key = Key::Space; break;
+    case VK_RETURN: press.key = Key::Enter; break;
+    case VK_ESCAPE: press.key = Key::Escape; break;
+    case VK_F1: press.key = Key::F1; break;
+    default:
+        if (key < 'A' || key > 'Z')
+            return std::nullopt;
+        press.letter = char(key);
+    }
+    return press;
+}
+
+// The help's HTML as plain lines.
+std::wstring PlainText(std::string_view html)
+{
+    std::string text;
+    for (std::size_t i = 0; i < html.size();) {
+        if (html[i] != '<') {
+            text += html[i++];
+            continue;
+        }
+        const std::size_t end = html.find('>', i);
+        const std::string_view tag = html.substr(i, end - i + 1);
+        if (tag == "<br>")
+            text += "\n";
+        else if (tag == "</p>")
+            text += "\n\n";
+        i = end + 1;
+    }
+    return win::Wide(text);
+}
+
+} // namespace
+
+TForm1::TForm1(HINSTANCE instance)
+{
+    CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                     reinterpret_cast<void**>(&accessible_));
+    const HICON icon = LoadIconW(instance, MAKEINTRESOURCEW(1));
+    const auto registerClass = [&](const wchar_t* name, WNDPROC proc, HBRUSH background, UINT style) {
+        WNDCLASSEXW c{sizeof c, style, proc, 0, 0, instance, icon, LoadCursorW(nullptr, IDC_ARROW), background,
+                      nullptr, name, icon};
+        RegisterClassExW(&c);
+    };
+    registerClass(kFormClass, Route<&TForm1::Form>, nullptr, 0);
+    registerClass(kBoardClass, Route<&TForm1::Board>, nullptr, 0);
+    registerClass(kUpDownClass, Route<&TForm1::UpDown>, nullptr, CS_DBLCLKS);
+
+    look_ = win::DesktopLook();
+    window_ = CreateWindowExW(0, kFormClass, L"plompwissel analyse", kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                              layout::kClientWidth, layout::kClientHeight, nullptr, nullptr, instance, this);
+    scale_.dpi = int(GetDpiForWindow(window_));
+    MakeControls(instance);
+    Place();
+    // Opened centred on its screen's work area.
+    MONITORINFO monitor = Sized<MONITORINFO>();
+    GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    RECT frame;
+    GetWindowRect(window_, &frame);
+    const RECT& work = monitor.rcWork;
+    const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+    SetWindowPos(window_, nullptr, work.left + (work.right - work.left - width) / 2,
+                 work.top + (work.bottom - work.top - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    SetFocus(Handle("kikkersUpDown"));
+}
+
+TForm1::~TForm1()
+{
+    for (const auto& [name, font] : fonts_)
+        DeleteObject(font);
+    DeleteObject(letters_);
+    DeleteDC(boardDc_);
+    DeleteObject(boardImage_);
+    if (accessible_)
+        accessible_->Release();
+}
+
+void TForm1::MakeControls(HINSTANCE instance)
+{
+    // Made in the tab order first, so that Tab follows it; then the rest.
+    std::vector<const Control*> order;
+    for (const Control& c : layout::kControls)
+        order.push_back(&c);
+    std::stable_sort(order.begin(), order.end(), [](const Control* a, const Control* b) {
+        return (a->tabOrder == 0 ? 99 : a->tabOrder) < (b->tabOrder == 0 ? 99 : b->tabOrder);
+    });
+    for (const Control* c : order) {
+        const wchar_t* kind = L"STATIC";
+        DWORD style = WS_CHILD | WS_VISIBLE | (c->tabOrder > 0 ? WS_TABSTOP : 0);
+        switch (c->kind) {
+        case ControlKind::Label: style |= SS_LEFT | SS_NOPREFIX; break;
+        case ControlKind::StaticText: style |= SS_CENTER | SS_CENTERIMAGE | SS_SUNKEN | SS_NOPREFIX; break;
+        case ControlKind::UpDown: kind = kUpDownClass; break;
+        case ControlKind::PaintBox: kind = kBoardClass; break;
+        case ControlKind::SpeedButton:
+        case ControlKind::BitBtn: kind = L"BUTTON"; style |= BS_OWNERDRAW; break;
+        }
+        const HWND control =
+            CreateWindowExW(0, kind, win::Wide(c->caption).c_str(), style, 0, 0, 0, 0, window_,
+                            reinterpret_cast<HMENU>(INT_PTR(kFirstId + (c - layout::kControls))), instance, this);
+        controls_[c->name] = control;
+        if (c->focusing == frogs::Focusing::Never && c->kind == ControlKind::SpeedButton)
+            SetWindowSubclass(control, NoFocusProc, 0, 0);
+        if (c->altKey != 0) // the tool tips tell the shortcuts
+            SetAccessible(control, PROPID_ACC_KEYBOARDSHORTCUT, L"Alt+" + std::wstring(1, wchar_t(c->altKey)));
+    }
+    for (const frogs::Mode mode : {frogs::Mode::Try, frogs::Mode::Analyse, frogs::Mode::Replay}) {
+        VARIANT role{};
+        role.vt = VT_I4;
+        role.lVal = ROLE_SYSTEM_RADIOBUTTON;
+        if (accessible_)
+            accessible_->SetHwndProp(Handle(frogs::ModeControl(mode).name), DWORD(OBJID_CLIENT), CHILDID_SELF,
+                                     PROPID_ACC_ROLE, role);
+    }
+    SetAccessible(Handle("PaintBox1"), PROPID_ACC_NAME, L"bord");
+    SetAccessible(Handle("PaintBox1"), PROPID_ACC_VALUE, win::Wide(game_.spokenRow()));
+    SetAccessible(Handle("kikkersUpDown"), PROPID_ACC_NAME, L"aantal kikkers/soort");
+    SetAccessible(Handle("kikkersUpDown"), PROPID_ACC_VALUE, L"3");
+    SetAccessible(Handle("msgLabel"), PROPID_ACC_NAME, L"melding");
+    announcer_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, window_, nullptr, instance, nullptr);
+    VARIANT live{};
+    live.vt = VT_I4;
+    live.lVal = kPolite;
+    if (accessible_)
+        for (const HWND region : {Handle("msgLabel"), announcer_})
+            accessible_->SetHwndProp(region, DWORD(OBJID_CLIENT), CHILDID_SELF, kLiveSetting, live);
+
+    // The tool tips: each button's caption and its shortcut.
+    const HWND tips = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0, 0, 0, window_,
+                                      nullptr, instance, nullptr);
+    for (const Control& c : layout::kControls) {
+        if (c.altKey == 0)
+            continue;
+        std::wstring text = win::Wide(c.caption) + L" (Alt+" + wchar_t(c.altKey) + L")";
+        TTTOOLINFOW tool = Sized<TTTOOLINFOW>();
+        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.hwnd = window_;
+        tool.uId = UINT_PTR(Handle(c.name));
+        tool.lpszText = text.data();
+        SendMessageW(tips, TTM_ADDTOOLW, 0, LPARAM(&tool));
+    }
+}
+
+void TForm1::SetAccessible(HWND control, const MSAAPROPID& property, const std::wstring& text)
+{
+    if (accessible_)
+        accessible_->SetHwndPropStr(control, DWORD(OBJID_CLIENT), CHILDID_SELF, property, text.c_str());
+}
+
+void TForm1::Place()
+{
+    RECT frame{0, 0, scale_(layout::kClientWidth), scale_(layout::kClientHeight)};
+    AdjustWindowRectExForDpi(&frame, kStyle, FALSE, 0, UINT(scale_.dpi));
+    SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top, SWP_NOMOVE | SWP_NOZORDER);
+    for (const auto& [name, font] : fonts_)
+        DeleteObject(font);
+    fonts_.clear();
+    DeleteObject(letters_);
+    letters_ = win::MakeFont(frogs::kLetterFont, scale_);
+    for (const Control& c : layout::kControls) {
+        frogs::Bounds b = c.bounds;
+        if (c.kind == ControlKind::PaintBox)
+            b.width = frogs::BoardWidth(game_.frogsPerKind());
+        const RECT at = scale_(b);
+        SetWindowPos(Handle(c.name), nullptr, at.left, at.top, at.right - at.left, at.bottom - at.top, SWP_NOZORDER);
+        fonts_[c.name] = win::MakeFont(c.font, scale_);
+        SendMessageW(Handle(c.name), WM_SETFONT, WPARAM(fonts_[c.name]), FALSE);
+    }
+    FitBoardImage();
+    InvalidateRect(window_, nullptr, TRUE);
+}
+
+void TForm1::FitBoardImage()
+{
+    RECT size;
+    GetClientRect(Handle("PaintBox1"), &size);
+    if (!boardDc_)
+        boardDc_ = CreateCompatibleDC(nullptr);
+    const HDC screen = GetDC(window_);
+    const HBITMAP image = CreateCompatibleBitmap(screen, std::max(1L, size.right), std::max(1L, size.bottom));
+    ReleaseDC(window_, screen);
+    SelectObject(boardDc_, image);
+    DeleteObject(boardImage_);
+    boardImage_ = image;
+    win::Paint(boardDc_, frogs::PaintBoard(game_), look_, scale_, letters_);
+    InvalidateRect(Handle("PaintBox1"), nullptr, FALSE);
+}
+
+std::string_view TForm1::Focused() const
+{
+    const HWND focus = GetFocus();
+    for (const auto& [name, control] : controls_)
+        if (control == focus)
+            return name;
+    return {};
+}
+
+bool TForm1::KeyPressed(const MSG& message)
+{
+    if ((message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) ||
+        (message.hwnd != window_ && !IsChild(window_, message.hwnd)))
+        return false;
+    const std::optional<frogs::KeyPress> press = ToKeyPress(message.wParam, message.lParam);
+    if (!press)
+        return false;
+    switch (const Command command = frogs::Interpret(*press, frogs::FocusOn(Focused()))) {
+    case Command::None:
+        // The arrows are the game's keys: they never move the focus instead.
+        return press->key == frogs::Key::Left || press->key == frogs::Key::Right || press->key == frogs::Key::Up ||
+               press->key == frogs::Key::Down;
+    case Command::PressFocused: SendMessageW(GetFocus(), BM_CLICK, 0, 0); break;
+    case Command::Help: ShowHelp(); break;
+    case Command::Quit: DestroyWindow(window_); break;
+    case Command::Swallow:
+    case Command::CloseHelp: break;
+    default: Perform(command); break;
+    }
+    return true;
+}
+
+void TForm1::Perform(Command command) { Show(game_.Perform(command)); }
+
+void TForm1::Show(const frogs::Update& update)
+{
+    using Kind = frogs::ControlChange::Kind;
+    for (const frogs::ControlChange& change : frogs::ControlChanges(game_, update, {Focused()})) {
+        const std::wstring text = win::Wide(change.text);
+        switch (change.kind) {
+        case Kind::Width: Place(); break;
+        case Kind::Text:
+            SetWindowTextW(Handle(change.control), text.c_str());
+            if (change.control == "msgLabel")
+                NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, Handle("msgLabel"), OBJID_CLIENT, CHILDID_SELF);
+            break;
+        case Kind::Checked:
+            checkedMode_ = change.control;
+            for (const frogs::Mode mode : {frogs::Mode::Try, frogs::Mode::Analyse, frogs::Mode::Replay})
+                InvalidateRect(Handle(frogs::ModeControl(mode).name), nullptr, FALSE);
+            break;
+        case Kind::Value:
+            SetWindowTextW(Handle("StaticText1"), std::to_wstring(change.value).c_str());
+            SetAccessible(Handle(change.control), PROPID_ACC_VALUE, std::to_wstring(change.value));
+            NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, Handle(change.control), OBJID_CLIENT, CHILDID_SELF);
+            break;
+        case Kind::Spoken:
+            SetAccessible(Handle(change.control), PROPID_ACC_VALUE, text);
+            NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, Handle(change.control), OBJID_CLIENT, CHILDID_SELF);
+            break;
+        case Kind::Cursor: InvalidateRect(window_, nullptr, FALSE); break;
+        case Kind::Announce:
+            if (change.control != "msgLabel") // the message line is a live region of its own
+                Announce(change.text);
+            break;
+        }
+    }
+    win::Paint(boardDc_, frogs::PaintChanges(game_, update), look_, scale_, letters_);
+    InvalidateRect(Handle("PaintBox1"), nullptr, FALSE);
+}
+
+void TForm1::Announce(const std::string& text)
+{
+    SetWindowTextW(announcer_, win::Wide(text).c_str());
+    NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, announcer_, OBJID_CLIENT, CHILDID_SELF);
+}
+
+void TForm1::DrawButton(const DRAWITEMSTRUCT& item)
+{
+    const Control& c = layout::kControls[item.CtlID - kFirstId];
+    const bool down = (item.itemState & ODS_SELECTED) || c.name == checkedMode_;
+    RECT area = item.rcItem;
+    win::Fill(item.hDC, area, win::ToColorRef(frogs::clBtnFace, look_));
+    DrawEdge(item.hDC, &area, down ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT | BF_ADJUST);
+    wchar_t caption[64];
+    GetWindowTextW(item.hwndItem, caption, 64);
+    const HGDIOBJ before = SelectObject(item.hDC, fonts_.at(c.name));
+    SetBkMode(item.hDC, TRANSPARENT);
+    SetTextColor(item.hDC, frogs::CaptionColour(c.font.color, look_, {}));
+    if (down)
+        OffsetRect(&area, 1, 1);
+    DrawTextW(item.hDC, caption, -1, &area, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(item.hDC, before);
+    if ((item.itemState & ODS_FOCUS) && !(item.itemState & ODS_NOFOCUSRECT)) {
+        InflateRect(&area, -2, -2);
+        DrawFocusRect(item.hDC, &area);
+    }
+}
+
+void TForm1::PaintFocusMarks(HDC dc)
+{
+    // The ring round the control and the cursor's bar, on the form beside it.
+    std::vector<frogs::Primitive> marks = frogs::FocusMarks(game_, Focused());
+    win::Paint(dc, marks, look_, scale_, letters_);
+}
+
+void TForm1::ShowHelp()
+{
+    const std::wstring title = win::Wide(frogs::kHelpTitle);
+    const std::wstring text = PlainText(frogs::kHelpHtml) + L"Ctrl+Q: stoppen";
+    const TASKDIALOG_BUTTON buttons[] = {{IDCANCEL, L"Sluiten"}, {IDHELP, L"Over plompwissel"}};
+    TASKDIALOGCONFIG help = Sized<TASKDIALOGCONFIG>();
+    help.hwndParent = window_;
+    help.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION | TDF_SIZE_TO_CONTENT;
+    help.pszWindowTitle = title.c_str();
+    help.pszContent = text.c_str();
+    help.pButtons = buttons;
+    help.cButtons = 2;
+    help.nDefaultButton = IDCANCEL;
+    int pressed = 0;
+    TaskDialogIndirect(&help, &pressed, nullptr, nullptr);
+    if (pressed != IDHELP)
+        return;
+    const std::wstring about = L"plompwissel " + win::Wide(frogs::kVersion) +
+                               L"\n\nHet kikkerspel: speel het, laat het oplossen en speel de oplossing stap voor stap "
+                               L"na.\n\nCopyright 2026 the plompwissel authors\nLicentie: MIT";
+    const TASKDIALOG_BUTTON ok[] = {{IDOK, L"Sluiten"}};
+    TASKDIALOGCONFIG box = Sized<TASKDIALOGCONFIG>();
+    box.hwndParent = window_;
+    box.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION;
+    box.pszWindowTitle = L"Over plompwissel";
+    box.pszContent = about.c_str();
+    box.pButtons = ok;
+    box.cButtons = 1;
+    TaskDialogIndirect(&box, nullptr, nullptr, nullptr);
+}
+
+template <LRESULT (TForm1::*Handler)(HWND, UINT, WPARAM, LPARAM)>
+LRESULT CALLBACK TForm1::Route(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    // Every window of the form is made with the form as its creation parameter.
+    if (message == WM_NCCREATE)
+        SetWindowLongPtrW(window, GWLP_USERDATA, LONG_PTR(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
+    TForm1* form = FormOf(window);
+    if (form && !form->window_)
+        form->window_ = window; // the form itself, made first
+    return form ? (form->*Handler)(window, message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT TForm1::Form(HWND, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_COMMAND:
+        // A quick second click is a click too, not a double click.
+        if ((HIWORD(wParam) == BN_CLICKED || HIWORD(wParam) == BN_DOUBLECLICKED) && LOWORD(wParam) >= kFirstId) {
+            const Control& c = layout::kControls[LOWORD(wParam) - kFirstId];
+            if (c.focusing == frogs::Focusing::TabAndClick)
+                SetFocus(Handle(c.name));
+            Perform(c.command);
+        }
+        return 0;
+    case WM_DRAWITEM: DrawButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
+    case WM_CTLCOLORSTATIC: {
+        const auto* c = &layout::kControls[std::clamp(GetDlgCtrlID(HWND(lParam)) - kFirstId, 0, 9)];
+        const auto dc = HDC(wParam);
+        SetTextColor(dc, HWND(lParam) == announcer_ ? 0 : frogs::CaptionColour(c->font.color, look_, {}));
+        SetBkColor(dc, win::ToColorRef(frogs::clBtnFace, look_));
+        SetDCBrushColor(dc, win::ToColorRef(frogs::clBtnFace, look_));
+        return LRESULT(GetStockObject(DC_BRUSH));
+    }
+    case WM_ERASEBKGND: {
+        RECT area;
+        GetClientRect(window_, &area);
+        win::Fill(HDC(wParam), area, win::ToColorRef(frogs::clBtnFace, look_));
+        return TRUE;
+    }
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        const HDC dc = BeginPaint(window_, &paint);
+        if (paint.fErase)
+            win::Fill(dc, paint.rcPaint, win::ToColorRef(frogs::clBtnFace, look_));
+        PaintFocusMarks(dc);
+        EndPaint(window_, &paint);
+        return 0;
+    }
+    case WM_APP: // the number's arrow stepped
+        Perform(int(wParam) > 0 ? Command::MoreFrogs : Command::FewerFrogs);
+        return 0;
+    case WM_DPICHANGED: {
+        scale_.dpi = HIWORD(wParam);
+        const auto* at = reinterpret_cast<const RECT*>(lParam);
+        SetWindowPos(window_, nullptr, at->left, at->top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        Place();
+        return 0;
+    }
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+    case WM_THEMECHANGED:
+        look_ = win::DesktopLook();
+        FitBoardImage();
+        InvalidateRect(window_, nullptr, TRUE);
+        RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+        return 0;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+LRESULT TForm1::Board(HWND board, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        const HDC dc = BeginPaint(board, &paint);
+        const RECT& r = paint.rcPaint;
+        BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, boardDc_, r.left, r.top, SRCCOPY);
+        EndPaint(board, &paint);
+        return 0;
+    }
+    case WM_MOUSEMOVE: {
+        // Windows also reports a pointer that did not move (a window shown
+        // under it, a button let go): only a move is a move, as on the other
+        // desktops. A touch or a pen comes as the mouse: a move, then a press.
+        if (lParam == lastMove_)
+            return 0;
+        lastMove_ = lParam;
+        const bool held = (wParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON | MK_SHIFT | MK_CONTROL | MK_XBUTTON1 |
+                                     MK_XBUTTON2)) != 0 ||
+                          GetKeyState(VK_MENU) < 0 || GetKeyState(VK_LWIN) < 0 || GetKeyState(VK_RWIN) < 0;
+        Show(game_.PointerMove(scale_.back(GET_X_LPARAM(lParam)), scale_.back(GET_Y_LPARAM(lParam)), held));
+        return 0;
+    }
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDBLCLK: Show(game_.PointerDown()); return 0;
+    case WM_GETDLGCODE: return DLGC_WANTARROWS;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS: InvalidateRect(window_, nullptr, FALSE); return 0; // the ring round it
+    }
+    return DefWindowProcW(board, message, wParam, lParam);
+}
+
+LRESULT TForm1::UpDown(HWND arrows, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const Control& c = layout::Named("kikkersUpDown");
+    // The arrow's rectangle in the control's own pixels.
+    const auto arrowRect = [&](int step) {
+        frogs::Bounds b = step > 0 ? layout::UpArrow() : layout::DownArrow();
+        b.left -= c.bounds.left;
+        b.top -= c.bounds.top;
+        return scale_(b);
+    };
+    const auto stepAt = [&](LPARAM at) {
+        const POINT p{GET_X_LPARAM(at), GET_Y_LPARAM(at)};
+        const RECT up = arrowRect(+1);
+        return PtInRect(&up, p) ? +1 : -1;
+    };
+    switch (message) {
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        const HDC dc = BeginPaint(arrows, &paint);
+        for (const int step : {+1, -1}) {
+            RECT r = arrowRect(step);
+            const UINT pushed = repeat_.held() && heldStep_ == step ? DFCS_PUSHED : 0;
+            DrawFrameControl(dc, &r, DFC_SCROLL, (step > 0 ? DFCS_SCROLLUP : DFCS_SCROLLDOWN) | pushed);
+        }
+        EndPaint(arrows, &paint);
+        return 0;
+    }
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        SetFocus(arrows);
+        SetCapture(arrows);
+        heldStep_ = stepAt(lParam);
+        SetTimer(arrows, kRepeatTimer, UINT(repeat_.Press()), nullptr);
+        InvalidateRect(arrows, nullptr, FALSE);
+        return 0;
+    case WM_TIMER: {
+        const frogs::ArrowRepeat::Tick tick = repeat_.Ticked();
+        if (tick.step)
+            Perform(heldStep_ > 0 ? Command::MoreFrogs : Command::FewerFrogs);
+        if (tick.nextMs > 0)
+            SetTimer(arrows, kRepeatTimer, UINT(tick.nextMs), nullptr);
+        else
+            KillTimer(arrows, kRepeatTimer);
+        return 0;
+    }
+    case WM_LBUTTONUP: {
+        KillTimer(arrows, kRepeatTimer);
+        const RECT held = arrowRect(heldStep_);
+        const POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        const bool step = repeat_.Release(PtInRect(&held, p));
+        ReleaseCapture();
+        InvalidateRect(arrows, nullptr, FALSE);
+        if (step)
+            Perform(heldStep_ > 0 ? Command::MoreFrogs : Command::FewerFrogs);
+        return 0;
+    }
+    case WM_CAPTURECHANGED:
+        KillTimer(arrows, kRepeatTimer);
+        repeat_.Cancel();
+        InvalidateRect(arrows, nullptr, FALSE);
+        return 0;
+    case WM_GETDLGCODE: return DLGC_WANTARROWS;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS: InvalidateRect(window_, nullptr, FALSE); return 0;
+    }
+    return DefWindowProcW(arrows, message, wParam, lParam);
+}
+
+// A mode button never keeps the focus a click gives it: it goes back.
+LRESULT CALLBACK TForm1::NoFocusProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+{
+    if (message == WM_SETFOCUS && wParam != 0) {
+        SetFocus(HWND(wParam));
+        return 0;
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
+}

@@ -1,0 +1,69 @@
+// The program's one window on Windows: the controls of the layout table as
+// Win32 controls, the board drawn by the board painter, and every key and
+// click handed to the game layer, whose update the window shows.
+#pragma once
+
+#include "Face.h"
+#include "Gdi.h"
+
+#include <windows.h>
+
+#include <oleacc.h>
+
+#include <map>
+#include <string>
+#include <string_view>
+
+class TForm1 {
+public:
+    explicit TForm1(HINSTANCE instance);
+    ~TForm1();
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
+
+    HWND handle() const { return window_; }
+    // Whether the message is a key the game took; it must not go on.
+    bool KeyPressed(const MSG& message);
+
+private:
+    // Hands a window's messages to the form's handler for its class.
+    template <LRESULT (TForm1::*Handler)(HWND, UINT, WPARAM, LPARAM)>
+    static LRESULT CALLBACK Route(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK NoFocusProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR);
+    LRESULT Form(HWND form, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT Board(HWND board, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT UpDown(HWND arrows, UINT message, WPARAM wParam, LPARAM lParam);
+
+    void MakeControls(HINSTANCE instance);
+    // Sizes, places and gives fonts to everything at the window's dpi.
+    void Place();
+    void FitBoardImage();
+    void Perform(frogs::Command command);
+    void Show(const frogs::Update& update);
+    void Announce(const std::string& text);
+    void DrawButton(const DRAWITEMSTRUCT& item);
+    void PaintFocusMarks(HDC dc);
+    void ShowHelp();
+    // The name of the control that has the focus; empty: none of the table's.
+    std::string_view Focused() const;
+    HWND Handle(std::string_view name) const { return controls_.find(name)->second; }
+    void SetAccessible(HWND control, const MSAAPROPID& property, const std::wstring& text);
+
+    frogs::Game game_;
+    HWND window_ = nullptr;
+    std::map<std::string_view, HWND, std::less<>> controls_;
+    HWND announcer_ = nullptr;
+    win::Scale scale_;
+    frogs::Look look_;
+    std::map<std::string_view, HFONT, std::less<>> fonts_;
+    HFONT letters_ = nullptr;
+    // The board's pixels, drawn as the game changes them and shown on WM_PAINT.
+    HDC boardDc_ = nullptr;
+    HBITMAP boardImage_ = nullptr;
+    std::string_view checkedMode_ = "playBtn";
+    // The number's arrow held down (+1 up, -1 down) and its repeat.
+    frogs::ArrowRepeat repeat_;
+    int heldStep_ = 0;
+    LPARAM lastMove_ = -1; // where the pointer last moved on the board
+    IAccPropServices* accessible_ = nullptr;
+};

@@ -1,0 +1,86 @@
+// Starts the Windows program: answers the command line, or opens the window
+// and runs until it is closed. It writes nothing anywhere: no registry
+// entry, file or setting.
+#include "CommandLine.h"
+#include "Gdi.h"
+#include "Unit1.h"
+
+#include <commctrl.h>
+#include <shellapi.h>
+
+namespace {
+
+std::vector<std::string> Arguments()
+{
+    int count = 0;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> args;
+    for (int i = 1; i < count; ++i)
+        args.push_back(win::Utf8(wide[i]));
+    LocalFree(wide);
+    return args;
+}
+
+// Writes to the standard stream when it goes somewhere (a console, a pipe,
+// a file); whether it did.
+bool Write(DWORD stream, const std::string& text)
+{
+    const HANDLE out = GetStdHandle(stream);
+    if (text.empty() || out == nullptr || out == INVALID_HANDLE_VALUE || GetFileType(out) == FILE_TYPE_UNKNOWN)
+        return text.empty();
+    DWORD mode = 0, written = 0;
+    if (GetConsoleMode(out, &mode)) {
+        const std::wstring wide = win::Wide(text);
+        return WriteConsoleW(out, wide.data(), DWORD(wide.size()), &written, nullptr);
+    }
+    return WriteFile(out, text.data(), DWORD(text.size()), &written, nullptr);
+}
+
+// The answer goes to the console the program was started from, or to a
+// message box when there is none.
+void Tell(const app::Answer& answer)
+{
+    const bool console = AttachConsole(ATTACH_PARENT_PROCESS);
+    if (console) {
+        // A program of the window subsystem gets the console's streams only when asked.
+        const auto reopen = [](DWORD stream) {
+            const HANDLE out = GetStdHandle(stream);
+            if (out == nullptr || out == INVALID_HANDLE_VALUE)
+                SetStdHandle(stream, CreateFileW(L"CONOUT$", GENERIC_WRITE, FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr));
+        };
+        reopen(STD_OUTPUT_HANDLE);
+        reopen(STD_ERROR_HANDLE);
+    }
+    if (Write(STD_OUTPUT_HANDLE, answer.out) && Write(STD_ERROR_HANDLE, answer.err))
+        return;
+    MessageBoxW(nullptr, win::Wide(answer.out + answer.err).c_str(), L"plompwissel",
+                answer.status == 0 ? MB_ICONINFORMATION : MB_ICONERROR);
+}
+
+} // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
+{
+    if (const app::Answer answer = app::AnswerCommandLine(Arguments()); answer.status >= 0) {
+        Tell(answer);
+        return answer.status;
+    }
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&controls);
+    int status = 0;
+    {
+        TForm1 form(instance);
+        ShowWindow(form.handle(), show);
+        MSG message;
+        while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+            if (form.KeyPressed(message) || IsDialogMessageW(form.handle(), &message))
+                continue;
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        status = int(message.wParam);
+    }
+    CoUninitialize();
+    return status;
+}
