@@ -3,12 +3,14 @@
 #include "Help.h"
 #include "Input.h"
 #include "Version.h"
+#include "Accessible.h"
 
 #include <commctrl.h>
 #include <windowsx.h>
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -23,11 +25,6 @@ constexpr wchar_t kUpDownClass[] = L"plompwissel.UpDown";
 constexpr int kFirstId = 100; // a control's id: kFirstId + its row in the table
 constexpr UINT_PTR kRepeatTimer = 1;
 constexpr int kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
-
-// Screen readers read a live region's text when it changes (the message
-// line, the announcer). Its property, as UI Automation names it.
-constexpr GUID kLiveSetting = {0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
-constexpr int kPolite = 1;
 
 // A Win32 structure that starts with its own size, the rest zero.
 template <class T> T Sized()
@@ -86,8 +83,6 @@ std::wstring PlainText(std::string_view html)
 
 TForm1::TForm1(HINSTANCE instance)
 {
-    CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
-                     reinterpret_cast<void**>(&accessible_));
     const HICON icon = LoadIconW(instance, MAKEINTRESOURCEW(1));
     const auto registerClass = [&](const wchar_t* name, WNDPROC proc, HBRUSH background, UINT style) {
         WNDCLASSEXW c{sizeof c, style, proc, 0, 0, instance, icon, LoadCursorW(nullptr, IDC_ARROW), background,
@@ -123,8 +118,6 @@ TForm1::~TForm1()
     DeleteObject(letters_);
     DeleteDC(boardDc_);
     DeleteObject(boardImage_);
-    if (accessible_)
-        accessible_->Release();
 }
 
 void TForm1::MakeControls(HINSTANCE instance)
@@ -151,31 +144,9 @@ void TForm1::MakeControls(HINSTANCE instance)
             CreateWindowExW(0, kind, win::Wide(c->caption).c_str(), style, 0, 0, 0, 0, window_,
                             reinterpret_cast<HMENU>(INT_PTR(kFirstId + (c - layout::kControls))), instance, this);
         controls_[c->name] = control;
-        if (c->focusing == frogs::Focusing::Never && c->kind == ControlKind::SpeedButton)
-            SetWindowSubclass(control, NoFocusProc, 0, 0);
-        if (c->altKey != 0) // the tool tips tell the shortcuts
-            SetAccessible(control, PROPID_ACC_KEYBOARDSHORTCUT, L"Alt+" + std::wstring(1, wchar_t(c->altKey)));
+        if (c->kind == ControlKind::SpeedButton || c->kind == ControlKind::BitBtn || c->name == "msgLabel")
+            SetWindowSubclass(control, ControlProc, UINT_PTR(c - layout::kControls), DWORD_PTR(this));
     }
-    for (const frogs::Mode mode : {frogs::Mode::Try, frogs::Mode::Analyse, frogs::Mode::Replay}) {
-        VARIANT role{};
-        role.vt = VT_I4;
-        role.lVal = ROLE_SYSTEM_RADIOBUTTON;
-        if (accessible_)
-            accessible_->SetHwndProp(Handle(frogs::ModeControl(mode).name), DWORD(OBJID_CLIENT), CHILDID_SELF,
-                                     PROPID_ACC_ROLE, role);
-    }
-    SetAccessible(Handle("PaintBox1"), PROPID_ACC_NAME, L"bord");
-    SetAccessible(Handle("PaintBox1"), PROPID_ACC_VALUE, win::Wide(game_.spokenRow()));
-    SetAccessible(Handle("kikkersUpDown"), PROPID_ACC_NAME, L"aantal kikkers/soort");
-    SetAccessible(Handle("kikkersUpDown"), PROPID_ACC_VALUE, L"3");
-    SetAccessible(Handle("msgLabel"), PROPID_ACC_NAME, L"melding");
-    announcer_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, window_, nullptr, instance, nullptr);
-    VARIANT live{};
-    live.vt = VT_I4;
-    live.lVal = kPolite;
-    if (accessible_)
-        for (const HWND region : {Handle("msgLabel"), announcer_})
-            accessible_->SetHwndProp(region, DWORD(OBJID_CLIENT), CHILDID_SELF, kLiveSetting, live);
 
     // The tool tips: each button's caption and its shortcut.
     const HWND tips = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0, 0, 0, window_,
@@ -191,12 +162,6 @@ void TForm1::MakeControls(HINSTANCE instance)
         tool.lpszText = text.data();
         SendMessageW(tips, TTM_ADDTOOLW, 0, LPARAM(&tool));
     }
-}
-
-void TForm1::SetAccessible(HWND control, const MSAAPROPID& property, const std::wstring& text)
-{
-    if (accessible_)
-        accessible_->SetHwndPropStr(control, DWORD(OBJID_CLIENT), CHILDID_SELF, property, text.c_str());
 }
 
 void TForm1::Place()
@@ -249,13 +214,20 @@ std::string_view TForm1::Focused() const
 
 bool TForm1::KeyPressed(const MSG& message)
 {
-    if ((message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) ||
-        (message.hwnd != window_ && !IsChild(window_, message.hwnd)))
+    if (message.hwnd != window_ && !IsChild(window_, message.hwnd))
+        return false;
+    // Alt let go after a chord the game took: Windows did not see the chord's
+    // letter, and would take Alt for Alt alone, which opens the window's menu.
+    if (message.message == WM_SYSKEYUP && message.wParam == VK_MENU && std::exchange(altChordTaken_, false))
+        return true;
+    if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN)
         return false;
     const std::optional<frogs::KeyPress> press = ToKeyPress(message.wParam, message.lParam);
     if (!press)
         return false;
-    switch (const Command command = frogs::Interpret(*press, frogs::FocusOn(Focused()))) {
+    const Command command = frogs::Interpret(*press, frogs::FocusOn(Focused()));
+    altChordTaken_ = altChordTaken_ || (message.message == WM_SYSKEYDOWN && command != Command::None);
+    switch (command) {
     case Command::None:
         // The arrows are the game's keys: they never move the focus instead.
         return press->key == frogs::Key::Left || press->key == frogs::Key::Right || press->key == frogs::Key::Up ||
@@ -279,40 +251,28 @@ void TForm1::Show(const frogs::Update& update)
         const std::wstring text = win::Wide(change.text);
         switch (change.kind) {
         case Kind::Width: Place(); break;
-        case Kind::Text:
-            SetWindowTextW(Handle(change.control), text.c_str());
-            if (change.control == "msgLabel")
-                NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, Handle("msgLabel"), OBJID_CLIENT, CHILDID_SELF);
-            break;
+        case Kind::Text: SetWindowTextW(Handle(change.control), text.c_str()); break;
         case Kind::Checked:
             checkedMode_ = change.control;
-            for (const frogs::Mode mode : {frogs::Mode::Try, frogs::Mode::Analyse, frogs::Mode::Replay})
+            for (const frogs::Mode mode : {frogs::Mode::Try, frogs::Mode::Analyse, frogs::Mode::Replay}) {
                 InvalidateRect(Handle(frogs::ModeControl(mode).name), nullptr, FALSE);
+                NotifyWinEvent(EVENT_OBJECT_STATECHANGE, Handle(frogs::ModeControl(mode).name), OBJID_CLIENT,
+                               CHILDID_SELF);
+            }
             break;
         case Kind::Value:
             SetWindowTextW(Handle("StaticText1"), std::to_wstring(change.value).c_str());
-            SetAccessible(Handle(change.control), PROPID_ACC_VALUE, std::to_wstring(change.value));
             NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, Handle(change.control), OBJID_CLIENT, CHILDID_SELF);
             break;
-        case Kind::Spoken:
-            SetAccessible(Handle(change.control), PROPID_ACC_VALUE, text);
+        case Kind::Spoken: // the board's accessible value is the game's row
             NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, Handle(change.control), OBJID_CLIENT, CHILDID_SELF);
             break;
         case Kind::Cursor: InvalidateRect(window_, nullptr, FALSE); break;
-        case Kind::Announce:
-            if (change.control != "msgLabel") // the message line is a live region of its own
-                Announce(change.text);
-            break;
+        case Kind::Announce: win::Announce(window_, text); break;
         }
     }
     win::Paint(boardDc_, frogs::PaintChanges(game_, update), look_, scale_, letters_);
     InvalidateRect(Handle("PaintBox1"), nullptr, FALSE);
-}
-
-void TForm1::Announce(const std::string& text)
-{
-    SetWindowTextW(announcer_, win::Wide(text).c_str());
-    NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, announcer_, OBJID_CLIENT, CHILDID_SELF);
 }
 
 void TForm1::DrawButton(const DRAWITEMSTRUCT& item)
@@ -403,7 +363,7 @@ LRESULT TForm1::Form(HWND, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CTLCOLORSTATIC: {
         const auto* c = &layout::kControls[std::clamp(GetDlgCtrlID(HWND(lParam)) - kFirstId, 0, 9)];
         const auto dc = HDC(wParam);
-        SetTextColor(dc, HWND(lParam) == announcer_ ? 0 : frogs::CaptionColour(c->font.color, look_, {}));
+        SetTextColor(dc, frogs::CaptionColour(c->font.color, look_, {}));
         SetBkColor(dc, win::ToColorRef(frogs::clBtnFace, look_));
         SetDCBrushColor(dc, win::ToColorRef(frogs::clBtnFace, look_));
         return LRESULT(GetStockObject(DC_BRUSH));
@@ -441,6 +401,12 @@ LRESULT TForm1::Form(HWND, UINT message, WPARAM wParam, LPARAM lParam)
         InvalidateRect(window_, nullptr, TRUE);
         RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
         return 0;
+    case WM_ACTIVATE: // the focus comes back where it was (after the help, another window)
+        if (LOWORD(wParam) == WA_INACTIVE)
+            lastFocus_ = GetFocus();
+        else if (lastFocus_ && IsChild(window_, lastFocus_))
+            SetFocus(lastFocus_);
+        return 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;
     }
     return DefWindowProcW(window_, message, wParam, lParam);
@@ -463,6 +429,10 @@ LRESULT TForm1::Board(HWND board, UINT message, WPARAM wParam, LPARAM lParam)
         // desktops. A touch or a pen comes as the mouse: a move, then a press.
         if (lParam == lastMove_)
             return 0;
+        if (lastMove_ == -1) { // come onto the board: told when it leaves
+            TRACKMOUSEEVENT leave{sizeof leave, TME_LEAVE, board, 0};
+            TrackMouseEvent(&leave);
+        }
         lastMove_ = lParam;
         const bool held = (wParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON | MK_SHIFT | MK_CONTROL | MK_XBUTTON1 |
                                      MK_XBUTTON2)) != 0 ||
@@ -476,9 +446,16 @@ LRESULT TForm1::Board(HWND board, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDBLCLK:
     case WM_MBUTTONDBLCLK: Show(game_.PointerDown()); return 0;
+    case WM_MOUSELEAVE: lastMove_ = -1; return 0;
     case WM_GETDLGCODE: return DLGC_WANTARROWS;
     case WM_SETFOCUS:
     case WM_KILLFOCUS: InvalidateRect(window_, nullptr, FALSE); return 0; // the ring round it
+    case WM_GETOBJECT:
+        if (const LRESULT object = win::AnswerGetObject(board, wParam, lParam, {.name = L"bord", .value = [this] {
+                return win::Wide(game_.spokenRow());
+            }}))
+            return object;
+        break;
     }
     return DefWindowProcW(board, message, wParam, lParam);
 }
@@ -547,16 +524,36 @@ LRESULT TForm1::UpDown(HWND arrows, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_GETDLGCODE: return DLGC_WANTARROWS;
     case WM_SETFOCUS:
     case WM_KILLFOCUS: InvalidateRect(window_, nullptr, FALSE); return 0;
+    case WM_GETOBJECT:
+        if (const LRESULT object = win::AnswerGetObject(arrows, wParam, lParam, {.name = L"aantal kikkers/soort", .value = [this] {
+                return std::to_wstring(game_.frogsPerKind());
+            }, .role = ROLE_SYSTEM_SPINBUTTON}))
+            return object;
+        break;
     }
     return DefWindowProcW(arrows, message, wParam, lParam);
 }
 
-// A mode button never keeps the focus a click gives it: it goes back.
-LRESULT CALLBACK TForm1::NoFocusProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+// A mode button is a radio button to a screen reader, and never keeps the
+// focus a click gives it: it goes back. The other buttons are push buttons,
+// the message line is "melding".
+LRESULT CALLBACK TForm1::ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR row,
+                                     DWORD_PTR form)
 {
-    if (message == WM_SETFOCUS && wParam != 0) {
+    const Control& c = layout::kControls[row];
+    auto* self = reinterpret_cast<TForm1*>(form);
+    if (message == WM_SETFOCUS && wParam != 0 && c.focusing == frogs::Focusing::Never) {
         SetFocus(HWND(wParam));
         return 0;
     }
-    return DefSubclassProc(window, message, wParam, lParam);
+    if (message == WM_GETOBJECT) {
+        win::Accessibility said{.name = L"melding"};
+        if (c.kind == ControlKind::BitBtn) // drawn by the form, still a push button
+            said = {.role = ROLE_SYSTEM_PUSHBUTTON};
+        if (c.kind == ControlKind::SpeedButton)
+            said = {.role = ROLE_SYSTEM_RADIOBUTTON, .checked = [self, &c] { return self->checkedMode_ == c.name; }};
+        if (const LRESULT object = win::AnswerGetObject(control, wParam, lParam, said))
+            return object;
+    }
+    return DefSubclassProc(control, message, wParam, lParam);
 }

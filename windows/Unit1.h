@@ -8,8 +8,6 @@
 
 #include <windows.h>
 
-#include <oleacc.h>
-
 #include <map>
 #include <string>
 #include <string_view>
@@ -29,7 +27,8 @@ private:
     // Hands a window's messages to the form's handler for its class.
     template <LRESULT (TForm1::*Handler)(HWND, UINT, WPARAM, LPARAM)>
     static LRESULT CALLBACK Route(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK NoFocusProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR);
+    static LRESULT CALLBACK ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR row,
+                                        DWORD_PTR form);
     LRESULT Form(HWND form, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Board(HWND board, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT UpDown(HWND arrows, UINT message, WPARAM wParam, LPARAM lParam);
@@ -40,19 +39,16 @@ private:
     void FitBoardImage();
     void Perform(frogs::Command command);
     void Show(const frogs::Update& update);
-    void Announce(const std::string& text);
     void DrawButton(const DRAWITEMSTRUCT& item);
     void PaintFocusMarks(HDC dc);
     void ShowHelp();
     // The name of the control that has the focus; empty: none of the table's.
     std::string_view Focused() const;
     HWND Handle(std::string_view name) const { return controls_.find(name)->second; }
-    void SetAccessible(HWND control, const MSAAPROPID& property, const std::wstring& text);
 
     frogs::Game game_;
     HWND window_ = nullptr;
     std::map<std::string_view, HWND, std::less<>> controls_;
-    HWND announcer_ = nullptr;
     win::Scale scale_;
     frogs::Look look_;
     std::map<std::string_view, HFONT, std::less<>> fonts_;
@@ -65,5 +61,6 @@ private:
     frogs::ArrowRepeat repeat_;
     int heldStep_ = 0;
     LPARAM lastMove_ = -1; // where the pointer last moved on the board
-    IAccPropServices* accessible_ = nullptr;
+    HWND lastFocus_ = nullptr;
+    bool altChordTaken_ = false; // Alt is down, and the game took a key with it
 };

@@ -6,6 +6,7 @@
 #include "Unit1.h"
 
 #include <commctrl.h>
+#include <objbase.h>
 #include <shellapi.h>
 
 namespace {

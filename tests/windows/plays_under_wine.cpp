@@ -21,7 +21,9 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -57,11 +59,33 @@ bool Within(int milliseconds, const std::function<bool()>& holds)
     return true;
 }
 
+// Real input, as the system's own queue takes it.
+void Send(std::vector<INPUT> inputs) { SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT)); }
+
+// Where the pointer is; the system reports a move only when it changes.
+POINT pointer{-1, -1};
+
+// Whether the pointer moved.
+bool MoveTo(POINT p)
+{
+    if (p.x == pointer.x && p.y == pointer.y)
+        return false;
+    pointer = p;
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = MulDiv(p.x, 65536, GetSystemMetrics(SM_CXSCREEN)) + 1;
+    input.mi.dy = MulDiv(p.y, 65536, GetSystemMetrics(SM_CYSCREEN)) + 1;
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    Send({input});
+    return true;
+}
+
 // The program, started anew, and what the screen shows of it.
 class Program {
 public:
     explicit Program(const std::wstring& path)
     {
+        MoveTo({0, 0}); // out of the way: the window does not open under the pointer
         STARTUPINFOW startup{};
         startup.cb = sizeof startup;
         std::wstring command = L"\"" + path + L"\"";
@@ -166,19 +190,6 @@ private:
     int dpi_ = 96;
 };
 
-// Real input, as the system's own queue takes it.
-void Send(std::vector<INPUT> inputs) { SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT)); }
-
-void MoveTo(POINT p)
-{
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = MulDiv(p.x, 65536, GetSystemMetrics(SM_CXSCREEN)) + 1;
-    input.mi.dy = MulDiv(p.y, 65536, GetSystemMetrics(SM_CYSCREEN)) + 1;
-    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    Send({input});
-}
-
 void Button(DWORD flags)
 {
     INPUT input{};
@@ -256,12 +267,13 @@ void Perform(Program& program, Game& game, Player& player, const scenario::Actio
             MoveTo(program.OnScreen(10, 200));
             Button(MOUSEEVENTF_RIGHTDOWN);
         }
-        MoveTo(program.OnScreen(board.left + CellCentreX(Cell(action.cell)), board.top + kCellCentreY));
+        const bool moved = MoveTo(program.OnScreen(board.left + CellCentreX(Cell(action.cell)), board.top + kCellCentreY));
         if (held) {
             program.Idle(); // the move taken while the button is down
             Button(MOUSEEVENTF_RIGHTUP);
         }
-        game.PointerMove(CellCentreX(Cell(action.cell)), kCellCentreY, held || player.holding);
+        if (moved)
+            game.PointerMove(CellCentreX(Cell(action.cell)), kCellCentreY, held || player.holding);
     } else if (verb == "press") {
         // With the left button held, another one.
         Button(player.holding ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN);
@@ -286,9 +298,14 @@ void Perform(Program& program, Game& game, Player& player, const scenario::Actio
         player.focus = Focus::Number;
     } else if (const auto k = boardKeys.find(verb); k != boardKeys.end()) {
         // Tab to the board, as a player would.
+        // Each Tab moves the focus on: wait for it to move before the next.
         const HWND target = program.At("PaintBox1");
-        for (int tabs = 0; tabs < 8 && !Within(200, [&] { return program.Focused() == target; }); ++tabs)
+        for (int tabs = 0; tabs < 8 && program.Focused() != target; ++tabs) {
+            const HWND before = program.Focused();
             Chord({false, false, false, false, "Tab"});
+            if (!Within(3000, [&] { return program.Focused() != before; }))
+                Fail("Tab does not move the focus");
+        }
         if (program.Focused() != target)
             Fail("Tab never reaches the board");
         player.focus = Focus::Board;
@@ -325,11 +342,14 @@ void Perform(Program& program, Game& game, Player& player, const scenario::Actio
 // Whether the window shows the test's game, once it has taken the input.
 bool Shows(const Program& program, const Game& game, std::string& seen)
 {
+    program.Idle();
     const bool same = Within(3000, [&] {
         return program.Row(game.frogsPerKind()) == game.rowText() && program.Text("msgLabel") == game.message() &&
-               program.Text("StaticText1") == std::to_string(game.frogsPerKind());
+               program.Text("StaticText1") == std::to_string(game.frogsPerKind()) &&
+               program.Text("goBtn") == game.caption();
     });
-    seen = program.Row(game.frogsPerKind()) + " \"" + program.Text("msgLabel") + "\" N=" + program.Text("StaticText1");
+    seen = program.Row(game.frogsPerKind()) + " \"" + program.Text("msgLabel") + "\" N=" + program.Text("StaticText1") +
+           " " + program.Text("goBtn");
     return same;
 }
 
@@ -416,40 +436,84 @@ void Random(const std::wstring& path, unsigned seed, int count)
         std::string seen;
         if (!Shows(program, game, seen)) {
             std::string trail;
-            for (const std::string& d : done)
-                trail += d + "; ";
+            for (std::size_t k = done.size() > 10 ? done.size() - 10 : 0; k < done.size(); ++k)
+                trail += done[k] + "; ";
             Fail("seed " + std::to_string(seed) + ", action " + std::to_string(i + 1) + ": the window shows " + seen +
-                 ", the game " + game.rowText() + " \"" + game.message() + "\" after " + trail);
+                 ", the game " + game.rowText() + " \"" + game.message() + "\" " + game.caption() + " after " + trail);
             return;
         }
     }
     std::printf("ok: %d random actions, seed %u\n", count, seed);
 }
 
-void Accessible(const std::wstring& path)
+// What a screen reader is told of a control: its name, value, role and
+// whether it is checked.
+struct Said {
+    std::string name, value;
+    long role = 0;
+    bool checked = false;
+};
+
+Said SaidOf(HWND control)
 {
-    Program program(path);
-    IAccessible* board = nullptr;
-    if (const HRESULT got = AccessibleObjectFromWindow(program.At("PaintBox1"), DWORD(OBJID_CLIENT), IID_IAccessible,
-                                                       reinterpret_cast<void**>(&board));
-        FAILED(got)) {
-        Fail("the board has no accessible object: " + std::to_string(got));
-        return;
-    }
+    Said said;
+    IAccessible* object = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(control, DWORD(OBJID_CLIENT), __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&object))))
+        return said;
     VARIANT self{};
     self.vt = VT_I4;
     self.lVal = CHILDID_SELF;
-    BSTR name = nullptr, value = nullptr;
-    const HRESULT named = board->get_accName(self, &name), valued = board->get_accValue(self, &value);
-    std::printf("board: name %s (%lx), value %s (%lx)\n", name ? Narrow(name).c_str() : "-", named,
-                value ? Narrow(value).c_str() : "-", valued);
-    if (named != S_OK || Narrow(name) != "bord")
-        Fail("the board is not named \"bord\"");
-    if (valued != S_OK || Narrow(value) != Game().spokenRow())
-        Fail("the board's value is not its row");
-    SysFreeString(name);
-    SysFreeString(value);
-    board->Release();
+    BSTR text = nullptr;
+    if (object->get_accName(self, &text) == S_OK)
+        said.name = Narrow(text);
+    SysFreeString(std::exchange(text, nullptr));
+    if (object->get_accValue(self, &text) == S_OK)
+        said.value = Narrow(text);
+    SysFreeString(text);
+    VARIANT v{};
+    if (object->get_accRole(self, &v) == S_OK)
+        said.role = v.lVal;
+    if (object->get_accState(self, &v) == S_OK)
+        said.checked = (v.lVal & STATE_SYSTEM_CHECKED) != 0;
+    object->Release();
+    return said;
+}
+
+void Accessible(const std::wstring& path)
+{
+    Program program(path);
+    Game game;
+    Player player;
+    // A move, a new N and a new mode, which the screen reader hears of.
+    for (const char* verb : {"hover 3", "press", "up", "analyse"}) {
+        std::istringstream words(verb);
+        scenario::Action action;
+        words >> action.verb >> action.cell;
+        Perform(program, game, player, action);
+    }
+    std::string seen;
+    if (!Shows(program, game, seen))
+        Fail("the window shows " + seen);
+    const struct {
+        std::string_view control;
+        Said said;
+    } expected[] = {
+        {"PaintBox1", {"bord", game.spokenRow()}},
+        {"kikkersUpDown", {"aantal kikkers/soort", "4", ROLE_SYSTEM_SPINBUTTON}},
+        {"analyseBtn", {"analyse", "", ROLE_SYSTEM_RADIOBUTTON, true}},
+        {"playBtn", {"probeer", "", ROLE_SYSTEM_RADIOBUTTON, false}},
+        {"goBtn", {"go", "", ROLE_SYSTEM_PUSHBUTTON}},
+        {"msgLabel", {"melding", ""}},
+    };
+    for (const auto& [control, want] : expected) {
+        const Said got = SaidOf(program.At(control));
+        std::printf("%s: \"%s\" \"%s\" role %ld%s\n", std::string(control).c_str(), got.name.c_str(), got.value.c_str(),
+                    got.role, got.checked ? " checked" : "");
+        if (got.name != want.name || got.value != want.value || (want.role != 0 && got.role != want.role) ||
+            got.checked != want.checked)
+            Fail(std::string(control) + " is not what a screen reader should hear");
+    }
 }
 
 } // namespace

@@ -10,10 +10,10 @@
 set -euo pipefail
 program=$1 player=$2 table=$3 setup=$4
 here=$(cd "$(dirname "$0")" && pwd)
-wine=/usr/lib/wine/wine64
+wine=/usr/lib/wine/wine64 server=/usr/lib/wine/wineserver
 export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 WINEPREFIX=$(mktemp -d)
-trap '/usr/lib/wine/wineserver -k 2>/dev/null || true; /usr/lib/wine/wineserver -w 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
+trap '"$server" -k 2>/dev/null || true; "$server" -w 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
 failed=0
 check() { # check NAME COMMAND...: runs it, says how it went
     local name=$1
@@ -21,13 +21,13 @@ check() { # check NAME COMMAND...: runs it, says how it went
     if "$@"; then echo "ok: $name"; else echo "FAIL: $name"; failed=1; fi
 }
 "$wine" wineboot --init >/dev/null 2>&1
-"$wine" wineserver -w 2>/dev/null || /usr/lib/wine/wineserver -w
+"$server" -w
 win() { "$wine" winepath -w "$1" 2>/dev/null; }
 
 PLOMP_WINDOWS_EXE=$program check "the window appears when started from outside" \
     "$here/../desktop/window_appears.sh" "$here/start_under_wine.sh"
-/usr/lib/wine/wineserver -k
-/usr/lib/wine/wineserver -w
+"$server" -k
+"$server" -w
 check "the layout at 96 dpi" "$wine" "$player" layout "$(win "$program")"
 check "the scenario table" "$wine" "$player" scenarios "$(win "$program")" "$(win "$table")"
 check "a random session" "$wine" "$player" random "$(win "$program")" "${PLOMP_WINE_SEED:-$RANDOM}" \
@@ -47,7 +47,7 @@ install_dir=$user_dir/AppData/Local/Programs/plompwissel
 shortcut="$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/plompwissel.lnk"
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\plompwissel'
 "$wine" "$setup" /S
-/usr/lib/wine/wineserver -w
+"$server" -w
 check "the installer puts the program in the user's programs" test -f "$install_dir/plompwissel.exe"
 check "and a shortcut in the Start menu" test -f "$shortcut"
 uninstall=$("$wine" reg query "$key" 2>/dev/null | tr -d '\r')
@@ -57,15 +57,15 @@ for value in DisplayName DisplayVersion Publisher DisplayIcon InstallLocation Es
 done
 check "the installed program answers" "$wine" "$install_dir/plompwissel.exe" --version >/dev/null
 "$wine" "$install_dir/uninstall.exe" /S
-/usr/lib/wine/wineserver -w
+"$server" -w
 check "uninstalling leaves no folder" test ! -e "$install_dir"
 check "nor the shortcut" test ! -e "$shortcut"
 check "nor the key" bash -c "! '$wine' reg query '$key' >/dev/null 2>&1"
 
 # The same window at 144 dpi: everything 1.5 times as large.
 "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1
-/usr/lib/wine/wineserver -k
-/usr/lib/wine/wineserver -w
+"$server" -k
+"$server" -w
 check "the layout at 144 dpi" "$wine" "$player" layout "$(win "$program")"
 check "a random session at 144 dpi" "$wine" "$player" random "$(win "$program")" "${PLOMP_WINE_SEED:-$RANDOM}" 40
 exit "$failed"
