@@ -1,6 +1,10 @@
-// The help both front ends show (F1, or the page's help button), as a small
-// piece of HTML that Qt's rich text and a browser both read. No Qt here.
+// The help every front end shows (F1, or the page's help button), as a
+// small piece of HTML that Qt's rich text and a browser both read, and as
+// plain text; and the About box's texts. No Qt here.
 #pragma once
+
+#include <string>
+#include <string_view>
 
 namespace frogs {
 
@@ -28,5 +32,20 @@ inline constexpr const char* kHelpHtml =
 inline constexpr const char* kHelpTouchHtml =
     "<p>Op een telefoon die rechtop staat, worden de vakjes bij veel kikkers smal: houd hem dwars voor "
     "grotere vakjes.</p>";
+
+// The one key only a desktop has.
+inline constexpr const char* kQuitKeyHtml = "<p>Ctrl+Q: stoppen</p>";
+
+// The HTML above as plain text: a line for each <br>, an empty line after
+// each paragraph, no tags.
+std::string PlainText(std::string_view html);
+
+// The dialogs' buttons, and the About box.
+inline constexpr const char* kCloseCaption = "Sluiten";
+inline constexpr const char* kAboutTitle = "Over plompwissel";
+inline constexpr const char* kAboutSummary =
+    "Het kikkerspel: speel het, laat het oplossen en speel de oplossing stap voor stap na.";
+inline constexpr const char* kCopyright = "Copyright 2026 the plompwissel authors";
+inline constexpr const char* kLicence = "Licentie: MIT";
 
 } // namespace frogs

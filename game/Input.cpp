@@ -1,6 +1,8 @@
 // What each key means, as Input.h lists it.
 #include "Input.h"
 
+#include <algorithm>
+
 namespace frogs {
 
 namespace {
@@ -67,6 +69,24 @@ const Control* WithAltKey(char letter)
         if (control.altKey != 0 && control.altKey == Upper(letter))
             return &control;
     return nullptr;
+}
+
+std::vector<const Control*> TabChain()
+{
+    std::vector<const Control*> chain;
+    for (const Control& control : kControls)
+        if (control.tabOrder > 0)
+            chain.push_back(&control);
+    std::sort(chain.begin(), chain.end(), [](auto* a, auto* b) { return a->tabOrder < b->tabOrder; });
+    return chain;
+}
+
+std::string ToolTip(const Control& control)
+{
+    std::string tip(control.caption);
+    if (control.altKey != 0)
+        tip += std::string(" (Alt+") + control.altKey + ")";
+    return tip;
 }
 
 } // namespace layout

@@ -8,7 +8,9 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace frogs {
 
@@ -85,6 +87,9 @@ struct Control {
     // Alt and this letter click it; 0: no shortcut.
     char altKey = 0;
     Command command = Command::None;
+    // What a screen reader calls it; empty: its caption, which it follows as
+    // the caption changes.
+    std::string_view accessibleName = {};
 };
 
 // The board surface in pixels: every cell is kCellWidth wide, counted from
@@ -107,9 +112,10 @@ inline constexpr FontSpec kFormFont{-11};
 inline constexpr Control kControls[] = {
     // name            kind                       left top width height  caption           font
     {"Label1",        ControlKind::Label,       {24,  16, 117, 16}, "aantal kikkers/soort", {-13}},
-    {"StaticText1",   ControlKind::StaticText,  {24,  48,  73, 25}, "3",                    {-19, true}},
+    {"StaticText1",   ControlKind::StaticText,  {24,  48,  73, 25}, "3",                    {-19, true},
+        Focusing::Never, 0, 0, Command::None, "aantal kikkers/soort"},
     {"kikkersUpDown", ControlKind::UpDown,      {97,  48,  18, 25}, "",                     {-11},
-        Focusing::TabAndClick, 1},
+        Focusing::TabAndClick, 1, 0, Command::None, "aantal kikkers/soort"},
     {"playBtn",       ControlKind::SpeedButton, {136, 48,  71, 25}, "probeer",              {-13, true, clPurple},
         Focusing::Never, 0, 'P', Command::ChooseTry},
     {"analyseBtn",    ControlKind::SpeedButton, {208, 48,  81, 25}, "analyse",              {-13, true, clNavy},
@@ -120,8 +126,9 @@ inline constexpr Control kControls[] = {
         Focusing::TabAndClick, 2, 'C', Command::Clear},
     // 420: the width for N = 10; the window sets it for N.
     {"PaintBox1",     ControlKind::PaintBox,    {24, 104, 420, 30}, "",                     {-11},
-        Focusing::TabOnly, 4},
-    {"msgLabel",      ControlKind::Label,       {24, 160, 329, 25}, "",                     {-13, true}},
+        Focusing::TabOnly, 4, 0, Command::None, "bord"},
+    {"msgLabel",      ControlKind::Label,       {24, 160, 329, 25}, "",                     {-13, true},
+        Focusing::Never, 0, 0, Command::None, "melding"},
     {"goBtn",         ControlKind::BitBtn,      {368, 160, 75, 30}, "terug",                {-16, true, clPurple},
         Focusing::TabAndClick, 3, 0, Command::Action},
 };
@@ -139,7 +146,11 @@ constexpr const Control& Named(std::string_view name)
 }
 
 // The number's arrows, stacked in the up-down's rectangle, in client-area
-// pixels: the upper one takes the upper half, rounded down.
+// pixels: the upper one takes the upper half, rounded down; and what a
+// screen reader calls them, and the mode buttons together.
+inline constexpr std::string_view kUpArrowName = "meer kikkers";
+inline constexpr std::string_view kDownArrowName = "minder kikkers";
+inline constexpr std::string_view kModeGroupName = "modus";
 constexpr Bounds UpArrow(Bounds b = Named("kikkersUpDown").bounds) { return {b.left, b.top, b.width, b.height / 2}; }
 constexpr Bounds DownArrow(Bounds b = Named("kikkersUpDown").bounds)
 {
@@ -149,6 +160,12 @@ constexpr Bounds DownArrow(Bounds b = Named("kikkersUpDown").bounds)
 // The control that Alt and the letter click, or nullptr. The letter in
 // either case.
 const Control* WithAltKey(char letter);
+
+// The controls that Tab reaches, in its order.
+std::vector<const Control*> TabChain();
+
+// A control's tool tip: its caption and its shortcut, "probeer (Alt+P)".
+std::string ToolTip(const Control& control);
 
 // The focus ring is drawn this far outside a control (or the number's pair
 // of controls), 2 pixels wide.

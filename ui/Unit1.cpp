@@ -83,11 +83,7 @@ void TForm1::FormCreate()
 
 void TForm1::SetTabOrder()
 {
-    std::vector<const frogs::Control*> chain;
-    for (const frogs::Control& control : frogs::layout::kControls)
-        if (control.tabOrder > 0)
-            chain.push_back(&control);
-    std::sort(chain.begin(), chain.end(), [](auto* a, auto* b) { return a->tabOrder < b->tabOrder; });
+    const std::vector<const frogs::Control*> chain = frogs::layout::TabChain();
     const auto widget = [this](const frogs::Control* control) {
         return findChild<QWidget*>(ToQString(control->name));
     };
@@ -97,24 +93,19 @@ void TForm1::SetTabOrder()
 
 void TForm1::SetShortcutsAndNames()
 {
-    // The Alt shortcuts leave the captions as they are; the tool tips tell them.
+    // The Alt shortcuts leave the captions as they are; the tool tips tell
+    // them. The buttons and Label1 are named by their captions, which a
+    // screen reader follows as they change; the number is the spin button's
+    // value (Accessibility.cpp) and StaticText1's description.
     for (const frogs::Control& control : frogs::layout::kControls) {
-        if (control.altKey == 0)
-            continue;
-        auto* button = findChild<QAbstractButton*>(ToQString(control.name));
-        const QKeySequence keys(Qt::ALT | Qt::Key(Qt::Key_A + (control.altKey - 'A')));
-        button->setToolTip(QStringLiteral("%1 (%2)").arg(button->text(), keys.toString(QKeySequence::NativeText)));
+        auto* widget = findChild<QWidget*>(ToQString(control.name));
+        if (control.altKey != 0)
+            widget->setToolTip(QString::fromStdString(frogs::layout::ToolTip(control)));
+        if (!control.accessibleName.empty())
+            widget->setAccessibleName(ToQString(control.accessibleName));
     }
-
-    // The buttons and Label1 are named by their captions, which a screen
-    // reader follows as they change; the number is the spin button's value
-    // (Accessibility.cpp) and StaticText1's description.
-    StaticText1->setAccessibleName(QStringLiteral("aantal kikkers/soort"));
-    kikkersUpDown->setAccessibleName(QStringLiteral("aantal kikkers/soort"));
-    kikkersUpDown->upArrow()->setAccessibleName(QStringLiteral("meer kikkers"));
-    kikkersUpDown->downArrow()->setAccessibleName(QStringLiteral("minder kikkers"));
-    PaintBox1->setAccessibleName(QStringLiteral("bord"));
-    msgLabel->setAccessibleName(QStringLiteral("melding"));
+    kikkersUpDown->upArrow()->setAccessibleName(ToQString(frogs::layout::kUpArrowName));
+    kikkersUpDown->downArrow()->setAccessibleName(ToQString(frogs::layout::kDownArrowName));
 }
 
 namespace {
@@ -179,25 +170,22 @@ void TForm1::ShowHelp()
 {
     QMessageBox help(QMessageBox::NoIcon, QString::fromUtf8(frogs::kHelpTitle), QString(), QMessageBox::NoButton, this);
     // The program carries no translations of Qt's own button texts.
-    QPushButton* close = help.addButton(QStringLiteral("Sluiten"), QMessageBox::RejectRole);
+    QPushButton* close = help.addButton(QString::fromUtf8(frogs::kCloseCaption), QMessageBox::RejectRole);
     help.setDefaultButton(close);
     help.setEscapeButton(close);
     help.setTextFormat(Qt::RichText);
-    // The same help as the page's, and the one key only the desktop has.
-    help.setText(QString::fromUtf8(frogs::kHelpHtml) + QStringLiteral("<p>Ctrl+Q: stoppen</p>"));
-    QPushButton* about = help.addButton(QStringLiteral("Over plompwissel"), QMessageBox::HelpRole);
+    help.setText(QString::fromUtf8(frogs::kHelpHtml) + QString::fromUtf8(frogs::kQuitKeyHtml));
+    QPushButton* about = help.addButton(QString::fromUtf8(frogs::kAboutTitle), QMessageBox::HelpRole);
     connect(about, &QPushButton::clicked, this, &TForm1::ShowAbout);
     help.exec();
 }
 
 void TForm1::ShowAbout()
 {
-    QMessageBox::about(this, QStringLiteral("Over plompwissel"),
-                       QStringLiteral("<p><b>plompwissel</b> %1</p>"
-                                      "<p>Het kikkerspel: speel het, laat het oplossen en speel de "
-                                      "oplossing stap voor stap na.</p>"
-                                      "<p>Copyright 2026 the plompwissel authors<br>Licentie: MIT</p>")
-                           .arg(QString::fromUtf8(frogs::kVersion)));
+    QMessageBox::about(this, QString::fromUtf8(frogs::kAboutTitle),
+                       QStringLiteral("<p><b>plompwissel</b> %1</p><p>%2</p><p>%3<br>%4</p>")
+                           .arg(QString::fromUtf8(frogs::kVersion), QString::fromUtf8(frogs::kAboutSummary),
+                                QString::fromUtf8(frogs::kCopyright), QString::fromUtf8(frogs::kLicence)));
 }
 
 void TForm1::ShowChanges(const frogs::Update& changes)

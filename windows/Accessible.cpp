@@ -72,46 +72,31 @@ public:
     }
 
     // The rest is Windows' own.
-    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* n) override { return standard_->GetTypeInfoCount(n); }
-    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT i, LCID l, ITypeInfo** t) override { return standard_->GetTypeInfo(i, l, t); }
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID r, LPOLESTR* n, UINT c, LCID l, DISPID* d) override
-    {
-        return standard_->GetIDsOfNames(r, n, c, l, d);
-    }
-    HRESULT STDMETHODCALLTYPE Invoke(DISPID d, REFIID r, LCID l, WORD f, DISPPARAMS* p, VARIANT* v, EXCEPINFO* e,
-                                     UINT* a) override
-    {
-        return standard_->Invoke(d, r, l, f, p, v, e, a);
-    }
-    HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** p) override { return standard_->get_accParent(p); }
-    HRESULT STDMETHODCALLTYPE get_accChildCount(long* n) override { return standard_->get_accChildCount(n); }
-    HRESULT STDMETHODCALLTYPE get_accChild(VARIANT c, IDispatch** d) override { return standard_->get_accChild(c, d); }
-    HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT c, BSTR* d) override { return standard_->get_accDescription(c, d); }
-    HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT c, BSTR* h) override { return standard_->get_accHelp(c, h); }
-    HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* f, VARIANT c, long* t) override
-    {
-        return standard_->get_accHelpTopic(f, c, t);
-    }
-    HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT c, BSTR* k) override
-    {
-        return standard_->get_accKeyboardShortcut(c, k);
-    }
-    HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* c) override { return standard_->get_accFocus(c); }
-    HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* c) override { return standard_->get_accSelection(c); }
-    HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT c, BSTR* a) override
-    {
-        return standard_->get_accDefaultAction(c, a);
-    }
-    HRESULT STDMETHODCALLTYPE accSelect(long f, VARIANT c) override { return standard_->accSelect(f, c); }
-    HRESULT STDMETHODCALLTYPE accLocation(long* x, long* y, long* w, long* h, VARIANT c) override
-    {
-        return standard_->accLocation(x, y, w, h, c);
-    }
-    HRESULT STDMETHODCALLTYPE accNavigate(long d, VARIANT s, VARIANT* e) override { return standard_->accNavigate(d, s, e); }
-    HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* c) override { return standard_->accHitTest(x, y, c); }
-    HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT c) override { return standard_->accDoDefaultAction(c); }
-    HRESULT STDMETHODCALLTYPE put_accName(VARIANT c, BSTR n) override { return standard_->put_accName(c, n); }
-    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT c, BSTR v) override { return standard_->put_accValue(c, v); }
+#define WINDOWS_OWN(method, parameters, arguments) \
+    HRESULT STDMETHODCALLTYPE method parameters override { return standard_->method arguments; }
+    WINDOWS_OWN(GetTypeInfoCount, (UINT * n), (n))
+    WINDOWS_OWN(GetTypeInfo, (UINT i, LCID l, ITypeInfo** t), (i, l, t))
+    WINDOWS_OWN(GetIDsOfNames, (REFIID r, LPOLESTR* n, UINT c, LCID l, DISPID* d), (r, n, c, l, d))
+    WINDOWS_OWN(Invoke, (DISPID d, REFIID r, LCID l, WORD f, DISPPARAMS* p, VARIANT* v, EXCEPINFO* e, UINT* a),
+                (d, r, l, f, p, v, e, a))
+    WINDOWS_OWN(get_accParent, (IDispatch * *p), (p))
+    WINDOWS_OWN(get_accChildCount, (long* n), (n))
+    WINDOWS_OWN(get_accChild, (VARIANT c, IDispatch** d), (c, d))
+    WINDOWS_OWN(get_accDescription, (VARIANT c, BSTR* d), (c, d))
+    WINDOWS_OWN(get_accHelp, (VARIANT c, BSTR* h), (c, h))
+    WINDOWS_OWN(get_accHelpTopic, (BSTR * f, VARIANT c, long* t), (f, c, t))
+    WINDOWS_OWN(get_accKeyboardShortcut, (VARIANT c, BSTR* k), (c, k))
+    WINDOWS_OWN(get_accFocus, (VARIANT * c), (c))
+    WINDOWS_OWN(get_accSelection, (VARIANT * c), (c))
+    WINDOWS_OWN(get_accDefaultAction, (VARIANT c, BSTR* a), (c, a))
+    WINDOWS_OWN(accSelect, (long f, VARIANT c), (f, c))
+    WINDOWS_OWN(accLocation, (long* x, long* y, long* w, long* h, VARIANT c), (x, y, w, h, c))
+    WINDOWS_OWN(accNavigate, (long d, VARIANT s, VARIANT* e), (d, s, e))
+    WINDOWS_OWN(accHitTest, (long x, long y, VARIANT* c), (x, y, c))
+    WINDOWS_OWN(accDoDefaultAction, (VARIANT c), (c))
+    WINDOWS_OWN(put_accName, (VARIANT c, BSTR n), (c, n))
+    WINDOWS_OWN(put_accValue, (VARIANT c, BSTR v), (c, v))
+#undef WINDOWS_OWN
 
 private:
     ~Object() = default;

@@ -59,26 +59,6 @@ std::optional<frogs::KeyPress> ToKeyPress(WPARAM key, LPARAM flags)
     return press;
 }
 
-// The help's HTML as plain lines.
-std::wstring PlainText(std::string_view html)
-{
-    std::string text;
-    for (std::size_t i = 0; i < html.size();) {
-        if (html[i] != '<') {
-            text += html[i++];
-            continue;
-        }
-        const std::size_t end = html.find('>', i);
-        const std::string_view tag = html.substr(i, end - i + 1);
-        if (tag == "<br>")
-            text += "\n";
-        else if (tag == "</p>")
-            text += "\n\n";
-        i = end + 1;
-    }
-    return win::Wide(text);
-}
-
 } // namespace
 
 TForm1::TForm1(HINSTANCE instance)
@@ -123,12 +103,10 @@ TForm1::~TForm1()
 void TForm1::MakeControls(HINSTANCE instance)
 {
     // Made in the tab order first, so that Tab follows it; then the rest.
-    std::vector<const Control*> order;
+    std::vector<const Control*> order = layout::TabChain();
     for (const Control& c : layout::kControls)
-        order.push_back(&c);
-    std::stable_sort(order.begin(), order.end(), [](const Control* a, const Control* b) {
-        return (a->tabOrder == 0 ? 99 : a->tabOrder) < (b->tabOrder == 0 ? 99 : b->tabOrder);
-    });
+        if (c.tabOrder == 0)
+            order.push_back(&c);
     for (const Control* c : order) {
         const wchar_t* kind = L"STATIC";
         DWORD style = WS_CHILD | WS_VISIBLE | (c->tabOrder > 0 ? WS_TABSTOP : 0);
@@ -144,7 +122,7 @@ void TForm1::MakeControls(HINSTANCE instance)
             CreateWindowExW(0, kind, win::Wide(c->caption).c_str(), style, 0, 0, 0, 0, window_,
                             reinterpret_cast<HMENU>(INT_PTR(kFirstId + (c - layout::kControls))), instance, this);
         controls_[c->name] = control;
-        if (c->kind == ControlKind::SpeedButton || c->kind == ControlKind::BitBtn || c->name == "msgLabel")
+        if (kind != kUpDownClass && kind != kBoardClass)
             SetWindowSubclass(control, ControlProc, UINT_PTR(c - layout::kControls), DWORD_PTR(this));
     }
 
@@ -154,7 +132,7 @@ void TForm1::MakeControls(HINSTANCE instance)
     for (const Control& c : layout::kControls) {
         if (c.altKey == 0)
             continue;
-        std::wstring text = win::Wide(c.caption) + L" (Alt+" + wchar_t(c.altKey) + L")";
+        std::wstring text = win::Wide(layout::ToolTip(c));
         TTTOOLINFOW tool = Sized<TTTOOLINFOW>();
         tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
         tool.hwnd = window_;
@@ -210,6 +188,15 @@ std::string_view TForm1::Focused() const
         if (control == focus)
             return name;
     return {};
+}
+
+bool TForm1::SpuriousMove(const MSG& message)
+{
+    if (message.message != WM_MOUSEMOVE)
+        return false;
+    const bool still = message.pt.x == lastPointer_.x && message.pt.y == lastPointer_.y;
+    lastPointer_ = message.pt;
+    return still;
 }
 
 bool TForm1::KeyPressed(const MSG& message)
@@ -304,35 +291,37 @@ void TForm1::PaintFocusMarks(HDC dc)
     win::Paint(dc, marks, look_, scale_, letters_);
 }
 
+namespace {
+
+// A dialog of Windows' own with the text and buttons; the button pressed.
+int Dialog(HWND owner, const char* title, const std::string& text, std::initializer_list<TASKDIALOG_BUTTON> buttons)
+{
+    const std::wstring caption = win::Wide(title), content = win::Wide(text);
+    TASKDIALOGCONFIG dialog = Sized<TASKDIALOGCONFIG>();
+    dialog.hwndParent = owner;
+    dialog.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION | TDF_SIZE_TO_CONTENT;
+    dialog.pszWindowTitle = caption.c_str();
+    dialog.pszContent = content.c_str();
+    dialog.pButtons = buttons.begin();
+    dialog.cButtons = UINT(buttons.size());
+    dialog.nDefaultButton = buttons.begin()->nButtonID;
+    int pressed = 0;
+    TaskDialogIndirect(&dialog, &pressed, nullptr, nullptr);
+    return pressed;
+}
+
+} // namespace
+
 void TForm1::ShowHelp()
 {
-    const std::wstring title = win::Wide(frogs::kHelpTitle);
-    const std::wstring text = PlainText(frogs::kHelpHtml) + L"Ctrl+Q: stoppen";
-    const TASKDIALOG_BUTTON buttons[] = {{IDCANCEL, L"Sluiten"}, {IDHELP, L"Over plompwissel"}};
-    TASKDIALOGCONFIG help = Sized<TASKDIALOGCONFIG>();
-    help.hwndParent = window_;
-    help.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION | TDF_SIZE_TO_CONTENT;
-    help.pszWindowTitle = title.c_str();
-    help.pszContent = text.c_str();
-    help.pButtons = buttons;
-    help.cButtons = 2;
-    help.nDefaultButton = IDCANCEL;
-    int pressed = 0;
-    TaskDialogIndirect(&help, &pressed, nullptr, nullptr);
-    if (pressed != IDHELP)
+    const std::wstring close = win::Wide(frogs::kCloseCaption), about = win::Wide(frogs::kAboutTitle);
+    const std::string help = frogs::PlainText(std::string(frogs::kHelpHtml) + frogs::kQuitKeyHtml);
+    if (Dialog(window_, frogs::kHelpTitle, help, {{IDCANCEL, close.c_str()}, {IDHELP, about.c_str()}}) != IDHELP)
         return;
-    const std::wstring about = L"plompwissel " + win::Wide(frogs::kVersion) +
-                               L"\n\nHet kikkerspel: speel het, laat het oplossen en speel de oplossing stap voor stap "
-                               L"na.\n\nCopyright 2026 the plompwissel authors\nLicentie: MIT";
-    const TASKDIALOG_BUTTON ok[] = {{IDOK, L"Sluiten"}};
-    TASKDIALOGCONFIG box = Sized<TASKDIALOGCONFIG>();
-    box.hwndParent = window_;
-    box.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION;
-    box.pszWindowTitle = L"Over plompwissel";
-    box.pszContent = about.c_str();
-    box.pButtons = ok;
-    box.cButtons = 1;
-    TaskDialogIndirect(&box, nullptr, nullptr, nullptr);
+    Dialog(window_, frogs::kAboutTitle,
+           std::string("plompwissel ") + frogs::kVersion + "\n\n" + frogs::kAboutSummary + "\n\n" + frogs::kCopyright +
+               "\n" + frogs::kLicence,
+           {{IDOK, close.c_str()}});
 }
 
 template <LRESULT (TForm1::*Handler)(HWND, UINT, WPARAM, LPARAM)>
@@ -424,16 +413,7 @@ LRESULT TForm1::Board(HWND board, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case WM_MOUSEMOVE: {
-        // Windows also reports a pointer that did not move (a window shown
-        // under it, a button let go): only a move is a move, as on the other
-        // desktops. A touch or a pen comes as the mouse: a move, then a press.
-        if (lParam == lastMove_)
-            return 0;
-        if (lastMove_ == -1) { // come onto the board: told when it leaves
-            TRACKMOUSEEVENT leave{sizeof leave, TME_LEAVE, board, 0};
-            TrackMouseEvent(&leave);
-        }
-        lastMove_ = lParam;
+        // A touch or a pen comes as the mouse: a move, then a press.
         const bool held = (wParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON | MK_SHIFT | MK_CONTROL | MK_XBUTTON1 |
                                      MK_XBUTTON2)) != 0 ||
                           GetKeyState(VK_MENU) < 0 || GetKeyState(VK_LWIN) < 0 || GetKeyState(VK_RWIN) < 0;
@@ -446,14 +426,11 @@ LRESULT TForm1::Board(HWND board, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDBLCLK:
     case WM_MBUTTONDBLCLK: Show(game_.PointerDown()); return 0;
-    case WM_MOUSELEAVE: lastMove_ = -1; return 0;
     case WM_GETDLGCODE: return DLGC_WANTARROWS;
     case WM_SETFOCUS:
     case WM_KILLFOCUS: InvalidateRect(window_, nullptr, FALSE); return 0; // the ring round it
     case WM_GETOBJECT:
-        if (const LRESULT object = win::AnswerGetObject(board, wParam, lParam, {.name = L"bord", .value = [this] {
-                return win::Wide(game_.spokenRow());
-            }}))
+        if (const LRESULT object = win::AnswerGetObject(board, wParam, lParam, AccessibilityOf(layout::Named("PaintBox1"))))
             return object;
         break;
     }
@@ -525,35 +502,48 @@ LRESULT TForm1::UpDown(HWND arrows, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETFOCUS:
     case WM_KILLFOCUS: InvalidateRect(window_, nullptr, FALSE); return 0;
     case WM_GETOBJECT:
-        if (const LRESULT object = win::AnswerGetObject(arrows, wParam, lParam, {.name = L"aantal kikkers/soort", .value = [this] {
-                return std::to_wstring(game_.frogsPerKind());
-            }, .role = ROLE_SYSTEM_SPINBUTTON}))
+        if (const LRESULT object = win::AnswerGetObject(arrows, wParam, lParam, AccessibilityOf(c)))
             return object;
         break;
     }
     return DefWindowProcW(arrows, message, wParam, lParam);
 }
 
-// A mode button is a radio button to a screen reader, and never keeps the
-// focus a click gives it: it goes back. The other buttons are push buttons,
-// the message line is "melding".
+win::Accessibility TForm1::AccessibilityOf(const Control& c)
+{
+    // Named by the table, or by its caption; the board's value is its row, the
+    // number's its N. A mode button is a radio button, the others push buttons
+    // (they are drawn by the form).
+    win::Accessibility said{.name = win::Wide(c.accessibleName)};
+    switch (c.kind) {
+    case ControlKind::PaintBox: said.value = [this] { return win::Wide(game_.spokenRow()); }; break;
+    case ControlKind::UpDown:
+        said.value = [this] { return std::to_wstring(game_.frogsPerKind()); };
+        said.role = ROLE_SYSTEM_SPINBUTTON;
+        break;
+    case ControlKind::SpeedButton:
+        said.role = ROLE_SYSTEM_RADIOBUTTON;
+        said.checked = [this, &c] { return checkedMode_ == c.name; };
+        break;
+    case ControlKind::BitBtn: said.role = ROLE_SYSTEM_PUSHBUTTON; break;
+    default: break;
+    }
+    return said;
+}
+
+// The system's controls: a mode button never keeps the focus a click gives
+// it (it goes back), and each tells a screen reader what the table says.
 LRESULT CALLBACK TForm1::ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR row,
                                      DWORD_PTR form)
 {
     const Control& c = layout::kControls[row];
-    auto* self = reinterpret_cast<TForm1*>(form);
     if (message == WM_SETFOCUS && wParam != 0 && c.focusing == frogs::Focusing::Never) {
         SetFocus(HWND(wParam));
         return 0;
     }
-    if (message == WM_GETOBJECT) {
-        win::Accessibility said{.name = L"melding"};
-        if (c.kind == ControlKind::BitBtn) // drawn by the form, still a push button
-            said = {.role = ROLE_SYSTEM_PUSHBUTTON};
-        if (c.kind == ControlKind::SpeedButton)
-            said = {.role = ROLE_SYSTEM_RADIOBUTTON, .checked = [self, &c] { return self->checkedMode_ == c.name; }};
-        if (const LRESULT object = win::AnswerGetObject(control, wParam, lParam, said))
+    if (message == WM_GETOBJECT)
+        if (const LRESULT object =
+                win::AnswerGetObject(control, wParam, lParam, reinterpret_cast<TForm1*>(form)->AccessibilityOf(c)))
             return object;
-    }
     return DefSubclassProc(control, message, wParam, lParam);
 }

@@ -3,6 +3,7 @@
 // click handed to the game layer, whose update the window shows.
 #pragma once
 
+#include "Accessible.h"
 #include "Face.h"
 #include "Gdi.h"
 
@@ -22,6 +23,10 @@ public:
     HWND handle() const { return window_; }
     // Whether the message is a key the game took; it must not go on.
     bool KeyPressed(const MSG& message);
+    // Whether it reports a pointer that did not move (a window shown under
+    // it, a button let go), which Windows also does; it must not go on, so
+    // that only a move is a move, as on the other desktops.
+    bool SpuriousMove(const MSG& message);
 
 private:
     // Hands a window's messages to the form's handler for its class.
@@ -44,6 +49,7 @@ private:
     void ShowHelp();
     // The name of the control that has the focus; empty: none of the table's.
     std::string_view Focused() const;
+    win::Accessibility AccessibilityOf(const frogs::Control& control);
     HWND Handle(std::string_view name) const { return controls_.find(name)->second; }
 
     frogs::Game game_;
@@ -60,7 +66,7 @@ private:
     // The number's arrow held down (+1 up, -1 down) and its repeat.
     frogs::ArrowRepeat repeat_;
     int heldStep_ = 0;
-    LPARAM lastMove_ = -1; // where the pointer last moved on the board
+    POINT lastPointer_{-1, -1}; // where the pointer last moved, on the screen
     HWND lastFocus_ = nullptr;
     bool altChordTaken_ = false; // Alt is down, and the game took a key with it
 };

@@ -75,7 +75,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
         ShowWindow(form.handle(), show);
         MSG message;
         while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-            if (form.KeyPressed(message) || IsDialogMessageW(form.handle(), &message))
+            if (form.SpuriousMove(message) || form.KeyPressed(message) || IsDialogMessageW(form.handle(), &message))
                 continue;
             TranslateMessage(&message);
             DispatchMessageW(&message);

@@ -65,20 +65,31 @@ void Send(std::vector<INPUT> inputs) { SendInput(UINT(inputs.size()), inputs.dat
 // Where the pointer is; the system reports a move only when it changes.
 POINT pointer{-1, -1};
 
+// A mouse event at the point. Each carries the point: Wine moves the X
+// pointer after an event, and the X server's report of an earlier move may
+// come in between.
+void Mouse(POINT p, DWORD flags)
+{
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = MulDiv(p.x, 65536, GetSystemMetrics(SM_CXSCREEN)) + 1;
+    input.mi.dy = MulDiv(p.y, 65536, GetSystemMetrics(SM_CYSCREEN)) + 1;
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | flags;
+    Send({input});
+}
+
 // Whether the pointer moved.
 bool MoveTo(POINT p)
 {
     if (p.x == pointer.x && p.y == pointer.y)
         return false;
     pointer = p;
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = MulDiv(p.x, 65536, GetSystemMetrics(SM_CXSCREEN)) + 1;
-    input.mi.dy = MulDiv(p.y, 65536, GetSystemMetrics(SM_CYSCREEN)) + 1;
-    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    Send({input});
+    Mouse(p, 0);
     return true;
 }
+
+// A button pressed or let go where the pointer is.
+void Button(DWORD flags) { Mouse(pointer, flags); }
 
 // The program, started anew, and what the screen shows of it.
 class Program {
@@ -189,14 +200,6 @@ private:
     HWND form_ = nullptr;
     int dpi_ = 96;
 };
-
-void Button(DWORD flags)
-{
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = flags;
-    Send({input});
-}
 
 void Key(WORD vk, bool up)
 {

@@ -1,0 +1,21 @@
+#include "Help.h"
+
+namespace frogs {
+
+std::string PlainText(std::string_view html)
+{
+    std::string text;
+    for (std::size_t i = 0; i < html.size();) {
+        if (html[i] != '<') {
+            text += html[i++];
+            continue;
+        }
+        const std::size_t end = html.find('>', i);
+        const std::string_view tag = html.substr(i, end - i + 1);
+        text += tag == "<br>" ? "\n" : tag == "</p>" ? "\n\n" : "";
+        i = end == std::string_view::npos ? html.size() : end + 1;
+    }
+    return text;
+}
+
+} // namespace frogs
