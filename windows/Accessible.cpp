@@ -1,5 +1,6 @@
 #include "Accessible.h"
 
+#include <objbase.h>
 #include <uiautomationcore.h> // its API header does not compile as C++; the functions are looked up
 
 namespace win {
@@ -107,32 +108,44 @@ private:
 
 } // namespace
 
+namespace {
+
+// A function of a system DLL, looked up when it is first needed: a program
+// that no screen reader asks starts without COM and the accessibility DLLs.
+template <class Function> Function Lookup(const wchar_t* dll, const char* name)
+{
+    const HMODULE module = LoadLibraryW(dll);
+    return module ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name))) : nullptr;
+}
+
+} // namespace
+
 LRESULT AnswerGetObject(HWND control, WPARAM wParam, LPARAM lParam, const Accessibility& accessibility)
 {
-    if (DWORD(lParam) != DWORD(OBJID_CLIENT))
-        return 0;
+    using Standard = HRESULT(WINAPI*)(HWND, LONG, REFIID, void**);
+    using Answer = LRESULT(WINAPI*)(REFIID, WPARAM, LPUNKNOWN);
+    static const bool com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+    static const auto standardObject = Lookup<Standard>(L"oleacc.dll", "CreateStdAccessibleObject");
+    static const auto answerWith = Lookup<Answer>(L"oleacc.dll", "LresultFromObject");
     IAccessible* standard = nullptr;
-    if (FAILED(CreateStdAccessibleObject(control, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&standard))))
+    if (DWORD(lParam) != DWORD(OBJID_CLIENT) || !com || !standardObject || !answerWith ||
+        FAILED(standardObject(control, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&standard))))
         return 0;
     auto* object = new Object(standard, accessibility);
-    const LRESULT answer = LresultFromObject(__uuidof(IAccessible), wParam, object);
+    const LRESULT answer = answerWith(__uuidof(IAccessible), wParam, object);
     object->Release();
     return answer;
 }
 
 void Announce(HWND window, const std::wstring& text)
 {
-    // Looked up at run time: Windows before 10 1709 has no notifications.
-    // Their kind "other" (4), to be said in full however many come (0).
+    // Windows before 10 1709 has no notifications. Their kind "other" (4),
+    // to be said in full however many come (0).
     using HostProvider = HRESULT(WINAPI*)(HWND, IRawElementProviderSimple**);
     using Notify = HRESULT(WINAPI*)(IRawElementProviderSimple*, int kind, int processing, BSTR, BSTR);
     constexpr int kOther = 4, kImportantAll = 0;
-    static const HMODULE automation = LoadLibraryW(L"uiautomationcore.dll");
-    const auto function = [](const char* name) {
-        return automation ? reinterpret_cast<void*>(GetProcAddress(automation, name)) : nullptr;
-    };
-    static const auto host = reinterpret_cast<HostProvider>(function("UiaHostProviderFromHwnd"));
-    static const auto notify = reinterpret_cast<Notify>(function("UiaRaiseNotificationEvent"));
+    static const auto host = Lookup<HostProvider>(L"uiautomationcore.dll", "UiaHostProviderFromHwnd");
+    static const auto notify = Lookup<Notify>(L"uiautomationcore.dll", "UiaRaiseNotificationEvent");
     IRawElementProviderSimple* provider = nullptr;
     if (!host || !notify || FAILED(host(window, &provider)))
         return;

@@ -1,6 +1,5 @@
 #include "Gdi.h"
 
-#include <algorithm>
 
 namespace win {
 
@@ -32,12 +31,38 @@ frogs::Look DesktopLook()
 
 COLORREF ToColorRef(frogs::TColor colour, const frogs::Look& look) { return frogs::Resolve(colour, look.palette); }
 
+namespace {
+
+HFONT FontOf(const wchar_t* face, int height, bool bold)
+{
+    return CreateFontW(-height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_TT_PRECIS,
+                       CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_SWISS, face);
+}
+
+// Liberation Sans where it is installed (under Wine; asking there for a face
+// it lacks costs a search through every font), otherwise Arial.
+const wchar_t* Face()
+{
+    static const wchar_t* face = [] {
+        const HDC dc = CreateCompatibleDC(nullptr);
+        const HFONT font = FontOf(L"Liberation Sans", 12, false);
+        const HGDIOBJ before = SelectObject(dc, font);
+        wchar_t got[LF_FACESIZE] = {};
+        GetTextFaceW(dc, LF_FACESIZE, got);
+        SelectObject(dc, before);
+        DeleteObject(font);
+        DeleteDC(dc);
+        return std::wstring_view(got) == L"Liberation Sans" ? L"Liberation Sans" : L"Arial";
+    }();
+    return face;
+}
+
+} // namespace
+
 HFONT MakeFont(const frogs::FontSpec& spec, const Scale& scale)
 {
-    // A negative height is the em size, as the layout writes it.
-    return CreateFontW(-scale(std::abs(spec.height)), 0, 0, 0, spec.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
-                       DEFAULT_CHARSET, OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
-                       DEFAULT_PITCH | FF_SWISS, L"Arial");
+    // The height is the em size, as a negative LOGFONT height is.
+    return FontOf(Face(), scale(std::abs(spec.height)), spec.bold);
 }
 
 void Fill(HDC dc, const RECT& area, COLORREF colour)
@@ -56,11 +81,14 @@ void Paint(HDC dc, const std::vector<frogs::Primitive>& primitives, const frogs:
         switch (p.kind) {
         case Primitive::Kind::Fill: Fill(dc, area, colour); break;
         case Primitive::Kind::Band: {
-            const int w = std::max(1, scale(p.width));
-            Fill(dc, {area.left, area.top, area.right, area.top + w}, colour);
-            Fill(dc, {area.left, area.bottom - w, area.right, area.bottom}, colour);
-            Fill(dc, {area.left, area.top, area.left + w, area.bottom}, colour);
-            Fill(dc, {area.right - w, area.top, area.right, area.bottom}, colour);
+            // Every edge scaled alike, the inner ones too: what is drawn beside
+            // the band meets it without a gap or an overlap.
+            const RECT inner{scale(p.left + p.width), scale(p.top + p.width), scale(p.right - p.width),
+                             scale(p.bottom - p.width)};
+            Fill(dc, {area.left, area.top, area.right, inner.top}, colour);
+            Fill(dc, {area.left, inner.bottom, area.right, area.bottom}, colour);
+            Fill(dc, {area.left, area.top, inner.left, area.bottom}, colour);
+            Fill(dc, {inner.right, area.top, area.right, area.bottom}, colour);
             break;
         }
         case Primitive::Kind::Letter: {

@@ -254,7 +254,7 @@ void TForm1::Show(const frogs::Update& update)
         case Kind::Spoken: // the board's accessible value is the game's row
             NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, Handle(change.control), OBJID_CLIENT, CHILDID_SELF);
             break;
-        case Kind::Cursor: InvalidateRect(window_, nullptr, FALSE); break;
+        case Kind::Cursor: InvalidateRect(window_, nullptr, TRUE); break; // the bar moves
         case Kind::Announce: win::Announce(window_, text); break;
         }
     }
@@ -428,7 +428,7 @@ LRESULT TForm1::Board(HWND board, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_MBUTTONDBLCLK: Show(game_.PointerDown()); return 0;
     case WM_GETDLGCODE: return DLGC_WANTARROWS;
     case WM_SETFOCUS:
-    case WM_KILLFOCUS: InvalidateRect(window_, nullptr, FALSE); return 0; // the ring round it
+    case WM_KILLFOCUS: InvalidateRect(window_, nullptr, TRUE); return 0; // the ring round it
     case WM_GETOBJECT:
         if (const LRESULT object = win::AnswerGetObject(board, wParam, lParam, AccessibilityOf(layout::Named("PaintBox1"))))
             return object;
@@ -500,7 +500,7 @@ LRESULT TForm1::UpDown(HWND arrows, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_GETDLGCODE: return DLGC_WANTARROWS;
     case WM_SETFOCUS:
-    case WM_KILLFOCUS: InvalidateRect(window_, nullptr, FALSE); return 0;
+    case WM_KILLFOCUS: InvalidateRect(window_, nullptr, TRUE); return 0;
     case WM_GETOBJECT:
         if (const LRESULT object = win::AnswerGetObject(arrows, wParam, lParam, AccessibilityOf(c)))
             return object;

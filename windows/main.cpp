@@ -6,19 +6,16 @@
 #include "Unit1.h"
 
 #include <commctrl.h>
-#include <objbase.h>
-#include <shellapi.h>
+#include <cstdlib>
 
 namespace {
 
+// The arguments after the program's name, as the C runtime split them.
 std::vector<std::string> Arguments()
 {
-    int count = 0;
-    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
     std::vector<std::string> args;
-    for (int i = 1; i < count; ++i)
-        args.push_back(win::Utf8(wide[i]));
-    LocalFree(wide);
+    for (int i = 1; i < __argc; ++i)
+        args.push_back(win::Utf8(__wargv[i]));
     return args;
 }
 
@@ -66,7 +63,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
         Tell(answer);
         return answer.status;
     }
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
     InitCommonControlsEx(&controls);
     int status = 0;
@@ -82,6 +78,5 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
         }
         status = int(message.wParam);
     }
-    CoUninitialize();
     return status;
 }

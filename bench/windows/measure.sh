@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Measures the Windows program's start-up under Wine against a bare window
+# with one label, on an X server and in a Wine prefix of its own. From the
+# project's root, after ./scripts/windows:
+#   tests/desktop/with_xvfb.sh bench/windows/measure.sh [RUNS]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+wine=/usr/lib/wine/wine64 server=/usr/lib/wine/wineserver
+export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+WINEPREFIX=$(mktemp -d)
+trap '"$server" -k 2>/dev/null || true; "$server" -w 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
+"$wine" wineboot --init >/dev/null 2>&1
+"$server" -w
+tree=$root/build/windows-tree
+"$wine" "$tree/bench/windows/startup.exe" "$("$wine" winepath -w "$root/build/windows/plompwissel.exe")" \
+    "$("$wine" winepath -w "$tree/bench/windows/bare_window.exe")" "${1:-15}"
