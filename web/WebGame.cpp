@@ -211,6 +211,8 @@ val Controls()
         control.set("tabOrder", c.tabOrder);
         control.set("altKey", c.altKey == 0 ? std::string() : std::string(1, c.altKey));
         control.set("command", c.command);
+        control.set("accessibleName", Text(c.accessibleName));
+        control.set("toolTip", layout::ToolTip(c));
         list.call<void>("push", control);
     }
     return list;
@@ -244,6 +246,9 @@ val Form()
     form.set("fontSize", -layout::kFormFont.height);
     form.set("upArrow", Rect(layout::UpArrow()));
     form.set("downArrow", Rect(layout::DownArrow()));
+    form.set("upArrowName", Text(layout::kUpArrowName));
+    form.set("downArrowName", Text(layout::kDownArrowName));
+    form.set("modeGroupName", Text(layout::kModeGroupName));
     form.set("focusRingMargin", layout::kFocusRingMargin);
     form.set("focusRingWidth", layout::kFocusRingWidth);
     form.set("cellHeight", kLetterCellHeight);

@@ -36,6 +36,7 @@ function repaint() {
 // --- What the game changed -------------------------------------------------------
 
 const modeButtons = form.modeButtons.map($);
+const boardName = controls.find((c) => c.name === "PaintBox1").accessibleName;
 const apply = {
     Width: (c) => boardCanvas.fit(c.value),
     Text: (c) => { $(c.control).textContent = c.text; },
@@ -45,7 +46,7 @@ const apply = {
         $(c.control).setAttribute("aria-valuenow", String(c.value));
     },
     Spoken: (c) => {
-        board.setAttribute("aria-label", `bord: ${c.text}`);
+        board.setAttribute("aria-label", `${boardName}: ${c.text}`);
         showCells(game.cellReports());
     },
     // The list's active cell is the cursor's.
@@ -258,7 +259,7 @@ boardCanvas.onLookChange(({ dark, more }) => {
 // for; what was pressed meanwhile now reaches the game, in order.
 const { dark, more } = boardCanvas.look();
 game.setLook(dark, more);
-board.setAttribute("aria-label", `bord: ${game.spokenRow()}`);
+board.setAttribute("aria-label", `${boardName}: ${game.spokenRow()}`);
 $("kikkersUpDown").focus();
 for (const event of boardCanvas.takeEarlyInput()) event.target.dispatchEvent(new event.constructor(event.type, event));
 

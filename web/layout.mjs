@@ -109,22 +109,22 @@ const css = `/* Made from the game layer's layout table when the page is built. 
 const start = new engine.Game();
 const escape = (text) => text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/"/g, "&quot;");
 const tab = (c) => (c.tabOrder > 0 ? c.tabOrder : -1);
-const title = (c) => (c.altKey ? ` title="${escape(c.caption)} (Alt+${c.altKey})"` : "");
+const title = (c) => (c.altKey ? ` title="${escape(c.toolTip)}"` : "");
 const markup = {
     Label1: (c) => `<div id="${c.name}" class="label">${escape(c.caption)}</div>`,
     StaticText1: (c) => `<div id="${c.name}" class="static" aria-hidden="true">${escape(c.caption)}</div>`,
     kikkersUpDown: (c) =>
-        `<div id="${c.name}" role="spinbutton" tabindex="${tab(c)}" aria-label="aantal kikkers/soort" ` +
+        `<div id="${c.name}" role="spinbutton" tabindex="${tab(c)}" aria-label="${escape(c.accessibleName)}" ` +
         `aria-valuemin="1" aria-valuemax="10" aria-valuenow="${named.StaticText1.caption}">\n` +
-        `  <button id="upArrow" class="arrow" tabindex="-1" aria-label="meer kikkers">&#9652;</button>\n` +
-        `  <button id="downArrow" class="arrow" tabindex="-1" aria-label="minder kikkers">&#9662;</button>\n</div>`,
+        `  <button id="upArrow" class="arrow" tabindex="-1" aria-label="${escape(form.upArrowName)}">&#9652;</button>\n` +
+        `  <button id="downArrow" class="arrow" tabindex="-1" aria-label="${escape(form.downArrowName)}">&#9662;</button>\n</div>`,
     // A one-row list of cells whose active cell is the keyboard cursor: a
     // screen reader hands the arrows to such a list and says each cell the
     // cursor comes to. The cells are the canvas's fallback content, heard
     // and never seen.
     PaintBox1: (c) =>
         `<canvas id="${c.name}" tabindex="${tab(c)}" role="listbox" aria-orientation="horizontal" ` +
-        `aria-label="bord: ${escape(start.spokenRow())}">` +
+        `aria-label="${escape(c.accessibleName)}: ${escape(start.spokenRow())}">` +
         start.cellReports().map((report, i) => `<div id="cell${i + 1}" role="option" aria-selected="false">${escape(report)}</div>`).join("") +
         `</canvas>\n<div id="cursorBar" aria-hidden="true"></div>`,
     // Plain text: what the game says is spoken from the page's one live
@@ -136,7 +136,7 @@ const html = [];
 for (const c of controls) {
     if (modes.includes(c)) {
         if (c !== modes[0]) continue;
-        html.push(`<div role="radiogroup" aria-label="modus">`);
+        html.push(`<div role="radiogroup" aria-label="${escape(form.modeGroupName)}">`);
         for (const m of modes)
             html.push(`  <button id="${m.name}" class="button mode" role="radio" aria-checked="${m === modes[0]}" ` +
                 `tabindex="-1"${title(m)}>${escape(m.caption)}</button>`);
