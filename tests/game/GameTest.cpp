@@ -17,13 +17,9 @@ struct GameTestAccess {
 
 namespace {
 
-// Where the player's focus and hands are, as far as the game layer needs:
-// the same walk through the table as a window's, without one.
-struct Player {
-    Focus focus = Focus::Number;
-    Focus beforeHelp = Focus::Number;
-};
+using scenario::Player;
 
+// The same walk through the table as a window's, without one.
 void Perform(Game& game, Player& player, const scenario::Action& action)
 {
     const std::string& verb = action.verb;
@@ -54,17 +50,8 @@ void Perform(Game& game, Player& player, const scenario::Action& action)
             game.Perform(verb == "hold-up" ? Command::MoreFrogs : Command::FewerFrogs);
         }
     } else if (verb == "key") {
-        const std::optional<KeyPress> press = scenario::ToKeyPress(scenario::ParseChord(action.keys));
-        if (!press)
-            return; // no key of the game's
-        switch (const Command command = Interpret(*press, player.focus)) {
-        case Command::Help:
-            player.beforeHelp = player.focus;
-            player.focus = Focus::Help;
-            break;
-        case Command::CloseHelp: player.focus = player.beforeHelp; break;
-        default: game.Perform(command); break;
-        }
+        if (const std::optional<KeyPress> press = scenario::ToKeyPress(scenario::ParseChord(action.keys)))
+            scenario::PressKey(game, player, *press); // nothing for a key not the game's
     } else {
         FAIL() << "unknown action " << verb;
     }

@@ -3,6 +3,7 @@
 // row and the message they must leave.
 #pragma once
 
+#include "Game.h"
 #include "Input.h"
 
 #include <fstream>
@@ -64,6 +65,28 @@ inline std::optional<KeyPress> ToKeyPress(const Chord& chord)
     else
         return std::nullopt;
     return press;
+}
+
+// Where a player's focus is, as far as the game layer needs, and whether
+// the left mouse button is held on the board.
+struct Player {
+    Focus focus = Focus::Number;
+    Focus beforeHelp = Focus::Number;
+    bool holding = false;
+};
+
+// What a key pressed where the player's focus is does to a game: the help
+// takes the focus while it is open and gives it back.
+inline void PressKey(Game& game, Player& player, const KeyPress& press)
+{
+    switch (const Command command = Interpret(press, player.focus)) {
+    case Command::Help:
+        player.beforeHelp = player.focus;
+        player.focus = Focus::Help;
+        break;
+    case Command::CloseHelp: player.focus = player.beforeHelp; break;
+    default: game.Perform(command); break;
+    }
 }
 
 struct Scenario {

@@ -231,12 +231,7 @@ void Chord(const scenario::Chord& chord)
         Key(*vk, true);
 }
 
-// The player's hands and the focus, for the test's own game.
-struct Player {
-    Focus focus = Focus::Number;
-    Focus beforeHelp = Focus::Number;
-    bool holding = false;
-};
+using scenario::Player;
 
 // One action of the table: done on the window, and on the test's game as
 // the game layer's rules say it does.
@@ -327,16 +322,8 @@ void Perform(Program& program, Game& game, Player& player, const scenario::Actio
     } else if (verb == "key") {
         const scenario::Chord chord = scenario::ParseChord(action.keys);
         Chord(chord);
-        if (const std::optional<KeyPress> press = scenario::ToKeyPress(chord)) {
-            switch (const Command command = Interpret(*press, player.focus)) {
-            case Command::Help:
-                player.beforeHelp = player.focus;
-                player.focus = Focus::Help;
-                break;
-            case Command::CloseHelp: player.focus = player.beforeHelp; break;
-            default: game.Perform(command); break;
-            }
-        }
+        if (const std::optional<KeyPress> press = scenario::ToKeyPress(chord))
+            scenario::PressKey(game, player, *press);
     } else {
         throw std::runtime_error("unknown action " + verb);
     }
