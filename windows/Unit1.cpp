@@ -3,12 +3,12 @@
 #include "Help.h"
 #include "Input.h"
 #include "Version.h"
-#include "Accessible.h"
 
 #include <commctrl.h>
 #include <windowsx.h>
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -32,6 +32,13 @@ template <class T> T Sized()
     T t{};
     t.cbSize = sizeof t;
     return t;
+}
+
+// The table's row of the control with that id, or nullptr.
+const Control* RowOf(int id)
+{
+    const int row = id - kFirstId;
+    return row >= 0 && row < int(std::size(layout::kControls)) ? &layout::kControls[row] : nullptr;
 }
 
 TForm1* FormOf(HWND window) { return reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, GWLP_USERDATA)); }
@@ -264,7 +271,7 @@ void TForm1::Show(const frogs::Update& update)
 
 void TForm1::DrawButton(const DRAWITEMSTRUCT& item)
 {
-    const Control& c = layout::kControls[item.CtlID - kFirstId];
+    const Control& c = *RowOf(int(item.CtlID)); // only the table's buttons are drawn by the form
     const bool down = (item.itemState & ODS_SELECTED) || c.name == checkedMode_;
     RECT area = item.rcItem;
     win::Fill(item.hDC, area, win::ToColorRef(frogs::clBtnFace, look_));
@@ -341,18 +348,18 @@ LRESULT TForm1::Form(HWND, UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case WM_COMMAND:
         // A quick second click is a click too, not a double click.
-        if ((HIWORD(wParam) == BN_CLICKED || HIWORD(wParam) == BN_DOUBLECLICKED) && LOWORD(wParam) >= kFirstId) {
-            const Control& c = layout::kControls[LOWORD(wParam) - kFirstId];
-            if (c.focusing == frogs::Focusing::TabAndClick)
-                SetFocus(Handle(c.name));
-            Perform(c.command);
+        if (const Control* c = RowOf(LOWORD(wParam));
+            c && (HIWORD(wParam) == BN_CLICKED || HIWORD(wParam) == BN_DOUBLECLICKED)) {
+            if (c->focusing == frogs::Focusing::TabAndClick)
+                SetFocus(Handle(c->name));
+            Perform(c->command);
         }
         return 0;
     case WM_DRAWITEM: DrawButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
     case WM_CTLCOLORSTATIC: {
-        const auto* c = &layout::kControls[std::clamp(GetDlgCtrlID(HWND(lParam)) - kFirstId, 0, 9)];
+        const Control* c = RowOf(GetDlgCtrlID(HWND(lParam)));
         const auto dc = HDC(wParam);
-        SetTextColor(dc, frogs::CaptionColour(c->font.color, look_, {}));
+        SetTextColor(dc, frogs::CaptionColour(c ? c->font.color : frogs::clWindowText, look_, {}));
         SetBkColor(dc, win::ToColorRef(frogs::clBtnFace, look_));
         SetDCBrushColor(dc, win::ToColorRef(frogs::clBtnFace, look_));
         return LRESULT(GetStockObject(DC_BRUSH));
