@@ -154,11 +154,9 @@ void TForm1::Place()
     RECT frame{0, 0, scale_(layout::kClientWidth), scale_(layout::kClientHeight)};
     AdjustWindowRectExForDpi(&frame, kStyle, FALSE, 0, UINT(scale_.dpi));
     SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top, SWP_NOMOVE | SWP_NOZORDER);
-    for (const auto& [name, font] : fonts_)
-        DeleteObject(font);
-    fonts_.clear();
-    DeleteObject(letters_);
-    letters_ = win::MakeFont(frogs::kLetterFont, scale_);
+    // The fonts at the new scale go to the controls before the old ones are deleted.
+    std::map<std::string_view, HFONT, std::less<>> old = std::exchange(fonts_, {});
+    old[""] = std::exchange(letters_, win::MakeFont(frogs::kLetterFont, scale_));
     for (const Control& c : layout::kControls) {
         frogs::Bounds b = c.bounds;
         if (c.kind == ControlKind::PaintBox)
@@ -168,6 +166,8 @@ void TForm1::Place()
         fonts_[c.name] = win::MakeFont(c.font, scale_);
         SendMessageW(Handle(c.name), WM_SETFONT, WPARAM(fonts_[c.name]), FALSE);
     }
+    for (const auto& [name, font] : old)
+        DeleteObject(font);
     FitBoardImage();
     InvalidateRect(window_, nullptr, TRUE);
 }
