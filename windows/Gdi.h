@@ -36,7 +36,7 @@ frogs::Look DesktopLook();
 // A TColor ($00BBGGRR, the same layout as a COLORREF), system colours resolved.
 COLORREF ToColorRef(frogs::TColor colour, const frogs::Look& look);
 
-// The font of the spec at the scale: Liberation Sans, or Arial, whose metrics it has.
+// The font a FontSpec asks for, at the scale: Liberation Sans, or Arial, whose metrics it has.
 HFONT MakeFont(const frogs::FontSpec& spec, const Scale& scale);
 
 // Fills the rectangle (screen pixels) in the colour.
