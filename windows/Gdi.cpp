@@ -59,10 +59,10 @@ const wchar_t* Face()
 
 } // namespace
 
-HFONT MakeFont(const frogs::FontSpec& spec, const Scale& scale)
+HFONT MakeFont(const frogs::FontSpec& wanted, const Scale& scale)
 {
     // The height is the em size, as a negative LOGFONT height is.
-    return FontOf(Face(), scale(std::abs(spec.height)), spec.bold);
+    return FontOf(Face(), scale(std::abs(wanted.height)), wanted.bold);
 }
 
 void Fill(HDC dc, const RECT& area, COLORREF colour)

@@ -37,7 +37,7 @@ frogs::Look DesktopLook();
 COLORREF ToColorRef(frogs::TColor colour, const frogs::Look& look);
 
 // The font a FontSpec asks for, at the scale: Liberation Sans, or Arial, whose metrics it has.
-HFONT MakeFont(const frogs::FontSpec& spec, const Scale& scale);
+HFONT MakeFont(const frogs::FontSpec& wanted, const Scale& scale);
 
 // Fills the rectangle (screen pixels) in the colour.
 void Fill(HDC dc, const RECT& area, COLORREF colour);
