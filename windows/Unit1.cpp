@@ -158,34 +158,33 @@ void TForm1::Place()
     std::map<std::string_view, HFONT, std::less<>> old = std::exchange(fonts_, {});
     old[""] = std::exchange(letters_, win::MakeFont(frogs::kLetterFont, scale_));
     for (const Control& c : layout::kControls) {
-        frogs::Bounds b = c.bounds;
-        if (c.kind == ControlKind::PaintBox)
-            b.width = frogs::BoardWidth(game_.frogsPerKind());
-        const RECT at = scale_(b);
+        const RECT at = scale_(c.bounds);
         SetWindowPos(Handle(c.name), nullptr, at.left, at.top, at.right - at.left, at.bottom - at.top, SWP_NOZORDER);
         fonts_[c.name] = win::MakeFont(c.font, scale_);
         SendMessageW(Handle(c.name), WM_SETFONT, WPARAM(fonts_[c.name]), FALSE);
     }
     for (const auto& [name, font] : old)
         DeleteObject(font);
-    FitBoardImage();
-    InvalidateRect(window_, nullptr, TRUE);
+    PlaceBoard();
 }
 
-void TForm1::FitBoardImage()
+void TForm1::PlaceBoard()
 {
-    RECT size;
-    GetClientRect(Handle("PaintBox1"), &size);
+    frogs::Bounds b = layout::Named("PaintBox1").bounds;
+    b.width = frogs::BoardWidth(game_.frogsPerKind());
+    const RECT at = scale_(b);
+    SetWindowPos(Handle("PaintBox1"), nullptr, at.left, at.top, at.right - at.left, at.bottom - at.top, SWP_NOZORDER);
     if (!boardDc_)
         boardDc_ = CreateCompatibleDC(nullptr);
     const HDC screen = GetDC(window_);
-    const HBITMAP image = CreateCompatibleBitmap(screen, std::max(1L, size.right), std::max(1L, size.bottom));
+    const HBITMAP image = CreateCompatibleBitmap(screen, at.right - at.left, at.bottom - at.top);
     ReleaseDC(window_, screen);
     SelectObject(boardDc_, image);
     DeleteObject(boardImage_);
     boardImage_ = image;
     win::Paint(boardDc_, frogs::PaintBoard(game_), look_, scale_, letters_);
     InvalidateRect(Handle("PaintBox1"), nullptr, FALSE);
+    InvalidateRect(window_, nullptr, TRUE); // the ring round the board
 }
 
 std::string_view TForm1::Focused() const
@@ -244,7 +243,7 @@ void TForm1::Show(const frogs::Update& update)
     for (const frogs::ControlChange& change : frogs::ControlChanges(game_, update, {Focused()})) {
         const std::wstring text = win::Wide(change.text);
         switch (change.kind) {
-        case Kind::Width: Place(); break;
+        case Kind::Width: PlaceBoard(); break;
         case Kind::Text: SetWindowTextW(Handle(change.control), text.c_str()); break;
         case Kind::Checked:
             checkedMode_ = change.control;
@@ -393,7 +392,7 @@ LRESULT TForm1::Form(HWND, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETTINGCHANGE:
     case WM_THEMECHANGED:
         look_ = win::DesktopLook();
-        FitBoardImage();
+        PlaceBoard();
         InvalidateRect(window_, nullptr, TRUE);
         RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
         return 0;

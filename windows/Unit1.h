@@ -41,7 +41,8 @@ private:
     void MakeControls(HINSTANCE instance);
     // Sizes, places and gives fonts to everything at the window's dpi.
     void Place();
-    void FitBoardImage();
+    // The board at the width for N, its image drawn afresh.
+    void PlaceBoard();
     void Perform(frogs::Command command);
     void Show(const frogs::Update& update);
     void DrawButton(const DRAWITEMSTRUCT& item);
