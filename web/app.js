@@ -49,11 +49,13 @@ const apply = {
         board.setAttribute("aria-label", `${boardName}: ${c.text}`);
         showCells(game.cellReports());
     },
-    // The list's active cell is the cursor's.
+    // The list's active cell is the cursor's. It is selected before it is
+    // made active, so that a screen reader told of the new active cell finds
+    // it selected already (Orca in Chromium says "not selected" otherwise).
     Cursor: (c) => {
         const active = `cell${c.value}`;
-        board.setAttribute("aria-activedescendant", active);
         for (const option of board.children) option.setAttribute("aria-selected", String(option.id === active));
+        board.setAttribute("aria-activedescendant", active);
         showCursor();
     },
     Announce: (c) => announce(c.text),
