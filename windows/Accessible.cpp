@@ -7,6 +7,27 @@ namespace win {
 
 namespace {
 
+// A function of a system DLL, looked up when it is first needed: a program
+// that no screen reader asks starts without COM and the accessibility DLLs.
+template <class Function> Function Lookup(const wchar_t* dll, const char* name)
+{
+    const HMODULE module = LoadLibraryW(dll);
+    return module ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name))) : nullptr;
+}
+
+// The strings a screen reader is handed.
+BSTR String(const wchar_t* text)
+{
+    static const auto allocate = Lookup<decltype(&SysAllocString)>(L"oleaut32.dll", "SysAllocString");
+    return allocate(text);
+}
+
+void Free(BSTR text)
+{
+    static const auto free = Lookup<decltype(&SysFreeString)>(L"oleaut32.dll", "SysFreeString");
+    free(text);
+}
+
 bool Self(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
 
 VARIANT Number(long value)
@@ -47,14 +68,14 @@ public:
     {
         if (!Self(child) || say_.name.empty())
             return standard_->get_accName(child, name);
-        *name = SysAllocString(say_.name.c_str());
+        *name = String(say_.name.c_str());
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override
     {
         if (!Self(child) || !say_.value)
             return standard_->get_accValue(child, value);
-        *value = SysAllocString(say_.value().c_str());
+        *value = String(say_.value().c_str());
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override
@@ -108,23 +129,12 @@ private:
 
 } // namespace
 
-namespace {
-
-// A function of a system DLL, looked up when it is first needed: a program
-// that no screen reader asks starts without COM and the accessibility DLLs.
-template <class Function> Function Lookup(const wchar_t* dll, const char* name)
-{
-    const HMODULE module = LoadLibraryW(dll);
-    return module ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name))) : nullptr;
-}
-
-} // namespace
-
 LRESULT AnswerGetObject(HWND control, WPARAM wParam, LPARAM lParam, const Accessibility& accessibility)
 {
     using Standard = HRESULT(WINAPI*)(HWND, LONG, REFIID, void**);
     using Answer = LRESULT(WINAPI*)(REFIID, WPARAM, LPUNKNOWN);
-    static const bool com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+    static const auto initialize = Lookup<decltype(&CoInitializeEx)>(L"ole32.dll", "CoInitializeEx");
+    static const bool com = initialize && SUCCEEDED(initialize(nullptr, COINIT_APARTMENTTHREADED));
     static const auto standardObject = Lookup<Standard>(L"oleacc.dll", "CreateStdAccessibleObject");
     static const auto answerWith = Lookup<Answer>(L"oleacc.dll", "LresultFromObject");
     IAccessible* standard = nullptr;
@@ -149,10 +159,10 @@ void Announce(HWND window, const std::wstring& text)
     IRawElementProviderSimple* provider = nullptr;
     if (!host || !notify || FAILED(host(window, &provider)))
         return;
-    BSTR said = SysAllocString(text.c_str()), activity = SysAllocString(L"plompwissel");
+    BSTR said = String(text.c_str()), activity = String(L"plompwissel");
     notify(provider, kOther, kImportantAll, said, activity);
-    SysFreeString(said);
-    SysFreeString(activity);
+    Free(said);
+    Free(activity);
     provider->Release();
 }
 
