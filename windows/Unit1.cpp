@@ -24,6 +24,7 @@ constexpr wchar_t kBoardClass[] = L"plompwissel.PaintBox";
 constexpr wchar_t kUpDownClass[] = L"plompwissel.UpDown";
 constexpr int kFirstId = 100; // a control's id: kFirstId + its row in the table
 constexpr UINT_PTR kRepeatTimer = 1;
+constexpr UINT kMakeToolTips = WM_APP; // posted to the form once it is made
 constexpr int kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 
 // A Win32 structure that starts with its own size, the rest zero.
@@ -81,20 +82,24 @@ TForm1::TForm1(HINSTANCE instance)
     registerClass(kUpDownClass, Route<&TForm1::UpDown>, nullptr, CS_DBLCLKS);
 
     look_ = win::DesktopLook();
-    window_ = CreateWindowExW(0, kFormClass, L"plompwissel analyse", kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                              layout::kClientWidth, layout::kClientHeight, nullptr, nullptr, instance, this);
-    scale_.dpi = int(GetDpiForWindow(window_));
-    MakeControls(instance);
-    Place();
-    // Opened centred on its screen's work area.
+    // Made at its size and place at once: centred on the primary screen's
+    // work area, at that screen's dpi.
+    scale_.dpi = int(GetDpiForSystem());
+    const SIZE size = FrameSize();
     MONITORINFO monitor = Sized<MONITORINFO>();
-    GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    RECT frame;
-    GetWindowRect(window_, &frame);
+    GetMonitorInfoW(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor);
     const RECT& work = monitor.rcWork;
-    const int width = frame.right - frame.left, height = frame.bottom - frame.top;
-    SetWindowPos(window_, nullptr, work.left + (work.right - work.left - width) / 2,
-                 work.top + (work.bottom - work.top - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    window_ = CreateWindowExW(0, kFormClass, L"plompwissel analyse", kStyle, work.left + (work.right - work.left - size.cx) / 2,
+                              work.top + (work.bottom - work.top - size.cy) / 2, size.cx, size.cy, nullptr, nullptr,
+                              instance, this);
+    MakeControls(instance);
+    SetFonts();
+    if (const int dpi = int(GetDpiForWindow(window_)); dpi != scale_.dpi) {
+        scale_.dpi = dpi;
+        Place();
+    }
+    // The tool tips are not needed before the window is on the screen.
+    PostMessageW(window_, kMakeToolTips, 0, 0);
     SetFocus(Handle("kikkersUpDown"));
 }
 
@@ -125,17 +130,24 @@ void TForm1::MakeControls(HINSTANCE instance)
         case ControlKind::SpeedButton:
         case ControlKind::BitBtn: kind = L"BUTTON"; style |= BS_OWNERDRAW; break;
         }
-        const HWND control =
-            CreateWindowExW(0, kind, win::Wide(c->caption).c_str(), style, 0, 0, 0, 0, window_,
-                            reinterpret_cast<HMENU>(INT_PTR(kFirstId + (c - layout::kControls))), instance, this);
+        const RECT at = scale_(c->bounds);
+        const HWND control = CreateWindowExW(0, kind, win::Wide(c->caption).c_str(), style, at.left, at.top,
+                                             at.right - at.left, at.bottom - at.top, window_,
+                                             reinterpret_cast<HMENU>(INT_PTR(kFirstId + (c - layout::kControls))),
+                                             instance, this);
         controls_[c->name] = control;
         if (kind != kUpDownClass && kind != kBoardClass)
             SetWindowSubclass(control, ControlProc, UINT_PTR(c - layout::kControls), DWORD_PTR(this));
     }
+}
 
-    // The tool tips: each button's caption and its shortcut.
+void TForm1::MakeToolTips()
+{
+    // Each button's caption and its shortcut.
+    const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&controls);
     const HWND tips = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0, 0, 0, window_,
-                                      nullptr, instance, nullptr);
+                                      nullptr, nullptr, nullptr);
     for (const Control& c : layout::kControls) {
         if (c.altKey == 0)
             continue;
@@ -149,17 +161,30 @@ void TForm1::MakeControls(HINSTANCE instance)
     }
 }
 
-void TForm1::Place()
+SIZE TForm1::FrameSize() const
 {
     RECT frame{0, 0, scale_(layout::kClientWidth), scale_(layout::kClientHeight)};
     AdjustWindowRectExForDpi(&frame, kStyle, FALSE, 0, UINT(scale_.dpi));
-    SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top, SWP_NOMOVE | SWP_NOZORDER);
+    return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
+void TForm1::Place()
+{
+    const SIZE size = FrameSize();
+    SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER);
+    for (const Control& c : layout::kControls) {
+        const RECT at = scale_(c.bounds);
+        SetWindowPos(Handle(c.name), nullptr, at.left, at.top, at.right - at.left, at.bottom - at.top, SWP_NOZORDER);
+    }
+    SetFonts();
+}
+
+void TForm1::SetFonts()
+{
     // The fonts at the new scale go to the controls before the old ones are deleted.
     std::map<std::string_view, HFONT, std::less<>> old = std::exchange(fonts_, {});
     old[""] = std::exchange(letters_, win::MakeFont(frogs::kLetterFont, scale_));
     for (const Control& c : layout::kControls) {
-        const RECT at = scale_(c.bounds);
-        SetWindowPos(Handle(c.name), nullptr, at.left, at.top, at.right - at.left, at.bottom - at.top, SWP_NOZORDER);
         fonts_[c.name] = win::MakeFont(c.font, scale_);
         SendMessageW(Handle(c.name), WM_SETFONT, WPARAM(fonts_[c.name]), FALSE);
     }
@@ -378,9 +403,7 @@ LRESULT TForm1::Form(HWND, UINT message, WPARAM wParam, LPARAM lParam)
         EndPaint(window_, &paint);
         return 0;
     }
-    case WM_APP: // the number's arrow stepped
-        Perform(int(wParam) > 0 ? Command::MoreFrogs : Command::FewerFrogs);
-        return 0;
+    case kMakeToolTips: MakeToolTips(); return 0;
     case WM_DPICHANGED: {
         scale_.dpi = HIWORD(wParam);
         const auto* at = reinterpret_cast<const RECT*>(lParam);

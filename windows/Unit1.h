@@ -39,8 +39,13 @@ private:
     LRESULT UpDown(HWND arrows, UINT message, WPARAM wParam, LPARAM lParam);
 
     void MakeControls(HINSTANCE instance);
+    void MakeToolTips();
+    // The window's size for the client area at its dpi.
+    SIZE FrameSize() const;
     // Sizes, places and gives fonts to everything at the window's dpi.
     void Place();
+    // Gives the controls and the board their fonts at the window's dpi.
+    void SetFonts();
     // The board at the width for N, its image drawn afresh.
     void PlaceBoard();
     void Perform(frogs::Command command);

@@ -5,7 +5,6 @@
 #include "Gdi.h"
 #include "Unit1.h"
 
-#include <commctrl.h>
 #include <cstdlib>
 
 namespace {
@@ -63,8 +62,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
         Tell(answer);
         return answer.status;
     }
-    const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
-    InitCommonControlsEx(&controls);
     int status = 0;
     {
         TForm1 form(instance);
