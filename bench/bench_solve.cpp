@@ -3,7 +3,17 @@
 //   evaluations  TargetCell calls the search made
 //   moves        moves in the solutions it found
 //   solutions    solutions found (BM_SolveAll)
+// and how long the values of the frogs' moves take after a move
+// (BM_ValuesAfterMove): on average over the positions of the first
+// solution and of random games, and at the slowest of them, which must stay
+// within 5 ms at N = 10.
 #include "Puzzle.h"
+#include "Values.h"
+
+#include <algorithm>
+#include <chrono>
+#include <random>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -60,8 +70,62 @@ void BM_SolveAll(benchmark::State& state)
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+// The positions the first solution for N passes through, the start
+// included, and those of random games (a seeded generator, so that every
+// run times the same) played until no frog can move.
+std::vector<Puzzle> PositionsToValue(int n)
+{
+    Puzzle solved;
+    solved.ResetBoard(n);
+    solved.Solve(n);
+    std::vector<Puzzle> positions(1);
+    positions[0].ResetBoard(n);
+    for (int k = 1; k <= solved.moveCount; ++k) {
+        positions.push_back(positions.back());
+        positions.back().MoveFrog(solved.moves[k].to, solved.moves[k].from);
+    }
+    std::mt19937 random(2026);
+    for (int game = 0; game < 100; ++game) {
+        Puzzle position;
+        position.ResetBoard(n);
+        for (;;) {
+            positions.push_back(position);
+            std::vector<frogs::Cell> movable;
+            for (int a = 1; a <= frogs::CellsInRow(n); ++a)
+                if (position.TargetCell(n, static_cast<frogs::Cell>(a)) != 0)
+                    movable.push_back(static_cast<frogs::Cell>(a));
+            if (movable.empty())
+                break;
+            const frogs::Cell a = movable[random() % movable.size()];
+            position.MoveFrog(position.TargetCell(n, a), a);
+        }
+    }
+    return positions;
+}
+
+void BM_ValuesAfterMove(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const std::vector<Puzzle> positions = PositionsToValue(n);
+    double slowestMs = 0;
+    for (auto _ : state) {
+        for (const Puzzle& position : positions) {
+            const auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(frogs::ValuesOfMoves(position, n));
+            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+            slowestMs = std::max(slowestMs, took.count());
+        }
+    }
+    state.counters["positions"] = static_cast<double>(positions.size());
+    state.counters["slowest_ms"] = slowestMs;
+    state.counters["us_per_position"] = benchmark::Counter(
+        static_cast<double>(positions.size()) * static_cast<double>(state.iterations()),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 BENCHMARK(BM_SolveFirst)->DenseRange(1, frogs::kMaxFrogsPerKind)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SolveAll)->DenseRange(1, frogs::kMaxFrogsPerKind)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ValuesAfterMove)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
