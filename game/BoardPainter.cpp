@@ -11,6 +11,16 @@ void PaintCell(const Game& game, Cell a, std::vector<Primitive>& out)
     out.push_back({Primitive::Kind::Fill, right - 19, 1, right - 1, kBoardHeight - 1, kCellColor});
     out.push_back({Primitive::Kind::Letter, right - kCellWidth, 0, right, kBoardHeight, kLetterFont.color, 0,
                    CellLetter(game.puzzle().board[a]), kCellColor});
+    if (!game.valuesShown() || !game.canMove(a))
+        return;
+    // Between the letter's baseline and the frame a frog gets when hovered.
+    constexpr int top = 22, bottom = 25;
+    if (game.moveValue(a) == MoveValue::ToSolution) {
+        out.push_back({Primitive::Kind::Fill, right - 15, top, right - 5, bottom, kToSolutionColor, 0, 0, kCellColor});
+    } else {
+        out.push_back({Primitive::Kind::Fill, right - 15, top, right - 11, bottom, kDeadEndColor, 0, 0, kCellColor});
+        out.push_back({Primitive::Kind::Fill, right - 9, top, right - 5, bottom, kDeadEndColor, 0, 0, kCellColor});
+    }
 }
 
 } // namespace
@@ -32,8 +42,13 @@ std::vector<Primitive> PaintChanges(const Game& game, const Update& update)
     std::vector<Primitive> out;
     if (update.wholeBoard)
         out = PaintBoard(game);
-    for (const Cell a : update.cells)
-        PaintCell(game, a, out);
+    if (game.valuesShown() && !update.cells.empty()) {
+        for (int a = 1; a <= CellsInRow(game.frogsPerKind()); ++a)
+            PaintCell(game, static_cast<Cell>(a), out);
+    } else {
+        for (const Cell a : update.cells)
+            PaintCell(game, a, out);
+    }
     if (const Cell a = update.highlight; a != 0) {
         const int right = kCellWidth * a;
         out.push_back({Primitive::Kind::Band, right - 18, 3, right - 2, kBoardHeight - 2, kHighlightColor, 2, 0,
@@ -51,6 +66,8 @@ TColor Ink(const Primitive& primitive, const Look& look)
         return Readable(colour, {primitive.background}, kLetterContrast);
     if (primitive.kind == Primitive::Kind::Band && primitive.colour == kHighlightColor)
         return Readable(colour, {primitive.background}, look.highlightContrast());
+    if (primitive.colour == kToSolutionColor || primitive.colour == kDeadEndColor)
+        return Readable(colour, {primitive.background}, look.moreContrast ? kMoreCaptionContrast : kCaptionContrast);
     return colour;
 }
 

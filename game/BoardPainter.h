@@ -17,6 +17,11 @@ namespace frogs {
 inline constexpr TColor kCellColor = 0xF0FFFF;      // pale yellow, also the surface fill
 inline constexpr TColor kFrameColor = 0x0000C0;     // dark red frame round the surface
 inline constexpr TColor kHighlightColor = 0x0080FF; // orange frame on a frog that can move
+// The move values' marks, a bar under the letter of a frog that can move:
+// whole and green on to a solution, broken and dark red into a dead end,
+// so that the shape tells them apart without the colour.
+inline constexpr TColor kToSolutionColor = 0x008000;
+inline constexpr TColor kDeadEndColor = 0x000080;
 // The letters fill a cell's height: Liberation Sans Bold (Arial's metrics:
 // ascent 1854 and descent 434 of 2048 units to the em) at an 18-pixel em
 // has a 20-pixel character cell, 16 pixels of it above the baseline.
@@ -52,13 +57,15 @@ struct Primitive {
 // The whole surface for the game's N: fill and frame, then every cell.
 std::vector<Primitive> PaintBoard(const Game& game);
 // What the update changes on the surface, in order: the whole surface when
-// it says so, then its cells drawn plainly, then the frame on a frog.
+// it says so, then its cells drawn plainly, then the frame on a frog. With
+// the move values shown a change anywhere on the row changes the marks
+// elsewhere too: every cell is drawn again.
 std::vector<Primitive> PaintChanges(const Game& game, const Update& update);
 
 // The colour a primitive is drawn in for the look: its own, a system colour
 // taken from the palette, the letters kept readable on their cell (a dark
-// palette's text colour is too pale for it) and the frame on a frog as far
-// from its cell as the look asks.
+// palette's text colour is too pale for it) and the frame on a frog and the
+// values' marks as far from their cell as the look asks.
 TColor Ink(const Primitive& primitive, const Look& look);
 
 } // namespace frogs

@@ -11,6 +11,8 @@ std::string Jump(int k) { return "sprong " + std::to_string(k); }
 
 std::string Solution(int moves) { return "oplossing in " + std::to_string(moves) + " zetten"; }
 
+std::string Tip(Cell a) { return "tip: cel " + std::to_string(a); }
+
 } // namespace message
 
 namespace {
@@ -62,7 +64,19 @@ std::string Game::cellReport(Cell a) const
     const std::uint8_t code = puzzle_.board[a];
     if (code == Empty)
         return where + "leeg";
-    return where + CellLetter(code) + (canMove(a) ? ", kan springen" : ", kan niet springen");
+    if (!canMove(a))
+        return where + CellLetter(code) + ", kan niet springen";
+    std::string report = where + CellLetter(code) + ", kan springen";
+    if (valuesShown_)
+        report += moveValue(a) == MoveValue::ToSolution ? ", naar een oplossing" : ", doodlopend";
+    return report;
+}
+
+MoveValue Game::moveValue(Cell a) const
+{
+    if (!values_ || values_->board != puzzle_.board || values_->frogsPerKind != frogsPerKind_)
+        values_ = ValuesOf{puzzle_.board, frogsPerKind_, ValuesOfMoves(puzzle_, frogsPerKind_)};
+    return values_->values[a];
 }
 
 Cell Game::CellAt(int x, int y)
@@ -159,6 +173,8 @@ Update Game::Perform(Command command)
     case Command::CursorRight: return CursorRight();
     case Command::CursorActivate: return CursorActivate();
     case Command::Undo: return Undo();
+    case Command::ToggleValues: return ToggleValues();
+    case Command::Tip: return Tip();
     case Command::None:
     case Command::Swallow:
     case Command::PressFocused:
@@ -262,6 +278,31 @@ Update Game::Step()
     Say(update, message::Jump(puzzle_.replayStep));
     RecordRedraws record(puzzle_, update);
     puzzle_.ReplayNextMove();
+    return update;
+}
+
+void Game::RedrawRow(Update& update) const
+{
+    update.cells.clear();
+    for (int a = 1; a <= CellsInRow(frogsPerKind_); ++a)
+        update.cells.push_back(static_cast<Cell>(a));
+    if (mode_ == Mode::Try && hoverCell_ != 0 && canMove(hoverCell_))
+        update.highlight = hoverCell_;
+}
+
+Update Game::ToggleValues()
+{
+    valuesShown_ = !valuesShown_;
+    Update update;
+    RedrawRow(update);
+    return update;
+}
+
+Update Game::Tip()
+{
+    const std::optional<Move> next = NextMoveToSolution(puzzle_, frogsPerKind_);
+    Update update = next ? MoveCursor(next->from - cursorCell_) : Update{};
+    Say(update, next ? message::Tip(next->from) : message::kNoSolution);
     return update;
 }
 

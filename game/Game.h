@@ -50,6 +50,16 @@
 //   It hovers that cell as a pointer move with nothing held would, then
 //   presses there. The mouse keeps the sensitive areas of CellAt: a finger
 //   lands a few pixels from where it aims, a mouse where it points.
+// - Move values (off at the start): while they are shown, every frog that
+//   can move is marked by where its move leads, on to a solution or into a
+//   dead end (BoardPainter.h draws the marks), and a cell's report says it:
+//   "cel 3: X, kan springen, naar een oplossing" or "..., doodlopend". With
+//   the values hidden no search runs.
+// - Tip: the first move, in the solver's order of cells, that leads on to a
+//   solution; the cursor goes to its frog as the cursor keys would take it
+//   there (in the try mode its frame shows, and a press plays it), and the
+//   message says "tip: cel 5". With no move on to a solution it says "geen
+//   oplossing". Nothing else changes: not the history, the mode or the replay.
 //
 // Queries are named in camelCase (frogsPerKind(), rowText()); what a player
 // does is a routine in PascalCase (PointerMove, Action), as the puzzle's own
@@ -57,6 +67,7 @@
 #pragma once
 
 #include "Layout.h"
+#include "Values.h"
 
 #include <optional>
 #include <string>
@@ -141,6 +152,9 @@ public:
     std::string cellReport(Cell a) const;
     // What the cursor stands on; empty before the first cursor key.
     std::string cursorReport() const { return cursorCell_ == 0 ? std::string() : cellReport(cursorCell_); }
+    bool valuesShown() const { return valuesShown_; }
+    // Where the move of the frog on cell a leads; None without a move.
+    MoveValue moveValue(Cell a) const;
 
     // What the player does. held: a mouse button or a modifier key is down.
     Update PointerMove(int x, int y, bool held);
@@ -157,6 +171,8 @@ public:
     Update CursorRight() { return MoveCursor(+1); }
     Update CursorActivate() { return PointerDown(); }
     Update Tap(int x, int y);
+    Update ToggleValues();
+    Update Tip();
     // The game's part of a command (Input.h, Layout.h); nothing for the
     // commands that are the front end's own.
     Update Perform(Command command);
@@ -179,6 +195,8 @@ private:
     Update Step();
     Update MoveCursor(int step);
     void Say(Update& update, std::string text);
+    // Every cell drawn afresh, with the frame on the hovered frog after them.
+    void RedrawRow(Update& update) const;
 
     Puzzle puzzle_;
     int frogsPerKind_ = 3;
@@ -186,6 +204,14 @@ private:
     std::string message_;
     Cell hoverCell_ = 0;
     Cell cursorCell_ = 0;
+    bool valuesShown_ = false;
+    // The values of the last position asked about, searched once for it.
+    struct ValuesOf {
+        std::array<std::uint8_t, kMaxCells + 1> board{};
+        int frogsPerKind = 0;
+        MoveValues values{};
+    };
+    mutable std::optional<ValuesOf> values_;
 };
 
 // "sprong 4", "oplossing in 15 zetten", ...: every message the game writes.
@@ -195,6 +221,7 @@ std::string Solution(int moves);
 inline constexpr const char* kStartReached = "beginstand bereikt";
 inline constexpr const char* kNoSolution = "geen oplossing";
 inline constexpr const char* kLastJumpReached = "laatste sprong bereikt";
+std::string Tip(Cell a);
 } // namespace message
 
 } // namespace frogs

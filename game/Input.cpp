@@ -35,8 +35,9 @@ Command Meaning(const KeyPress& press, Focus focus)
     if (press.key == Key::Letter) {
         const char letter = Upper(press.letter);
         if (Only(held, false, true)) {
-            const Control* control = layout::WithAltKey(letter);
-            return control ? control->command : Command::None;
+            if (const Control* control = layout::WithAltKey(letter))
+                return control->command;
+            return letter == 'W' ? Command::ToggleValues : letter == 'I' ? Command::Tip : Command::None;
         }
         if (Only(held, true, false))
             return letter == 'Z' ? Command::Undo : letter == 'Q' ? Command::Quit : Command::None;

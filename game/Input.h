@@ -9,8 +9,10 @@
 //   Shift, Ctrl, Alt and any mouse button: a pointer moved with one of them
 //   held does not hover.
 // - Alt with P, A, R or C (and nothing else held) clicks probeer, analyse,
-//   replay or clear, wherever the focus is; Ctrl+Z takes back, Ctrl+Q quits,
-//   F1 opens the help. With Shift held as well they are not these keys.
+//   replay or clear, wherever the focus is; Alt+W shows or hides the move
+//   values ("zetwaarden") and Alt+I gives a tip; Ctrl+Z takes back, Ctrl+Q
+//   quits, F1 opens the help. With Shift held as well they are not these
+//   keys. (The browsers take Alt with F, E, V, S, B, T and H for their menus.)
 // - Without modifiers: Up and Down on the number, Left and Right on the
 //   board move; Space and Enter on the board act as a click on the cursor's
 //   frog, and Enter on a button presses it. (Space on a button is the

@@ -60,6 +60,8 @@ enum class Command {
     CursorRight,
     CursorActivate,
     Undo,
+    ToggleValues, // the move values shown or hidden
+    Tip,          // the next move to a solution named and shown
     PressFocused, // the focused button is pressed, as a click would
     Help,         // the help opens
     CloseHelp,

@@ -182,6 +182,64 @@ TEST(Game, TheCursorStaysInsideASmallerRow)
     EXPECT_EQ(game.hoverCell(), 2);
 }
 
+TEST(Game, TheValuesAreSaidInTheCellReportsWhileShown)
+{
+    Game game;
+    game.SetFrogs(2);
+    EXPECT_EQ(game.cellReport(2), "cel 2: X, kan springen");
+    game.ToggleValues();
+    EXPECT_EQ(game.cellReport(1), "cel 1: X, kan springen, doodlopend");
+    EXPECT_EQ(game.cellReport(2), "cel 2: X, kan springen, naar een oplossing");
+    EXPECT_EQ(game.cellReport(3), "cel 3: leeg");
+    game.PointerMove(CellCentreX(2), kCellCentreY, false);
+    game.PointerDown(); // X_XYY: only Y on 4 leads on now
+    EXPECT_EQ(game.cellReport(1), "cel 1: X, kan springen, doodlopend");
+    EXPECT_EQ(game.cellReport(4), "cel 4: Y, kan springen, naar een oplossing");
+    EXPECT_EQ(game.cellReport(3), "cel 3: X, kan niet springen");
+    game.ToggleValues();
+    EXPECT_EQ(game.cellReport(4), "cel 4: Y, kan springen");
+}
+
+TEST(Game, ATipNamesTheNextMoveAndPutsTheCursorOnIt)
+{
+    Game game;
+    game.PointerMove(CellCentreX(3), kCellCentreY, false);
+    game.PointerDown(); // XX_XYYY
+    const Update tip = game.Tip();
+    EXPECT_EQ(tip.message, "tip: cel 5");
+    EXPECT_EQ(game.cursorCell(), 5);
+    EXPECT_TRUE(tip.cursorMoved && tip.cursorToNewCell);
+    EXPECT_EQ(tip.highlight, 5) << "its frame shows, as the cursor would give it";
+    EXPECT_EQ(game.puzzle().moveCount, 1) << "the tip plays nothing";
+    EXPECT_EQ(game.rowText(), "XX_XYYY");
+    game.PointerDown();
+    EXPECT_EQ(game.rowText(), "XXYX_YY") << "a press plays the tip";
+    EXPECT_EQ(game.message(), "sprong 2");
+
+    // In the analyse mode the cursor goes there without a frame, and "go"
+    // still searches from the board.
+    game.ChooseMode(Mode::Analyse);
+    const Update elsewhere = game.Tip();
+    EXPECT_EQ(elsewhere.message, "tip: cel 6");
+    EXPECT_EQ(elsewhere.highlight, 0);
+    EXPECT_EQ(game.mode(), Mode::Analyse);
+    EXPECT_EQ(game.caption(), "go");
+}
+
+TEST(Game, ATipFromADeadEndSaysThereIsNoSolution)
+{
+    Game game;
+    for (const Cell a : {3, 2}) { // XX_XYYY, then X_XXYYY: one move left, into a dead end
+        game.PointerMove(CellCentreX(a), kCellCentreY, false);
+        game.PointerDown();
+    }
+    const Update tip = game.Tip();
+    EXPECT_EQ(tip.message, "geen oplossing");
+    EXPECT_FALSE(tip.cursorMoved);
+    EXPECT_EQ(game.cursorCell(), 0);
+    EXPECT_EQ(game.puzzle().moveCount, 2);
+}
+
 TEST(Game, AFullHistoryRefusesAMove)
 {
     // Only reachable by setting the puzzle up directly: a history that leads

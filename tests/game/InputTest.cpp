@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace frogs {
 
 namespace {
@@ -36,6 +38,9 @@ TEST(Input, EveryKeyMeansOneThingWhereTheFocusIs)
         {"Alt+Shift+P is not Alt+P", Letter('P', kAltShift), Focus::Number, Command::None},
         {"Ctrl+Alt+P is not Alt+P", Letter('P', kCtrlAlt), Focus::Number, Command::None},
         {"Alt+X is nothing", Letter('X', kAlt), Focus::Number, Command::None},
+        {"Alt+W shows the values", Letter('W', kAlt), Focus::Board, Command::ToggleValues},
+        {"Alt+i gives a tip", Letter('i', kAlt), Focus::Number, Command::Tip},
+        {"Alt+Shift+I is not Alt+I", Letter('I', kAltShift), Focus::Number, Command::None},
         {"P alone is nothing", Letter('P', kNone), Focus::Board, Command::None},
         {"Ctrl+Z", Letter('Z', kCtrl), Focus::Board, Command::Undo},
         {"Ctrl+Shift+Z is not Ctrl+Z", Letter('Z', kCtrlShift), Focus::Board, Command::None},
@@ -137,6 +142,43 @@ TEST(BoardPainter, AnUpdateDrawsItsCellsInOrderThenTheFrame)
     // A new N: the whole board at its new width comes first.
     const Update wider = game.SetFrogs(4);
     EXPECT_EQ(PaintChanges(game, wider), PaintBoard(game));
+}
+
+TEST(BoardPainter, TheValuesMarkEveryFrogThatCanMoveUnderItsLetter)
+{
+    Game game;
+    game.SetFrogs(2); // XX_YY: 2 and 4 lead on, 1 and 5 into dead ends
+    const std::vector<Primitive> plain = PaintBoard(game);
+    EXPECT_TRUE(std::none_of(plain.begin(), plain.end(), [](const Primitive& p) {
+        return p.colour == kToSolutionColor || p.colour == kDeadEndColor;
+    })) << "marks with the values hidden";
+
+    const Update shown = game.ToggleValues();
+    const std::string painted = Describe(PaintChanges(game, shown));
+    // A whole bar on to a solution, a broken one into a dead end.
+    for (const char* mark : {"fill 5,22-9,25; fill 11,22-15,25; ", "fill 25,22-35,25; ", "fill 65,22-75,25; ",
+                             "fill 85,22-89,25; fill 91,22-95,25; "})
+        EXPECT_NE(painted.find(mark), std::string::npos) << mark << " in " << painted;
+    EXPECT_EQ(painted.find("fill 45,22"), std::string::npos) << "a mark on the empty cell";
+    for (const Primitive& p : PaintBoard(game)) {
+        if (p.top == 22) {
+            EXPECT_EQ(p.colour, p.right - p.left == 10 ? kToSolutionColor : kDeadEndColor);
+        }
+    }
+
+    // The frame on a hovered frog comes after its mark, around it.
+    const std::vector<Primitive> hovered = PaintChanges(game, game.PointerMove(CellCentreX(2), kCellCentreY, false));
+    ASSERT_FALSE(hovered.empty());
+    EXPECT_EQ(Describe({hovered.back()}), "band 22,3-38,28; ");
+
+    // A move changes the marks beside it too: the whole row is drawn again.
+    const std::string moved = Describe(PaintChanges(game, game.PointerDown()));
+    for (int a = 1; a <= 5; ++a)
+        EXPECT_NE(moved.find("letter " + std::to_string(20 * (a - 1)) + ",0-"), std::string::npos) << "cell " << a;
+
+    // Hidden again: every cell plainly.
+    const std::string hidden = Describe(PaintChanges(game, game.ToggleValues()));
+    EXPECT_EQ(hidden.find(",22-"), std::string::npos) << hidden;
 }
 
 TEST(Game, ATapHoversAndPressesAtOnce)
