@@ -97,6 +97,31 @@ export async function learnLetters(browser) {
     return letters;
 }
 
+// Whether the cell shows the letter image, or the letter with a move value's
+// mark under it: the same but for the mark's place (rows 22 to 24, the
+// cell's pixels 4 to 13), which holds only the cell's colour and one mark's.
+const kMarkRows = [22, 23, 24], kMarks = ["0,128,0", "128,0,0"];
+function showsLetter(shown, letter) {
+    if (shown === letter) return true;
+    const rows = shown.split(";"), expected = letter.split(";");
+    const marks = new Set();
+    for (let y = 1; y <= rows.length; ++y) {
+        if (!kMarkRows.includes(y)) {
+            if (rows[y - 1] !== expected[y - 1]) return false;
+            continue;
+        }
+        const pixels = rows[y - 1].match(/\d+,\d+,\d+,\d+/g), wanted = expected[y - 1].match(/\d+,\d+,\d+,\d+/g);
+        for (let x = 0; x < pixels.length; ++x) {
+            if (x < 4 || x > 13) {
+                if (pixels[x] !== wanted[x]) return false;
+            } else if (pixels[x].replace(/,\d+$/, "") !== kCell) {
+                marks.add(pixels[x].replace(/,\d+$/, ""));
+            }
+        }
+    }
+    return marks.size === 1 && kMarks.includes([...marks][0]);
+}
+
 // What is wrong with the canvas for a game with this row and hovered cell,
 // or "".
 export function checkBoard(pixels, letters, row, hover) {
@@ -106,7 +131,7 @@ export function checkBoard(pixels, letters, row, hover) {
         if (rgb(pixels, x, 0) !== kFrame || rgb(pixels, x, 29) !== kFrame) return `frame broken at x ${x}`;
     for (let a = 1; a <= row.length; ++a) {
         const shown = cellImage(pixels, a), letter = row[a - 1];
-        if (shown !== letters.plain[letter] && !(a === hover && shown === letters.framed[letter]))
+        if (!showsLetter(shown, letters.plain[letter]) && !(a === hover && showsLetter(shown, letters.framed[letter])))
             return `cell ${a} does not show ${letter}${a === hover ? " (hovered)" : ""} in ${row}`;
         if (a < row.length && (rgb(pixels, 20 * a - 1, 15) !== kCell || rgb(pixels, 20 * a, 15) !== kCell))
             return `the columns after cell ${a} are not the board's colour`;
@@ -119,7 +144,8 @@ export function rowOnCanvas(pixels, letters, hover) {
     let row = "";
     for (let a = 1; 20 * a <= pixels.width; ++a) {
         const shown = cellImage(pixels, a);
-        row += Object.keys(letters.plain).find((l) => shown === letters.plain[l] || (a === hover && shown === letters.framed[l])) ?? "?";
+        row += Object.keys(letters.plain).find((l) => showsLetter(shown, letters.plain[l]) ||
+            (a === hover && showsLetter(shown, letters.framed[l]))) ?? "?";
     }
     return row;
 }
@@ -219,9 +245,14 @@ export async function decodePng(page, png) {
 // The board read from a canvas at any scale (device pixels per board
 // pixel), as the window's tests read theirs: the letters by the shape of
 // their ink ("_" only low in the cell, "X" wide at its foot, "Y" on a narrow
-// stem), and the cells that carry the orange frame.
+// stem), and the cells that carry the orange frame. The ink is dark and
+// grey: the move values' coloured marks under the letters are not.
 export function readBoard(pixels, scale, cells) {
     const at = (x, y) => 4 * (y * pixels.width + x);
+    const ink = (i) => {
+        const [r, g, b] = [pixels.data[i], pixels.data[i + 1], pixels.data[i + 2]];
+        return (r + g + b) / 3 < 100 && Math.max(r, g, b) - Math.min(r, g, b) < 60;
+    };
     let row = "";
     const framed = [];
     for (let a = 1; a <= cells; ++a) {
@@ -232,7 +263,7 @@ export function readBoard(pixels, scale, cells) {
             for (let x = left; x < right; ++x) {
                 const i = at(x, y), r = pixels.data[i], g = pixels.data[i + 1], b = pixels.data[i + 2];
                 if (r > 230 && g > 100 && g < 160 && b < 40) ++orange;
-                if ((r + g + b) / 3 < 100) {
+                if (ink(i)) {
                     inkTop = Math.min(inkTop, y);
                     inkBottom = Math.max(inkBottom, y);
                 }
@@ -242,8 +273,7 @@ export function readBoard(pixels, scale, cells) {
         if (inkTop >= 20 * scale) { row += "_"; continue; }
         let inkLeft = Infinity, inkRight = -1;
         for (let x = left; x < right; ++x) {
-            const i = at(x, inkBottom);
-            if ((pixels.data[i] + pixels.data[i + 1] + pixels.data[i + 2]) / 3 < 100) { inkLeft = Math.min(inkLeft, x); inkRight = Math.max(inkRight, x); }
+            if (ink(at(x, inkBottom))) { inkLeft = Math.min(inkLeft, x); inkRight = Math.max(inkRight, x); }
         }
         const foot = (inkRight - inkLeft) / scale;
         row += foot >= 6 ? "X" : foot <= 4 ? "Y" : "?";

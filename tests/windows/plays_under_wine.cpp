@@ -16,6 +16,7 @@
 
 #include <oleacc.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -164,9 +165,11 @@ public:
         BitBlt(memory, 0, 0, width, height, screen, origin.x, origin.y, SRCCOPY);
         GdiFlush();
         const auto* pixel = static_cast<const std::uint32_t*>(bits);
+        // The letters' ink is dark and grey; the move values' coloured marks are not.
         const auto dark = [&](int x, int y) {
             const std::uint32_t p = pixel[y * width + x];
-            return ((p & 0xFF) + ((p >> 8) & 0xFF) + ((p >> 16) & 0xFF)) / 3 < 100;
+            const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+            return (r + g + b) / 3 < 100 && std::max({r, g, b}) - std::min({r, g, b}) < 60;
         };
         std::string row;
         for (int a = 1; a <= CellsInRow(frogs); ++a) {
