@@ -25,6 +25,9 @@ inline constexpr const char* kHelpHtml =
     "Spatie of Enter: de knop indrukken<br>"
     "Links en rechts op het bord: de cursor; Spatie of Enter: die kikker springt<br>"
     "Alt+P, Alt+A, Alt+R, Alt+C: probeer, analyse, replay, clear<br>"
+    "Alt+W: zetwaarden aan of uit: een hele groene streep onder een kikker wiens sprong naar een "
+    "oplossing leidt, een onderbroken rode onder een die doodloopt<br>"
+    "Alt+I: tip, de volgende zet naar een oplossing<br>"
     "Ctrl+Z: terug, in probeer<br>"
     "F1: deze hulp</p>";
 
