@@ -72,6 +72,36 @@ std::string Game::cellReport(Cell a) const
     return report;
 }
 
+namespace {
+
+std::string Count(int k, const char* one, const char* more) { return std::to_string(k) + " " + (k == 1 ? one : more); }
+
+} // namespace
+
+std::string Game::record() const
+{
+    std::string moves;
+    int slides = 0, jumps = 0;
+    const int onBoard = puzzle_.MovesOnBoard();
+    for (int k = 1, run = 0; k <= onBoard; ++k) {
+        const Move& m = puzzle_.moves[k];
+        const bool jump = m.from - m.to == 2 || m.to - m.from == 2;
+        ++(jump ? jumps : slides);
+        ++run;
+        const Move* next = k < onBoard ? &puzzle_.moves[k + 1] : nullptr;
+        if (next && (next->from - next->to == 2 || next->to - next->from == 2) == jump)
+            continue; // the run goes on
+        moves += moves.empty() ? "" : ", ";
+        moves += run == 1 ? (jump ? "sprong" : "schuif") : Count(run, "", jump ? "sprongen" : "schuiven");
+        run = 0;
+    }
+    const std::string least = " (het minste is " + std::to_string(frogsPerKind_ * (frogsPerKind_ + 2)) + ")";
+    if (onBoard == 0)
+        return "verloop: nog geen zetten" + least;
+    return "verloop: " + moves + "; " + Count(slides, "schuif", "schuiven") + " en " + Count(jumps, "sprong", "sprongen") +
+           ", " + Count(onBoard, "zet", "zetten") + least;
+}
+
 MoveValue Game::moveValue(Cell a) const
 {
     if (!values_ || values_->board != puzzle_.board || values_->frogsPerKind != frogsPerKind_)

@@ -152,6 +152,11 @@ public:
     std::string cellReport(Cell a) const;
     // What the cursor stands on; empty before the first cursor key.
     std::string cursorReport() const { return cursorCell_ == 0 ? std::string() : cellReport(cursorCell_); }
+    // The moves on the board in order, as slides and jumps with their runs
+    // counted, then how many of each and the least number of moves, N(N+2):
+    // "verloop: schuif, sprong, schuif, 2 sprongen; 3 schuiven en 3
+    // sprongen, 6 zetten (het minste is 15)".
+    std::string record() const;
     bool valuesShown() const { return valuesShown_; }
     // Where the move of the frog on cell a leads; None without a move.
     MoveValue moveValue(Cell a) const;

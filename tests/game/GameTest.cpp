@@ -240,6 +240,24 @@ TEST(Game, ATipFromADeadEndSaysThereIsNoSolution)
     EXPECT_EQ(game.puzzle().moveCount, 2);
 }
 
+TEST(Game, TheRecordCountsTheSlidesAndJumpsOnTheBoard)
+{
+    Game game;
+    EXPECT_EQ(game.record(), "verloop: nog geen zetten (het minste is 15)");
+    game.ChooseMode(Mode::Analyse);
+    game.Action();
+    EXPECT_EQ(game.record(), "verloop: schuif, sprong, schuif, 2 sprongen, schuif, 3 sprongen, schuif, 2 sprongen, "
+                             "schuif, sprong, schuif; 6 schuiven en 9 sprongen, 15 zetten (het minste is 15)");
+    // A pending replay: only the moves it has played are on the board.
+    game.ChooseMode(Mode::Replay);
+    game.Action();
+    EXPECT_EQ(game.record(), "verloop: schuif; 1 schuif en 0 sprongen, 1 zet (het minste is 15)");
+    game.Action();
+    EXPECT_EQ(game.record(), "verloop: schuif, sprong; 1 schuif en 1 sprong, 2 zetten (het minste is 15)");
+    game.SetFrogs(1);
+    EXPECT_EQ(game.record(), "verloop: nog geen zetten (het minste is 3)");
+}
+
 TEST(Game, AFullHistoryRefusesAMove)
 {
     // Only reachable by setting the puzzle up directly: a history that leads
