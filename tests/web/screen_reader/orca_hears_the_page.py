@@ -247,6 +247,12 @@ try:
         ("Left in focus mode", "Left", ["cel 1: X, kan springen."]),
         ("a quick click", lambda: click_cell(2), ["sprong 2"]),
         ("the window hidden and shown again", hide_and_show, [], {"besides": ["cel 1: X, kan springen."]}),
+        # The move values in the cell reports, and a tip.
+        ("Alt+C on the board", "alt+c", []),
+        ("Alt+W shows the values", "alt+w", []),
+        ("Right with the values shown", "Right", ["cel 2: X, kan springen, doodlopend."]),
+        # The cursor comes to the frog first; the message line is said at the next frame.
+        ("Alt+I: a tip", "alt+i", ["cel 3: X, kan springen, naar een oplossing.", "tip: cel 3"]),
     ]:
         step(what, (lambda: keys(action)) if isinstance(action, str) else action, expected, **(options[0] if options else {}))
 except Exception:
