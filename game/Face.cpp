@@ -5,6 +5,7 @@ namespace frogs {
 namespace {
 
 constexpr std::string_view kBoard = "PaintBox1";
+constexpr std::string_view kRecord = layout::kRecordName;
 
 // The board's rectangle on the form, at the game's width.
 Bounds BoardBounds(const Game& game)
@@ -41,6 +42,8 @@ std::vector<ControlChange> ControlChanges(const Game& game, const Update& update
         out.push_back({Kind::Value, "kikkersUpDown", {}, game.frogsPerKind()});
     if (update.cursorMoved)
         out.push_back({Kind::Cursor, kBoard, {}, game.cursorCell()});
+    if (update.recordToggled || (game.recordShown() && (update.wholeBoard || !update.cells.empty())))
+        out.push_back({Kind::Record, kRecord, game.recordShown() ? game.record() : std::string(), game.recordShown()});
 
     if (update.message && !update.message->empty())
         out.push_back({Kind::Announce, "msgLabel", *update.message});
@@ -49,6 +52,8 @@ std::vector<ControlChange> ControlChanges(const Game& game, const Update& update
     const bool boardSays = viewer.boardSpeaksCursor && viewer.focused == kBoard && update.cursorToNewCell;
     if (update.cursorMoved && !boardSays)
         out.push_back({Kind::Announce, kBoard, game.cursorReport()});
+    if (update.recordToggled && game.recordShown())
+        out.push_back({Kind::Announce, kRecord, game.record()});
     return out;
 }
 

@@ -14,6 +14,8 @@
 // - The action button's new caption is announced when it changes under the
 //   focus (Alt+A with the focus on it): a screen reader names a button when
 //   the focus comes to it, not when its caption changes.
+// - The record line, while shown, follows every change of the board, and
+//   is announced when it is opened.
 // - Where the cursor stands is announced when the player moved it or a
 //   smaller row moved it. A face whose board reports its active cell by
 //   itself (the page's list of cells) leaves that to the board while the
@@ -43,6 +45,7 @@ struct ControlChange {
         Spoken,   // what a screen reader reads as the control's value
         Cursor,   // the keyboard cursor stands on cell value (0: none)
         Announce, // said to the screen reader now; control: what it is about
+        Record,   // the record line under the form: text, shown (value 1) or hidden (0)
     };
     Kind kind;
     std::string_view control; // the layout table's name

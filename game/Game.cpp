@@ -205,6 +205,7 @@ Update Game::Perform(Command command)
     case Command::Undo: return Undo();
     case Command::ToggleValues: return ToggleValues();
     case Command::Tip: return Tip();
+    case Command::ToggleRecord: return ToggleRecord();
     case Command::None:
     case Command::Swallow:
     case Command::PressFocused:
@@ -325,6 +326,14 @@ Update Game::ToggleValues()
     valuesShown_ = !valuesShown_;
     Update update;
     RedrawRow(update);
+    return update;
+}
+
+Update Game::ToggleRecord()
+{
+    recordShown_ = !recordShown_;
+    Update update;
+    update.recordToggled = true;
     return update;
 }
 

@@ -60,6 +60,8 @@
 //   there (in the try mode its frame shows, and a press plays it), and the
 //   message says "tip: cel 5". With no move on to a solution it says "geen
 //   oplossing". Nothing else changes: not the history, the mode or the replay.
+// - Record (hidden at the start): the moves on the board as slides and
+//   jumps, one line under the form while it is shown (record()).
 //
 // Queries are named in camelCase (frogsPerKind(), rowText()); what a player
 // does is a routine in PascalCase (PointerMove, Action), as the puzzle's own
@@ -120,11 +122,13 @@ struct Update {
     bool cursorMoved = false;
     // And it stands on another cell than before.
     bool cursorToNewCell = false;
+    // The record of the moves was shown or hidden.
+    bool recordToggled = false;
 
     bool empty() const
     {
         return !wholeBoard && cells.empty() && highlight == 0 && !message && !caption && !mode && !frogsChanged &&
-               !cursorMoved;
+               !cursorMoved && !recordToggled;
     }
 };
 
@@ -157,6 +161,7 @@ public:
     // "verloop: schuif, sprong, schuif, 2 sprongen; 3 schuiven en 3
     // sprongen, 6 zetten (het minste is 15)".
     std::string record() const;
+    bool recordShown() const { return recordShown_; }
     bool valuesShown() const { return valuesShown_; }
     // Where the move of the frog on cell a leads; None without a move.
     MoveValue moveValue(Cell a) const;
@@ -177,6 +182,7 @@ public:
     Update CursorActivate() { return PointerDown(); }
     Update Tap(int x, int y);
     Update ToggleValues();
+    Update ToggleRecord();
     Update Tip();
     // The game's part of a command (Input.h, Layout.h); nothing for the
     // commands that are the front end's own.
@@ -210,6 +216,7 @@ private:
     Cell hoverCell_ = 0;
     Cell cursorCell_ = 0;
     bool valuesShown_ = false;
+    bool recordShown_ = false;
     // The values of the last position asked about, searched once for it.
     struct ValuesOf {
         std::array<std::uint8_t, kMaxCells + 1> board{};

@@ -37,7 +37,12 @@ Command Meaning(const KeyPress& press, Focus focus)
         if (Only(held, false, true)) {
             if (const Control* control = layout::WithAltKey(letter))
                 return control->command;
-            return letter == 'W' ? Command::ToggleValues : letter == 'I' ? Command::Tip : Command::None;
+            switch (letter) {
+            case 'W': return Command::ToggleValues;
+            case 'I': return Command::Tip;
+            case 'L': return Command::ToggleRecord;
+            default: return Command::None;
+            }
         }
         if (Only(held, true, false))
             return letter == 'Z' ? Command::Undo : letter == 'Q' ? Command::Quit : Command::None;

@@ -10,7 +10,8 @@
 //   held does not hover.
 // - Alt with P, A, R or C (and nothing else held) clicks probeer, analyse,
 //   replay or clear, wherever the focus is; Alt+W shows or hides the move
-//   values ("zetwaarden") and Alt+I gives a tip; Ctrl+Z takes back, Ctrl+Q
+//   values ("zetwaarden"), Alt+I gives a tip and Alt+L shows or hides the
+//   record of the moves ("verloop"); Ctrl+Z takes back, Ctrl+Q
 //   quits, F1 opens the help. With Shift held as well they are not these
 //   keys. (The browsers take Alt with F, E, V, S, B, T and H for their menus.)
 // - Without modifiers: Up and Down on the number, Left and Right on the

@@ -62,6 +62,7 @@ enum class Command {
     Undo,
     ToggleValues, // the move values shown or hidden
     Tip,          // the next move to a solution named and shown
+    ToggleRecord, // the record of the moves shown or hidden
     PressFocused, // the focused button is pressed, as a click would
     Help,         // the help opens
     CloseHelp,
@@ -173,6 +174,16 @@ std::string ToolTip(const Control& control);
 // of controls), 2 pixels wide.
 inline constexpr int kFocusRingMargin = 3;
 inline constexpr int kFocusRingWidth = 2;
+
+// The record of the moves, while it is shown: a line under the form, as
+// wide as the form's controls, in the message line's font but not bold; the
+// text wraps, and the window grows by the lines it takes and a margin under
+// them.
+inline constexpr std::string_view kRecordName = "verloopLabel";
+inline constexpr std::string_view kRecordAccessibleName = "verloop";
+inline constexpr Bounds kRecordLine{24, kClientHeight, 419, 16};
+inline constexpr FontSpec kRecordFont{-13};
+inline constexpr int kRecordMargin = 8;
 
 // The keyboard cursor: a bar under its cell, 4 pixels in from each side and
 // 5 below the board, in board pixels.

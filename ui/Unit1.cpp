@@ -47,6 +47,13 @@ TForm1::TForm1()
     msgLabel = new Label(this, Named("msgLabel"));
     goBtn = new BitBtn(this, Named("goBtn"));
     announcer = new Announcer(this);
+    verloopLabel = new QLabel(this);
+    verloopLabel->setObjectName(ToQString(frogs::layout::kRecordName));
+    verloopLabel->setAccessibleName(ToQString(frogs::layout::kRecordAccessibleName));
+    verloopLabel->setFont(ToQFont(frogs::layout::kRecordFont));
+    verloopLabel->setWordWrap(true);
+    verloopLabel->setTextFormat(Qt::PlainText);
+    verloopLabel->hide();
     playBtn->setChecked(true);
 
     SetTabOrder();
@@ -207,9 +214,21 @@ void TForm1::ShowChanges(const frogs::Update& changes)
         case Kind::Spoken: PaintBox1->setAccessibleDescription(text); break;
         case Kind::Cursor: update(); break; // the cursor's bar under the board
         case Kind::Announce: announcer->Announce(text); break;
+        case Kind::Record: ShowRecord(text, change.value != 0); break;
         }
     }
     PaintBox1->Draw(frogs::PaintChanges(game_, changes));
+}
+
+void TForm1::ShowRecord(const QString& text, bool shown)
+{
+    // The window grows by the lines the record takes, and back.
+    const frogs::Bounds line = frogs::layout::kRecordLine;
+    verloopLabel->setText(text);
+    const int height = shown ? std::max(line.height, verloopLabel->heightForWidth(line.width)) : 0;
+    verloopLabel->setGeometry(line.left, line.top, line.width, height);
+    verloopLabel->setVisible(shown);
+    setFixedSize(frogs::layout::kClientWidth, frogs::layout::kClientHeight + (shown ? height + frogs::layout::kRecordMargin : 0));
 }
 
 void TForm1::changeEvent(QEvent* event)

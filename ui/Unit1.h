@@ -39,6 +39,8 @@ public:
     ui::PaintBox* PaintBox1 = nullptr;
     ui::Label* msgLabel = nullptr;
     ui::BitBtn* goBtn = nullptr;
+    // The record of the moves, under the form while it is shown.
+    QLabel* verloopLabel = nullptr;
     // Speaks the messages and the cursor to a screen reader.
     ui::Announcer* announcer = nullptr;
 
@@ -57,6 +59,7 @@ private:
     void ShowAbout();
     // Shows what the game changed.
     void ShowChanges(const frogs::Update& changes);
+    void ShowRecord(const QString& text, bool shown);
     void PaintBox1MouseMove(ui::ShiftState shift, int x, int y);
 
     // The commands (Commands.cpp).

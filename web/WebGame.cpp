@@ -92,6 +92,7 @@ const char* KindName(ControlChange::Kind kind)
     case ControlChange::Kind::Spoken: return "Spoken";
     case ControlChange::Kind::Cursor: return "Cursor";
     case ControlChange::Kind::Announce: return "Announce";
+    case ControlChange::Kind::Record: return "Record";
     }
     return "";
 }
@@ -325,6 +326,7 @@ EMSCRIPTEN_BINDINGS(plompwissel)
         .value("Undo", Command::Undo)
         .value("ToggleValues", Command::ToggleValues)
         .value("Tip", Command::Tip)
+        .value("ToggleRecord", Command::ToggleRecord)
         .value("PressFocused", Command::PressFocused)
         .value("Help", Command::Help)
         .value("CloseHelp", Command::CloseHelp)

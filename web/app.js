@@ -59,6 +59,10 @@ const apply = {
         showCursor();
     },
     Announce: (c) => announce(c.text),
+    Record: (c) => {
+        $(c.control).textContent = c.text;
+        $(c.control).hidden = !c.value;
+    },
 };
 
 function show(answer) {

@@ -139,6 +139,39 @@ void TForm1::MakeControls(HINSTANCE instance)
         if (kind != kUpDownClass && kind != kBoardClass)
             SetWindowSubclass(control, ControlProc, UINT_PTR(c - layout::kControls), DWORD_PTR(this));
     }
+    // The record of the moves: under the form, shown when asked.
+    controls_[layout::kRecordName] = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_LEFT | SS_NOPREFIX, 0, 0, 0, 0,
+                                                     window_, nullptr, instance, nullptr);
+}
+
+void TForm1::ShowRecord(const std::wstring& text, bool shown)
+{
+    // The window grows by the lines the record takes, and back.
+    const HWND line = Handle(layout::kRecordName);
+    SetWindowTextW(line, text.c_str());
+    recordHeight_ = 0;
+    if (shown) {
+        RECT area = scale_(layout::kRecordLine);
+        const HDC dc = GetDC(line);
+        const HGDIOBJ before = SelectObject(dc, fonts_.at(layout::kRecordName));
+        DrawTextW(dc, text.c_str(), -1, &area, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+        SelectObject(dc, before);
+        ReleaseDC(line, dc);
+        recordHeight_ = std::max(layout::kRecordLine.height, scale_.back(area.bottom - area.top) + 1);
+    }
+    PlaceRecord();
+    ShowWindow(line, shown ? SW_SHOWNA : SW_HIDE);
+}
+
+void TForm1::PlaceRecord()
+{
+    frogs::Bounds b = layout::kRecordLine;
+    b.height = recordHeight_;
+    const RECT at = scale_(b);
+    SetWindowPos(Handle(layout::kRecordName), nullptr, at.left, at.top, at.right - at.left, at.bottom - at.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    const SIZE size = FrameSize();
+    SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TForm1::MakeToolTips()
@@ -163,7 +196,8 @@ void TForm1::MakeToolTips()
 
 SIZE TForm1::FrameSize() const
 {
-    RECT frame{0, 0, scale_(layout::kClientWidth), scale_(layout::kClientHeight)};
+    const int record = recordHeight_ > 0 ? recordHeight_ + layout::kRecordMargin : 0;
+    RECT frame{0, 0, scale_(layout::kClientWidth), scale_(layout::kClientHeight + record)};
     AdjustWindowRectExForDpi(&frame, kStyle, FALSE, 0, UINT(scale_.dpi));
     return {frame.right - frame.left, frame.bottom - frame.top};
 }
@@ -176,6 +210,7 @@ void TForm1::Place()
         const RECT at = scale_(c.bounds);
         SetWindowPos(Handle(c.name), nullptr, at.left, at.top, at.right - at.left, at.bottom - at.top, SWP_NOZORDER);
     }
+    PlaceRecord();
     SetFonts();
 }
 
@@ -188,6 +223,8 @@ void TForm1::SetFonts()
         fonts_[c.name] = win::MakeFont(c.font, scale_);
         SendMessageW(Handle(c.name), WM_SETFONT, WPARAM(fonts_[c.name]), FALSE);
     }
+    fonts_[layout::kRecordName] = win::MakeFont(layout::kRecordFont, scale_);
+    SendMessageW(Handle(layout::kRecordName), WM_SETFONT, WPARAM(fonts_[layout::kRecordName]), FALSE);
     for (const auto& [name, font] : old)
         DeleteObject(font);
     PlaceBoard();
@@ -287,6 +324,7 @@ void TForm1::Show(const frogs::Update& update)
             break;
         case Kind::Cursor: InvalidateRect(window_, nullptr, TRUE); break; // the bar moves
         case Kind::Announce: win::Announce(window_, text); break;
+        case Kind::Record: ShowRecord(text, change.value != 0); break;
         }
     }
     win::Paint(boardDc_, frogs::PaintChanges(game_, update), look_, scale_, letters_);

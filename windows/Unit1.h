@@ -50,6 +50,9 @@ private:
     void PlaceBoard();
     void Perform(frogs::Command command);
     void Show(const frogs::Update& update);
+    // The record line under the form, and the window's height with it.
+    void ShowRecord(const std::wstring& text, bool shown);
+    void PlaceRecord();
     void DrawButton(const DRAWITEMSTRUCT& item);
     void PaintFocusMarks(HDC dc);
     void ShowHelp();
@@ -69,6 +72,7 @@ private:
     HDC boardDc_ = nullptr;
     HBITMAP boardImage_ = nullptr;
     std::string_view checkedMode_ = "playBtn";
+    int recordHeight_ = 0; // the record line's, in form pixels; 0: hidden
     // The number's arrow held down (+1 up, -1 down) and its repeat.
     frogs::ArrowRepeat repeat_;
     int heldStep_ = 0;

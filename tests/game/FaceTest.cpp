@@ -97,6 +97,33 @@ TEST(Face, AModeShowsOnItsButtonAndTheActionsCaption)
     EXPECT_TRUE(ControlChanges(game, Update{}, {"goBtn"}).empty());
 }
 
+TEST(Face, TheRecordLineOpensSaidFollowsTheBoardAndCloses)
+{
+    const auto record = [](const std::vector<ControlChange>& changes) {
+        std::vector<ControlChange> lines;
+        std::copy_if(changes.begin(), changes.end(), std::back_inserter(lines),
+                     [](const ControlChange& c) { return c.kind == Kind::Record; });
+        return lines;
+    };
+    Game game;
+    EXPECT_TRUE(record(ControlChanges(game, Play(game, {Command::CursorRight}), {})).empty()) << "hidden at the start";
+    const std::vector<ControlChange> opened = ControlChanges(game, game.ToggleRecord(), {});
+    const std::string none = "verloop: nog geen zetten (het minste is 15)";
+    EXPECT_EQ(record(opened), (std::vector<ControlChange>{{Kind::Record, "verloopLabel", none, 1}}));
+    EXPECT_EQ(Announced(opened), std::vector<std::string>{none});
+
+    const std::vector<ControlChange> moved =
+        ControlChanges(game, Play(game, {Command::CursorRight, Command::CursorRight, Command::CursorActivate}), {});
+    EXPECT_EQ(record(moved), (std::vector<ControlChange>{
+                                 {Kind::Record, "verloopLabel", "verloop: schuif; 1 schuif en 0 sprongen, 1 zet (het minste is 15)", 1}}));
+    EXPECT_EQ(Announced(moved), std::vector<std::string>{"sprong 1"}) << "the line follows without a word";
+
+    const std::vector<ControlChange> closed = ControlChanges(game, game.ToggleRecord(), {});
+    EXPECT_EQ(record(closed), (std::vector<ControlChange>{{Kind::Record, "verloopLabel", "", 0}}));
+    EXPECT_TRUE(Announced(closed).empty());
+    EXPECT_TRUE(record(ControlChanges(game, Play(game, {Command::Action}), {})).empty());
+}
+
 TEST(Face, TheFocusIsWhatTheInputRulesNeed)
 {
     const std::pair<std::string_view, Focus> cases[] = {

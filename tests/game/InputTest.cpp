@@ -41,6 +41,7 @@ TEST(Input, EveryKeyMeansOneThingWhereTheFocusIs)
         {"Alt+W shows the values", Letter('W', kAlt), Focus::Board, Command::ToggleValues},
         {"Alt+i gives a tip", Letter('i', kAlt), Focus::Number, Command::Tip},
         {"Alt+Shift+I is not Alt+I", Letter('I', kAltShift), Focus::Number, Command::None},
+        {"Alt+L opens the record", Letter('L', kAlt), Focus::Elsewhere, Command::ToggleRecord},
         {"P alone is nothing", Letter('P', kNone), Focus::Board, Command::None},
         {"Ctrl+Z", Letter('Z', kCtrl), Focus::Board, Command::Undo},
         {"Ctrl+Shift+Z is not Ctrl+Z", Letter('Z', kCtrlShift), Focus::Board, Command::None},

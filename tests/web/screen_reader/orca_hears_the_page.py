@@ -253,6 +253,7 @@ try:
         ("Right with the values shown", "Right", ["cel 2: X, kan springen, doodlopend."]),
         # The cursor comes to the frog first; the message line is said at the next frame.
         ("Alt+I: a tip", "alt+i", ["cel 3: X, kan springen, naar een oplossing.", "tip: cel 3"]),
+        ("Alt+L opens the record", "alt+l", ["verloop: nog geen zetten (het minste is 15)"]),
     ]:
         step(what, (lambda: keys(action)) if isinstance(action, str) else action, expected, **(options[0] if options else {}))
 except Exception:
