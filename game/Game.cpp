@@ -76,6 +76,8 @@ namespace {
 
 std::string Count(int k, const char* one, const char* more) { return std::to_string(k) + " " + (k == 1 ? one : more); }
 
+bool IsJump(const Move& m) { return m.from - m.to == 2 || m.to - m.from == 2; }
+
 } // namespace
 
 std::string Game::record() const
@@ -84,12 +86,10 @@ std::string Game::record() const
     int slides = 0, jumps = 0;
     const int onBoard = puzzle_.MovesOnBoard();
     for (int k = 1, run = 0; k <= onBoard; ++k) {
-        const Move& m = puzzle_.moves[k];
-        const bool jump = m.from - m.to == 2 || m.to - m.from == 2;
+        const bool jump = IsJump(puzzle_.moves[k]);
         ++(jump ? jumps : slides);
         ++run;
-        const Move* next = k < onBoard ? &puzzle_.moves[k + 1] : nullptr;
-        if (next && (next->from - next->to == 2 || next->to - next->from == 2) == jump)
+        if (k < onBoard && IsJump(puzzle_.moves[k + 1]) == jump)
             continue; // the run goes on
         moves += moves.empty() ? "" : ", ";
         moves += run == 1 ? (jump ? "sprong" : "schuif") : Count(run, "", jump ? "sprongen" : "schuiven");

@@ -204,13 +204,11 @@ SIZE TForm1::FrameSize() const
 
 void TForm1::Place()
 {
-    const SIZE size = FrameSize();
-    SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER);
     for (const Control& c : layout::kControls) {
         const RECT at = scale_(c.bounds);
         SetWindowPos(Handle(c.name), nullptr, at.left, at.top, at.right - at.left, at.bottom - at.top, SWP_NOZORDER);
     }
-    PlaceRecord();
+    PlaceRecord(); // and the window's size with it
     SetFonts();
 }
 

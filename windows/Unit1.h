@@ -50,7 +50,7 @@ private:
     void PlaceBoard();
     void Perform(frogs::Command command);
     void Show(const frogs::Update& update);
-    // The record line under the form, and the window's height with it.
+    // The record line under the form, and the window's size with it.
     void ShowRecord(const std::wstring& text, bool shown);
     void PlaceRecord();
     void DrawButton(const DRAWITEMSTRUCT& item);
