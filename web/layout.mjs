@@ -41,6 +41,10 @@ function placing({ width, height, fontSize, place, upArrow, downArrow, board, la
     rules.push(`#Form1.focus-number::after { ${ring(shown.left, shown.top, px(number.left + number.width - shown.left + 2 * m),
         px(shown.height + 2 * m))} }`);
     rules.push(`#Form1.focus-board::after { ${board.ring} }`);
+    // The record of the moves under the form, from the message line's left
+    // edge to the action button's right one.
+    const message = place(named.msgLabel), action = place(named.goBtn);
+    rules.push(`#verloopLabel { width: ${px(width)}; padding: 0 ${px(width - action.left - action.width)} 0 ${px(message.left)}; }`);
     return rules;
 }
 
