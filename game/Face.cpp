@@ -7,6 +7,15 @@ namespace {
 constexpr std::string_view kBoard = "PaintBox1";
 constexpr std::string_view kRecord = layout::kRecordName;
 
+// The teaching switch that carries out the command.
+std::string_view Switch(Command command)
+{
+    for (const layout::TeachingControl& control : layout::kTeaching)
+        if (control.command == command)
+            return control.name;
+    return {};
+}
+
 // The board's rectangle on the form, at the game's width.
 Bounds BoardBounds(const Game& game)
 {
@@ -44,6 +53,10 @@ std::vector<ControlChange> ControlChanges(const Game& game, const Update& update
         out.push_back({Kind::Cursor, kBoard, {}, game.cursorCell()});
     if (update.recordToggled || (game.recordShown() && (update.wholeBoard || !update.cells.empty())))
         out.push_back({Kind::Record, kRecord, game.recordShown() ? game.record() : std::string(), game.recordShown()});
+    if (update.valuesToggled)
+        out.push_back({Kind::Pressed, Switch(Command::ToggleValues), {}, game.valuesShown()});
+    if (update.recordToggled)
+        out.push_back({Kind::Pressed, Switch(Command::ToggleRecord), {}, game.recordShown()});
 
     if (update.message && !update.message->empty())
         out.push_back({Kind::Announce, "msgLabel", *update.message});
@@ -52,6 +65,9 @@ std::vector<ControlChange> ControlChanges(const Game& game, const Update& update
     const bool boardSays = viewer.boardSpeaksCursor && viewer.focused == kBoard && update.cursorToNewCell;
     if (update.cursorMoved && !boardSays)
         out.push_back({Kind::Announce, kBoard, game.cursorReport()});
+    if (update.valuesToggled && viewer.focused != Switch(Command::ToggleValues))
+        out.push_back({Kind::Announce, Switch(Command::ToggleValues),
+                       game.valuesShown() ? message::kValuesOn : message::kValuesOff});
     if (update.recordToggled && game.recordShown())
         out.push_back({Kind::Announce, kRecord, game.record()});
     return out;

@@ -16,6 +16,10 @@
 //   the focus comes to it, not when its caption changes.
 // - The record line, while shown, follows every change of the board, and
 //   is announced when it is opened.
+// - The teaching switches (layout::kTeaching) are down while what they show
+//   is shown. The values shown or hidden are announced ("zetwaarden aan",
+//   "zetwaarden uit") unless the focus is on their switch, which a screen
+//   reader names with its new state by itself.
 // - Where the cursor stands is announced when the player moved it or a
 //   smaller row moved it. A face whose board reports its active cell by
 //   itself (the page's list of cells) leaves that to the board while the
@@ -46,6 +50,7 @@ struct ControlChange {
         Cursor,   // the keyboard cursor stands on cell value (0: none)
         Announce, // said to the screen reader now; control: what it is about
         Record,   // the record line under the form: text, shown (value 1) or hidden (0)
+        Pressed,  // this teaching switch is down (value 1) or up (0)
     };
     Kind kind;
     std::string_view control; // the layout table's name

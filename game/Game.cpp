@@ -325,6 +325,7 @@ Update Game::ToggleValues()
 {
     valuesShown_ = !valuesShown_;
     Update update;
+    update.valuesToggled = true;
     RedrawRow(update);
     return update;
 }

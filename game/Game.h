@@ -122,13 +122,15 @@ struct Update {
     bool cursorMoved = false;
     // And it stands on another cell than before.
     bool cursorToNewCell = false;
+    // The move values were shown or hidden.
+    bool valuesToggled = false;
     // The record of the moves was shown or hidden.
     bool recordToggled = false;
 
     bool empty() const
     {
         return !wholeBoard && cells.empty() && highlight == 0 && !message && !caption && !mode && !frogsChanged &&
-               !cursorMoved && !recordToggled;
+               !cursorMoved && !valuesToggled && !recordToggled;
     }
 };
 
@@ -234,6 +236,8 @@ inline constexpr const char* kStartReached = "beginstand bereikt";
 inline constexpr const char* kNoSolution = "geen oplossing";
 inline constexpr const char* kLastJumpReached = "laatste sprong bereikt";
 std::string Tip(Cell a);
+inline constexpr const char* kValuesOn = "zetwaarden aan";
+inline constexpr const char* kValuesOff = "zetwaarden uit";
 } // namespace message
 
 } // namespace frogs

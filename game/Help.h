@@ -37,8 +37,11 @@ inline constexpr const char* kHelpTouchHtml =
     "<p>Op een telefoon die rechtop staat, worden de vakjes bij veel kikkers smal: houd hem dwars voor "
     "grotere vakjes.</p>";
 
-// The one key only a desktop has.
-inline constexpr const char* kQuitKeyHtml = "<p>Ctrl+Q: stoppen</p>";
+// What only a desktop window has: a key to quit, and a menu under the right
+// mouse button (the page has buttons under the form instead).
+inline constexpr const char* kDesktopHtml =
+    "<p>Ctrl+Q: stoppen<br>"
+    "Rechtermuisknop naast het bord, of de menutoets: zetwaarden, tip en verloop</p>";
 
 // The HTML above as plain text: a line for each <br>, an empty line after
 // each paragraph, no tags.

@@ -37,12 +37,10 @@ Command Meaning(const KeyPress& press, Focus focus)
         if (Only(held, false, true)) {
             if (const Control* control = layout::WithAltKey(letter))
                 return control->command;
-            switch (letter) {
-            case 'W': return Command::ToggleValues;
-            case 'I': return Command::Tip;
-            case 'L': return Command::ToggleRecord;
-            default: return Command::None;
-            }
+            for (const layout::TeachingControl& control : layout::kTeaching)
+                if (control.altKey == letter)
+                    return control.command;
+            return Command::None;
         }
         if (Only(held, true, false))
             return letter == 'Z' ? Command::Undo : letter == 'Q' ? Command::Quit : Command::None;
@@ -87,11 +85,11 @@ std::vector<const Control*> TabChain()
     return chain;
 }
 
-std::string ToolTip(const Control& control)
+std::string ToolTip(std::string_view caption, char altKey)
 {
-    std::string tip(control.caption);
-    if (control.altKey != 0)
-        tip += std::string(" (Alt+") + control.altKey + ")";
+    std::string tip(caption);
+    if (altKey != 0)
+        tip += std::string(" (Alt+") + altKey + ")";
     return tip;
 }
 

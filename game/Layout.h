@@ -168,7 +168,8 @@ const Control* WithAltKey(char letter);
 std::vector<const Control*> TabChain();
 
 // A control's tool tip: its caption and its shortcut, "probeer (Alt+P)".
-std::string ToolTip(const Control& control);
+std::string ToolTip(std::string_view caption, char altKey);
+inline std::string ToolTip(const Control& control) { return ToolTip(control.caption, control.altKey); }
 
 // The focus ring is drawn this far outside a control (or the number's pair
 // of controls), 2 pixels wide.
@@ -184,6 +185,24 @@ inline constexpr std::string_view kRecordAccessibleName = "verloop";
 inline constexpr Bounds kRecordLine{24, kClientHeight, 419, 16};
 inline constexpr FontSpec kRecordFont{-13};
 inline constexpr int kRecordMargin = 8;
+
+// What the puzzle teaches, beside the help: the move values shown or not, a
+// tip, and the record of the moves (the line above) shown or not. The page
+// has a button for each under the form beside "hulp"; a desktop window has
+// them as the items of the form's context menu, with their keys. The caption
+// is also what a screen reader calls it.
+struct TeachingControl {
+    std::string_view name; // the page's button
+    std::string_view caption;
+    char altKey;
+    Command command;
+    bool toggles; // a switch, down (checked) while what it shows is shown
+};
+inline constexpr TeachingControl kTeaching[] = {
+    {"zetwaardenBtn", "zetwaarden", 'W', Command::ToggleValues, true},
+    {"tipBtn", "tip", 'I', Command::Tip, false},
+    {"verloopBtn", "verloop", 'L', Command::ToggleRecord, true},
+};
 
 // The keyboard cursor: a bar under its cell, 4 pixels in from each side and
 // 5 below the board, in board pixels.

@@ -155,4 +155,14 @@ void PaintBox::mouseMoveEvent(QMouseEvent* event)
 
 void PaintBox::mousePressEvent(QMouseEvent*) { emit mouseDown(); }
 
+// A right click on the board plays as any other button does; the menu key
+// opens the form's menu as it does elsewhere.
+void PaintBox::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (event->reason() == QContextMenuEvent::Mouse)
+        event->accept();
+    else
+        event->ignore();
+}
+
 } // namespace ui

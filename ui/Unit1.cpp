@@ -6,7 +6,9 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QContextMenuEvent>
 #include <QIcon>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QPainter>
@@ -58,6 +60,7 @@ TForm1::TForm1()
 
     SetTabOrder();
     SetShortcutsAndNames();
+    MakeTeachingMenu();
     qApp->installEventFilter(this);
 
     connect(kikkersUpDown, &UpDown::stepped, this, &TForm1::kikkersUpDownClick);
@@ -113,6 +116,28 @@ void TForm1::SetShortcutsAndNames()
     }
     kikkersUpDown->upArrow()->setAccessibleName(ToQString(frogs::layout::kUpArrowName));
     kikkersUpDown->downArrow()->setAccessibleName(ToQString(frogs::layout::kDownArrowName));
+}
+
+void TForm1::MakeTeachingMenu()
+{
+    // The keys shown beside the items are the game's: the window's input
+    // rules answer them wherever the focus is, and in the open menu each
+    // also picks its item.
+    teachingMenu = new QMenu(this);
+    teachingMenu->setAccessibleName(QStringLiteral("zetwaarden, tip en verloop"));
+    for (const frogs::layout::TeachingControl& control : frogs::layout::kTeaching) {
+        QAction* item = teachingMenu->addAction(ToQString(control.caption));
+        item->setObjectName(ToQString(control.name));
+        item->setCheckable(control.toggles);
+        item->setShortcut(QKeySequence(Qt::ALT | (Qt::Key_A + (control.altKey - 'A'))));
+        item->setShortcutContext(Qt::WidgetShortcut);
+        connect(item, &QAction::triggered, this, [this, command = control.command] { ShowChanges(game_.Perform(command)); });
+    }
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* event)
+{
+    teachingMenu->popup(event->globalPos());
 }
 
 namespace {
@@ -181,7 +206,7 @@ void TForm1::ShowHelp()
     help.setDefaultButton(close);
     help.setEscapeButton(close);
     help.setTextFormat(Qt::RichText);
-    help.setText(QString::fromUtf8(frogs::kHelpHtml) + QString::fromUtf8(frogs::kQuitKeyHtml));
+    help.setText(QString::fromUtf8(frogs::kHelpHtml) + QString::fromUtf8(frogs::kDesktopHtml));
     QPushButton* about = help.addButton(QString::fromUtf8(frogs::kAboutTitle), QMessageBox::HelpRole);
     connect(about, &QPushButton::clicked, this, &TForm1::ShowAbout);
     help.exec();
@@ -215,6 +240,7 @@ void TForm1::ShowChanges(const frogs::Update& changes)
         case Kind::Cursor: update(); break; // the cursor's bar under the board
         case Kind::Announce: announcer->Announce(text); break;
         case Kind::Record: ShowRecord(text, change.value != 0); break;
+        case Kind::Pressed: teachingMenu->findChild<QAction*>(ToQString(change.control))->setChecked(change.value != 0); break;
         }
     }
     PaintBox1->Draw(frogs::PaintChanges(game_, changes));

@@ -17,6 +17,7 @@
 
 class QButtonGroup;
 class QKeyEvent;
+class QMenu;
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -41,12 +42,16 @@ public:
     ui::BitBtn* goBtn = nullptr;
     // The record of the moves, under the form while it is shown.
     QLabel* verloopLabel = nullptr;
+    // The move values, the tip and the record, where a right click anywhere
+    // but on the board (or the menu key) finds them.
+    QMenu* teachingMenu = nullptr;
     // Speaks the messages and the cursor to a screen reader.
     ui::Announcer* announcer = nullptr;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     // Every key pressed in the window goes to the game's input rules first.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -54,6 +59,7 @@ private:
     void FormCreate();
     void SetTabOrder();
     void SetShortcutsAndNames();
+    void MakeTeachingMenu();
     bool KeyPressed(QWidget* receiver, const QKeyEvent& event);
     void ShowHelp();
     void ShowAbout();

@@ -124,6 +124,27 @@ TEST(Face, TheRecordLineOpensSaidFollowsTheBoardAndCloses)
     EXPECT_TRUE(record(ControlChanges(game, Play(game, {Command::Action}), {})).empty());
 }
 
+TEST(Face, TheTeachingSwitchesAreDownWhileShownAndTheValuesAreSaidUnlessTheirSwitchHasTheFocus)
+{
+    const auto pressed = [](const std::vector<ControlChange>& changes) {
+        std::vector<ControlChange> found;
+        std::copy_if(changes.begin(), changes.end(), std::back_inserter(found),
+                     [](const ControlChange& c) { return c.kind == Kind::Pressed; });
+        return found;
+    };
+    Game game;
+    const std::vector<ControlChange> on = ControlChanges(game, game.ToggleValues(), {"PaintBox1"});
+    EXPECT_EQ(pressed(on), (std::vector<ControlChange>{{Kind::Pressed, "zetwaardenBtn", {}, 1}}));
+    EXPECT_EQ(Announced(on), std::vector<std::string>{"zetwaarden aan"});
+    const std::vector<ControlChange> off = ControlChanges(game, game.ToggleValues(), {"zetwaardenBtn"});
+    EXPECT_EQ(pressed(off), (std::vector<ControlChange>{{Kind::Pressed, "zetwaardenBtn", {}, 0}}));
+    EXPECT_TRUE(Announced(off).empty()) << "the focused switch says its own state";
+
+    EXPECT_EQ(pressed(ControlChanges(game, game.ToggleRecord(), {})),
+              (std::vector<ControlChange>{{Kind::Pressed, "verloopBtn", {}, 1}}));
+    EXPECT_TRUE(pressed(ControlChanges(game, game.Tip(), {})).empty()) << "a tip is a button, not a switch";
+}
+
 TEST(Face, TheFocusIsWhatTheInputRulesNeed)
 {
     const std::pair<std::string_view, Focus> cases[] = {

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QtTest>
 
+#include <map>
 #include <memory>
 
 namespace fixture {
@@ -31,6 +32,15 @@ inline std::unique_ptr<TForm1> ShowForm()
         qFatal("the window never showed");
     QCoreApplication::processEvents();
     return form;
+}
+
+// Alt and the key, pressed and let go. QTest leaves the application's
+// modifiers at Alt after its own click, and a later pointer move would be
+// one with Alt held; the Alt key let go on its own clears them.
+inline void AltKey(TForm1& form, Qt::Key key)
+{
+    QTest::keyClick(&form, key, Qt::AltModifier);
+    QTest::keyRelease(&form, Qt::Key_Alt);
 }
 
 // Lets pending paints happen.
@@ -117,6 +127,40 @@ inline QString RowOnScreen(TForm1& form)
 inline QString RowInEngine(TForm1& form)
 {
     return QString::fromStdString(form.game().rowText());
+}
+
+// What is wrong with the move values' marks the surface shows, cell by cell
+// against the game's values: empty when every frog that can move has its
+// mark in the look's ink (a whole bar on to a solution, two dashes into a
+// dead end) and no other frog has one. Kinds counts the frogs of each kind.
+inline QString MarksWrong(TForm1& form, std::map<frogs::MoveValue, int>* kinds = nullptr)
+{
+    Settle();
+    const QImage& image = form.PaintBox1->image();
+    const auto ink = [](frogs::TColor colour) {
+        const frogs::Primitive mark{frogs::Primitive::Kind::Fill, 0, 0, 0, 0, colour, 0, 0, frogs::kCellColor};
+        return ui::ToQColor(frogs::Ink(mark, ui::DesktopLook()));
+    };
+    for (int a = 1; a <= 2 * Frogs(form) + 1; ++a) {
+        if (form.game().puzzle().board[a] == frogs::Empty)
+            continue; // its letter, "_", stands where a mark would
+        const frogs::MoveValue value =
+            form.game().valuesShown() ? form.game().moveValue(static_cast<frogs::Cell>(a)) : frogs::MoveValue::None;
+        if (kinds != nullptr)
+            ++(*kinds)[value];
+        const int right = 20 * a;
+        for (int y = 22; y <= 24; ++y)
+            for (int x = right - 15; x <= right - 6; ++x) {
+                const bool gap = x == right - 11 || x == right - 10;
+                const QColor wanted = value == frogs::MoveValue::ToSolution           ? ink(frogs::kToSolutionColor)
+                                      : value == frogs::MoveValue::DeadEnd && !gap ? ink(frogs::kDeadEndColor)
+                                                                                   : kCellColor;
+                if (image.pixelColor(x, y) != wanted)
+                    return QStringLiteral("cell %1 at %2,%3: %4, not %5")
+                        .arg(a).arg(x).arg(y).arg(image.pixelColor(x, y).name(), wanted.name());
+            }
+    }
+    return {};
 }
 
 // Whether the orange frame stands on cell a: its left column, away from the

@@ -34,6 +34,7 @@ private slots:
     void mouseIsInertOutsideTheTryMode();
     void rowRedrawKeepsHoverCell();
     void newFrogCountDrawsAtTheNewWidth();
+    void moveValuesMarkTheFrogsThatCanMove();
 
 private:
     std::unique_ptr<TForm1> form;
@@ -316,3 +317,30 @@ void TestBoardView::newFrogCountDrawsAtTheNewWidth()
 
 QTEST_MAIN(TestBoardView)
 #include "tst_boardview.moc"
+
+void TestBoardView::moveValuesMarkTheFrogsThatCanMove()
+{
+    Hover(*form, 3);
+    ClickSurface(*form); // XX_XYYY: a slide on to a solution and one into a dead end
+    Settle();
+    const QImage plain = form->PaintBox1->image().copy();
+    QCOMPARE(MarksWrong(*form), QString()); // none with the values hidden
+
+    AltKey(*form, Qt::Key_W);
+    QVERIFY(form->game().valuesShown());
+    std::map<frogs::MoveValue, int> kinds;
+    const QString wrong = MarksWrong(*form, &kinds);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    QVERIFY(kinds[frogs::MoveValue::ToSolution] > 0 && kinds[frogs::MoveValue::DeadEnd] > 0);
+
+    // The frame on a hovered frog stands round its mark, both whole.
+    Hover(*form, 2);
+    QVERIFY(Highlighted(*form, 2));
+    QCOMPARE(MarksWrong(*form), QString());
+
+    // Hidden again, the surface is what it was before, pixel for pixel.
+    Hover(*form, 4);
+    AltKey(*form, Qt::Key_W);
+    Settle();
+    QVERIFY(form->PaintBox1->image() == plain);
+}

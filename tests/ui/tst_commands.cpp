@@ -3,6 +3,9 @@
 #include "FormFixture.h"
 #include "Scenarios.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
+
 using namespace fixture;
 
 namespace {
@@ -166,6 +169,7 @@ private slots:
     void analyseAfterReplayCountsOnlyTheBoardsMoves();
     void handMoveAfterPartialReplayContinuesFromTheBoard();
     void analysisIsShownAtOnce();
+    void theTeachingMenuOpensBesideTheBoard();
 
 private:
     std::unique_ptr<TForm1> form;
@@ -409,6 +413,41 @@ void TestCommands::analysisIsShownAtOnce()
     Click(form->goBtn);
     QCOMPARE(Message(*form), QStringLiteral("geen oplossing"));
     QCOMPARE(RowOnScreen(*form), QStringLiteral("XXX_YYY"));
+}
+
+// The move values, the tip and the record, for the mouse: a right click
+// anywhere but on the board (where it plays), or the menu key anywhere.
+void TestCommands::theTeachingMenuOpensBesideTheBoard()
+{
+    QMenu* menu = form->teachingMenu;
+    const auto opens = [&](QWidget* on, QContextMenuEvent::Reason reason) {
+        menu->hide();
+        QContextMenuEvent event(reason, QPoint(5, 5), on->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(on, &event);
+        Settle();
+        return menu->isVisible();
+    };
+    QVERIFY(!opens(form->PaintBox1, QContextMenuEvent::Mouse));
+    QVERIFY(opens(form->PaintBox1, QContextMenuEvent::Keyboard));
+    QVERIFY(opens(form->playBtn, QContextMenuEvent::Mouse));
+    QVERIFY(opens(form->msgLabel, QContextMenuEvent::Mouse));
+
+    const QList<QAction*> items = menu->actions();
+    QStringList seen;
+    for (const QAction* item : items)
+        seen << item->text() + ' ' + item->shortcut().toString() + (item->isCheckable() ? " (switch)" : "");
+    QCOMPARE(seen, QStringList({"zetwaarden Alt+W (switch)", "tip Alt+I", "verloop Alt+L (switch)"}));
+
+    items[0]->trigger();
+    QVERIFY(form->game().valuesShown() && items[0]->isChecked());
+    items[1]->trigger();
+    QCOMPARE(Message(*form), QStringLiteral("tip: cel 3"));
+    items[2]->trigger();
+    QVERIFY(form->verloopLabel->isVisible() && items[2]->isChecked());
+    // The key and the item are one switch.
+    QTest::keyClick(form.get(), Qt::Key_L, Qt::AltModifier);
+    QVERIFY(!form->verloopLabel->isVisible() && !items[2]->isChecked());
+    menu->hide();
 }
 
 QTEST_MAIN(TestCommands)

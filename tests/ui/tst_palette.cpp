@@ -94,6 +94,10 @@ void TestPalette::darkPaletteKeepsEveryTextReadable()
     Hover(*form, 3);
     ClickSurface(*form); // a message in the message line
     RequireReadable(Contrasts(*form), "dark");
+    // The move values' marks, in the ink the dark look gives them.
+    AltKey(*form, Qt::Key_W);
+    const QString wrong = MarksWrong(*form);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
 // The page's dark scheme is this desktop palette, and the window's captions

@@ -136,6 +136,11 @@ for _ in range(4):  # Tab on, as a user does until the board is heard
 check(board_focused(), "Tab reaches the board")
 act("the cursor right", lambda: keys("Right"), ["cel 1: X, kan niet springen"])
 act("the cursor right twice", lambda: keys("Right", "Right"), ["cel 2: X, kan springen", "cel 3: X, kan springen"])
+# The move values in the cursor's report, and a tip, which takes the cursor to its frog.
+act("Alt+W shows the values", lambda: keys("alt+w"), ["zetwaarden aan"])
+act("the cursor left, on a dead end", lambda: keys("Left"), ["cel 2: X, kan springen, doodlopend"])
+act("Alt+I gives a tip", lambda: keys("alt+i"), ["tip: cel 3", "cel 3: X, kan springen, naar een oplossing"])
+act("Alt+W hides the values", lambda: keys("alt+w"), ["zetwaarden uit"])
 act("space plays the frog", lambda: keys("space"), ["sprong 1"])
 check(boards[0].description == "X X leeg X Y Y Y", "the board reads the move (%r)" % boards[0].description)
 
