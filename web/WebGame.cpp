@@ -93,6 +93,7 @@ const char* KindName(ControlChange::Kind kind)
     case ControlChange::Kind::Cursor: return "Cursor";
     case ControlChange::Kind::Announce: return "Announce";
     case ControlChange::Kind::Record: return "Record";
+    case ControlChange::Kind::Pressed: return "Pressed";
     }
     return "";
 }
@@ -267,6 +268,19 @@ val Form()
     for (const Mode mode : {Mode::Try, Mode::Analyse, Mode::Replay})
         modes.call<void>("push", ModeButton(mode));
     form.set("modeButtons", modes);
+    // The buttons beside the help's, and the record line one opens.
+    val teaching = val::array();
+    for (const layout::TeachingControl& c : layout::kTeaching) {
+        val control = val::object();
+        control.set("name", Text(c.name));
+        control.set("caption", Text(c.caption));
+        control.set("command", c.command);
+        control.set("toggles", c.toggles);
+        control.set("toolTip", layout::ToolTip(c.caption, c.altKey));
+        control.set("opens", c.command == Command::ToggleRecord ? Text(layout::kRecordName) : val::undefined());
+        teaching.call<void>("push", control);
+    }
+    form.set("teaching", teaching);
     return form;
 }
 

@@ -63,6 +63,11 @@ const apply = {
         $(c.control).textContent = c.text;
         $(c.control).hidden = !c.value;
     },
+    // A switch under the form; the record's button opens the record line.
+    Pressed: (c) => {
+        const button = $(c.control);
+        button.setAttribute(button.hasAttribute("aria-expanded") ? "aria-expanded" : "aria-pressed", String(c.value !== 0));
+    },
 };
 
 function show(answer) {
@@ -163,6 +168,14 @@ formElement.addEventListener("mousedown", (event) => {
 for (const control of controls) {
     if (control.command === Command.None || control.name === "kikkersUpDown") continue;
     $(control.name).addEventListener("click", () => show(game.perform(control.command)));
+}
+
+// The buttons beside the help's leave the focus where it was, as the mode
+// buttons do, so that the board keeps its cursor; Tab reaches them.
+for (const control of form.teaching) {
+    const button = $(control.name);
+    button.addEventListener("mousedown", (event) => event.preventDefault());
+    button.addEventListener("click", () => show(game.perform(control.command)));
 }
 
 // The number's arrows step when let go, and again and again while held.

@@ -3,15 +3,15 @@ board's first frame and the scripts, so that it shows the form and its board wit
 loaded; and engine.js beside it, which the page loads once that frame is shown: the text's faces
 and the game's WebAssembly. Both work opened from the disk as from any static server.
 
-    assemble.py SOURCE_DIR ENGINE_JS LAYOUT_CSS FORM_HTML HELP_HTML FIRST_FRAME_JSON REGULAR_WOFF2 BOLD_WOFF2
-                FAVICON_PNG OUT_HTML OUT_ENGINE_JS
+    assemble.py SOURCE_DIR ENGINE_JS LAYOUT_CSS FORM_HTML HELP_HTML TEACHING_HTML FIRST_FRAME_JSON
+                REGULAR_WOFF2 BOLD_WOFF2 FAVICON_PNG OUT_HTML OUT_ENGINE_JS
 """
 import base64
 import json
 import pathlib
 import sys
 
-source, engine, layout, form, help, frame, regular, bold, favicon, target, target_engine = sys.argv[1:]
+source, engine, layout, form, help, teaching, frame, regular, bold, favicon, target, target_engine = sys.argv[1:]
 source = pathlib.Path(source)
 
 
@@ -31,6 +31,7 @@ for marker, text in [
     ("/*@STYLE@*/", (source / "style.css").read_text() + pathlib.Path(layout).read_text()),
     ("<!--@FORM@-->", pathlib.Path(form).read_text()),
     ("<!--@HELP@-->", pathlib.Path(help).read_text()),
+    ("<!--@TEACHING@-->", pathlib.Path(teaching).read_text()),
     ("/*@FIT@*/", (source / "fit.js").read_text()),
     ("/*@CANVAS@*/", (source / "canvas.js").read_text()),
     ("/*@LATER@*/", (source / "later.js").read_text()),

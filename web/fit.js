@@ -1,6 +1,6 @@
 // The form's size in the viewport, set before the first frame. With a
-// finger or a pen (a coarse pointer) the form, with the help button under
-// it, fills the viewport as far as its width or height allows, up or down,
+// finger or a pen (a coarse pointer) the form, with the buttons under it,
+// fills the viewport as far as its width or height allows, up or down,
 // keeping its shape (held upright, the shape of its upright arrangement);
 // with a mouse it keeps its own size and only shrinks when the viewport is
 // smaller. Browser zoom works either way: it makes the viewport smaller in
@@ -11,15 +11,15 @@
     let arranged = ""; // the board's band the last fit found: none but upright
     function fit() {
         const form = document.getElementById("Form1");
-        const help = document.getElementById("helpBtn");
+        const buttons = document.getElementById("underForm");
         // The form's own size, before any zoom.
         const width = parseFloat(getComputedStyle(form).width), height = parseFloat(getComputedStyle(form).height);
         // On a phone the layout viewport, which a form too wide for it would
-        // not widen, with the help button under the form; on a desktop the
-        // window, scroll bars and all, which may scroll to the help button.
+        // not widen, with the buttons under the form; on a desktop the
+        // window, scroll bars and all, which may scroll to the buttons.
         // Only a phone's needs the page laid out before its first frame.
         const view = document.documentElement;
-        const below = () => help.offsetHeight + parseFloat(getComputedStyle(help).marginTop);
+        const below = () => buttons.offsetHeight + parseFloat(getComputedStyle(buttons).marginTop);
         const zoom = coarse.matches
             ? Math.min(view.clientWidth / width, (view.clientHeight - below()) / height)
             : Math.min(1, innerWidth / width, innerHeight / height);

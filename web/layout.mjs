@@ -2,7 +2,7 @@
 // controls' markup (name, caption, shortcut, tab order) and the style sheet
 // that places them from the layout table, the help, and the board's first
 // frame, so that the page stands right before its WebAssembly has started.
-//   node layout.mjs plomp.js css|html|help|frame > OUT
+//   node layout.mjs plomp.js css|html|help|teaching|frame > OUT
 import { createRequire } from "node:module";
 import { resolve } from "node:path";
 
@@ -63,8 +63,8 @@ rules.push(`#Form1::after { border: ${px(form.focusRingWidth)} solid; }`);
 // A phone held upright: the same controls arranged for a thumb. The board
 // goes across its band, scaled to it (canvas.js, which finds the band in
 // --board-band, sets --board-width and --board-height), centred in it; the
-// labels' text stands in the middle of their height; the help's buttons are
-// a thumb high too.
+// labels' text stands in the middle of their height; the buttons under the
+// form and the help's are a thumb high too.
 const upright = form.upright, band = upright.boardBand;
 const bandLeft = (size) => `calc(${px(band.left)} + (${px(band.width)} - var(--board-${size})) / 2)`;
 const bandTop = (size) => `calc(${px(band.top)} + (${px(band.height)} - var(--board-${size})) / 2)`;
@@ -79,7 +79,8 @@ const uprightRules = [
         },
     }),
     `.arrow { font-size: ${px(upright.controls.kikkersUpDown.fontSize)}; line-height: ${px(upright.controls.kikkersUpDown.fontSize)}; }`,
-    `#helpBtn, #helpClose { min-width: ${px(upright.thumb)}; height: ${px(upright.thumb)}; font-size: ${px(upright.controls.clearBtn.fontSize)}; }`,
+    `#underForm > .button, #helpClose { min-width: ${px(upright.thumb)}; height: ${px(upright.thumb)}; ` +
+        `padding: 0 8px; font-size: ${px(upright.controls.clearBtn.fontSize)}; }`,
 ];
 rules.push(`@media (pointer: coarse) and (orientation: portrait) {\n${uprightRules.map((r) => `    ${r}`).join("\n")}\n}`);
 
@@ -151,6 +152,12 @@ for (const c of controls) {
         html.push(`<button id="${c.name}" class="button" tabindex="${tab(c)}"${title(c)}>${escape(c.caption)}</button>`);
     }
 }
+// The buttons beside the help's: a switch is pressed or not, the record's
+// button opens the record line or closes it.
+const teaching = form.teaching.map((c) =>
+    `<button id="${c.name}" class="button" type="button" title="${escape(c.toolTip)}"` +
+    (c.opens ? ` aria-expanded="false" aria-controls="${c.opens}"` : c.toggles ? ` aria-pressed="false"` : "") +
+    `>${escape(c.caption)}</button>`).join("\n");
 // The help, the same text as the desktop's, and what only a finger needs.
 const help = `<h1 id="helpTitle">${escape(form.helpTitle)}</h1>\n${form.helpHtml}\n` +
     `<div class="touch-only">${form.helpTouchHtml}</div>\n` +
@@ -166,4 +173,4 @@ for (const look of looks) {
 const frame = JSON.stringify({ boardWidth: start.boardWidth(), boardHeight: form.boardHeight, cellWidth: form.cellWidth,
                                cellHeight: form.cellHeight, letterEm: form.letterEm, letterAscent: form.letterAscent,
                                paint });
-process.stdout.write({ html: `${html.join("\n")}\n`, help, css, frame }[process.argv[3]]);
+process.stdout.write({ html: `${html.join("\n")}\n`, help, teaching: `${teaching}\n`, css, frame }[process.argv[3]]);

@@ -7,8 +7,8 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import {
-    askForLook, boardPixels, centre, decodePng, engine, holdBackTheGame, kCell, launchChromium, openPage, pagePath, perform,
-    rect, rgb,
+    askForLook, boardPixels, centre, decodePng, engine, holdBackTheGame, kCell, launchChromium, marksOnBoard, openPage, pagePath,
+    perform, rect, rgb,
 } from "./support.mjs";
 
 let browser;
@@ -120,6 +120,49 @@ test("in every look each caption, letter and highlight stands out as far as prom
             for (const [name, colour] of [["playBtn", "128,0,128"], ["replayBtn", "0,128,0"], ["clearBtn", "255,0,0"]])
                 assert.equal(cssRgb(colours.captions[name]), colour, where(name));
         }
+        await page.close();
+    }
+});
+
+test("in every look the move values mark each frog that can move by colour and shape, and only while shown", async (t) => {
+    const { Command } = engine;
+    for (const look of looks) {
+        const page = await openPage(browser, { width: 480, height: 280, look });
+        const where = (what) => `${look.name}: ${what}`;
+        // XX_XYYY: one frog's move leads on to a solution, another's into a dead end.
+        const model = new engine.Game();
+        for (const step of [["hover", "3"], ["press"]]) await perform(page, step, {});
+        model.perform(Command.CursorRight); model.perform(Command.CursorRight); model.perform(Command.CursorRight);
+        model.perform(Command.CursorActivate);
+        const plain = await boardPixels(page);
+        assert.equal(marksOnBoard(plain, model.cellReports()).wrong, "", where("nothing marked with the values hidden"));
+
+        await page.click("#zetwaardenBtn");
+        model.perform(Command.ToggleValues);
+        const reports = model.cellReports();
+        assert.ok(reports.some((r) => r.endsWith("naar een oplossing")) && reports.some((r) => r.endsWith("doodlopend")));
+        const { wrong, inks } = marksOnBoard(await boardPixels(page), reports);
+        assert.equal(wrong, "", where("the marks"));
+        const [toSolution, deadEnd] = [inks.toSolution, inks.deadEnd].map((ink) => ink.split(",").map(Number));
+        assert.ok(toSolution[1] > toSolution[0] && toSolution[1] > toSolution[2], where(`a green bar, not ${inks.toSolution}`));
+        assert.ok(deadEnd[0] > deadEnd[1] && deadEnd[0] > deadEnd[2], where(`dark red dashes, not ${inks.deadEnd}`));
+        const needed = look.more ? 4.5 : 3;
+        for (const ink of [inks.toSolution, inks.deadEnd])
+            assert.ok(contrast(ink, kCell) >= needed, where(`a mark at ${contrast(ink, kCell).toFixed(2)} to 1`));
+        if (!look.more) assert.deepEqual([inks.toSolution, inks.deadEnd], ["0,128,0", "128,0,0"], where("the colours the players know"));
+        t.diagnostic(`${look.name}: on to a solution ${inks.toSolution} (${contrast(inks.toSolution, kCell).toFixed(2)} to 1), ` +
+                     `dead end ${inks.deadEnd} (${contrast(inks.deadEnd, kCell).toFixed(2)} to 1)`);
+
+        // The frame on a hovered frog stands round its mark, both whole.
+        await perform(page, ["hover", "2"]);
+        const framed = await boardPixels(page);
+        assert.notEqual(rgb(framed, 22, 15), kCell, where("the frame on cell 2"));
+        assert.equal(marksOnBoard(framed, reports).wrong, "", where("the marks under the frame"));
+
+        // Hidden again, the board is what it was, pixel for pixel.
+        await perform(page, ["hover", "4"]);
+        await page.click("#zetwaardenBtn");
+        assert.deepEqual(await boardPixels(page), plain, where("the board with the values hidden again"));
         await page.close();
     }
 });

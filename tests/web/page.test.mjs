@@ -69,13 +69,18 @@ test("every control stands where the layout table puts it", async () => {
         assert.equal(await page.$eval(`#${c.name}`, (e) => e.tabIndex), c.tabOrder > 0 ? c.tabOrder : -1, `${c.name}: tab order`);
     }
     assert.equal(await page.$eval("#playBtn", (e) => e.title), "probeer (Alt+P)");
-    // Centred in a larger viewport, with the help button under it, outside the form.
+    // Centred in a larger viewport, with the row of buttons under it,
+    // outside the form: the help's, then the teaching ones.
     await page.setViewport({ width: 1000, height: 600 });
     const [left, top] = await rect(page, "Form1");
-    const [helpLeft, helpTop, helpWidth, helpHeight] = await rect(page, "helpBtn");
+    const [rowLeft, rowTop, rowWidth, rowHeight] = await rect(page, "underForm");
     assert.ok(Math.abs(left - (1000 - 461) / 2) <= 1, `at ${left},${top}`);
-    assert.ok(helpTop >= top + 215 && Math.abs(helpLeft + helpWidth / 2 - 500) <= 1, `help at ${helpLeft},${helpTop}`);
-    assert.ok(Math.abs(top - (600 - (helpTop + helpHeight)) ) <= 1, "the form and the help button in the middle");
+    assert.ok(rowTop >= top + 215 && Math.abs(rowLeft + rowWidth / 2 - 500) <= 1, `buttons at ${rowLeft},${rowTop}`);
+    assert.ok(Math.abs(top - (600 - (rowTop + rowHeight)) ) <= 1, "the form and the buttons in the middle");
+    assert.deepEqual(await page.$$eval("#underForm > button", (all) => all.map((b) => [b.textContent, b.title])),
+                     [["hulp (F1)", ""], ["zetwaarden", "zetwaarden (Alt+W)"], ["tip", "tip (Alt+I)"], ["verloop", "verloop (Alt+L)"]]);
+    const tops = await page.$$eval("#underForm > button", (all) => all.map((b) => b.getBoundingClientRect().top));
+    assert.ok(tops.every((t) => t === tops[0]), `one row: ${tops}`);
     await page.close();
 });
 
@@ -347,5 +352,57 @@ test("a screen reader hears the board as a list of cells and each message once",
     assert.deepEqual(await page.evaluate(() => [document.activeElement.id, document.getElementById("help").open]),
                      ["goBtn", false]);
     assert.deepEqual(await heard(), []);
+    await page.close();
+});
+
+// The buttons beside the help's: a switch, a button and one that opens the
+// record line, by the mouse (which leaves the focus on the board) and by the
+// keyboard, each telling a screen reader what it did once.
+test("the move values, the tip and the record have buttons a screen reader knows, by mouse and by keyboard", async () => {
+    const page = await openPage({ width: 461, height: 260 });
+    await page.evaluate(() => {
+        window.heard = [];
+        const announcer = document.getElementById("announcer");
+        new MutationObserver(() => { if (announcer.textContent) window.heard.push(announcer.textContent.trim()); })
+            .observe(announcer, { childList: true, subtree: true, characterData: true });
+    });
+    const frame = () => page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve))));
+    const heard = async () => { await frame(); return page.evaluate(() => window.heard.splice(0)); };
+    // Each button's name and its state: pressed for the switch, expanded
+    // (which the tree leaves out while false) for the record's.
+    const buttons = async () => {
+        const tree = await page.accessibility.snapshot({ interestingOnly: false });
+        const found = [];
+        const visit = (node) => {
+            if (node.role === "button" && ["zetwaarden", "tip", "verloop"].includes(node.name))
+                found.push([node.name, node.name === "verloop" ? Boolean(node.expanded) : node.pressed ?? null]);
+            node.children?.forEach(visit);
+        };
+        visit(tree);
+        return found;
+    };
+    assert.deepEqual(await buttons(), [["zetwaarden", false], ["tip", null], ["verloop", false]]);
+
+    for (let i = 0; i < 3; ++i) await page.keyboard.press("Tab");
+    assert.equal(await page.evaluate(() => document.activeElement.id), "PaintBox1");
+    await page.click("#zetwaardenBtn");
+    assert.deepEqual(await heard(), ["zetwaarden aan"]);
+    await page.click("#tipBtn");
+    assert.deepEqual(await heard(), ["tip: cel 3"]);
+    await page.click("#verloopBtn");
+    assert.deepEqual(await heard(), ["verloop: nog geen zetten (het minste is 15)"]);
+    assert.deepEqual(await buttons(), [["zetwaarden", true], ["tip", null], ["verloop", true]]);
+    assert.equal(await page.evaluate(() => document.activeElement.id), "PaintBox1", "the board keeps the focus");
+    assert.equal((await state(page)).cursor, 3, "the tip's frog under the cursor");
+    assert.equal(await page.$eval("#verloopLabel", (e) => e.hidden), false);
+
+    // By the keyboard: the switch, focused, says its own new state.
+    await page.focus("#zetwaardenBtn");
+    await page.keyboard.press("Space");
+    assert.deepEqual(await heard(), []);
+    await page.focus("#verloopBtn");
+    await page.keyboard.press("Enter");
+    assert.deepEqual(await buttons(), [["zetwaarden", false], ["tip", null], ["verloop", false]]);
+    assert.equal(await page.$eval("#verloopLabel", (e) => e.hidden), true);
     await page.close();
 });

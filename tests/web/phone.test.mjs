@@ -47,11 +47,11 @@ async function checkCanvas(page) {
     return "";
 }
 
-test("on a phone on its side the whole form fits, crisp, with the help under it", async () => {
+test("on a phone on its side the whole form fits, crisp, with the buttons under it", async () => {
     const screen = kLandscape;
     const page = await openPage(browser, screen);
     const [left, top, width, height] = await rect(page, "Form1");
-    const [, helpTop, , helpHeight] = await rect(page, "helpBtn");
+    const [, helpTop, , helpHeight] = await rect(page, "underForm");
     assert.ok(left >= 0 && top >= 0 && left + width <= screen.width + 0.5 && helpTop + helpHeight <= screen.height + 0.5,
               `form at ${left},${top} ${width} x ${height}, help down to ${helpTop + helpHeight}`);
     assert.ok(Math.abs(width / height - 461 / 215) < 0.01, "the form keeps its shape");
@@ -79,7 +79,7 @@ for (const screen of [kPortrait, kSmallPortrait]) {
     test(`on a phone held upright (${name}) every control is a thumb wide and high, and the board goes across the screen`, async () => {
         const page = await openPage(browser, screen);
         const targets = ["Label1", "StaticText1", "upArrow", "downArrow", "playBtn", "analyseBtn", "replayBtn", "clearBtn",
-                         "msgLabel", "goBtn", "helpBtn"];
+                         "msgLabel", "goBtn", "helpBtn", "zetwaardenBtn", "tipBtn", "verloopBtn"];
         for (const id of targets) {
             const [left, top, width, height] = await rect(page, id);
             assert.ok(width >= kThumb && height >= kThumb, `${id}: ${width} x ${height}`);
@@ -101,6 +101,17 @@ for (const screen of [kPortrait, kSmallPortrait]) {
         }
         assert.deepEqual(await page.evaluate(() => [document.scrollingElement.scrollWidth, document.scrollingElement.clientWidth]),
                          [screen.width, screen.width], "no sideways scroll");
+
+        // What the puzzle teaches, by taps: the values, a tip, and the record,
+        // which opens under the form and stays on the screen.
+        await page.touchscreen.tap(...(await centre(page, "zetwaardenBtn")));
+        assert.equal(await page.$eval("#zetwaardenBtn", (b) => b.getAttribute("aria-pressed")), "true");
+        await page.touchscreen.tap(...(await centre(page, "tipBtn")));
+        assert.match(await text(page, "msgLabel"), /^tip: cel \d+$|^geen oplossing$/);
+        await page.touchscreen.tap(...(await centre(page, "verloopBtn")));
+        const [, recordTop, , recordHeight] = await rect(page, "verloopLabel");
+        assert.ok(recordHeight > 0 && recordTop + recordHeight <= screen.height, `the record at ${recordTop}, ${recordHeight} high`);
+        assert.match(await text(page, "verloopLabel"), /^verloop: /);
 
         await page.touchscreen.tap(...(await centre(page, "helpBtn")));
         await page.waitForFunction(() => document.getElementById("help").open);

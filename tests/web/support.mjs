@@ -81,6 +81,33 @@ export function cellImage(pixels, a) {
     return rows.join(";");
 }
 
+// What is wrong with the move values' marks on the board's pixels (at a
+// pixel density of 1), against what the cells' reports say of each frog:
+// "naar een oplossing" a whole bar under the letter, "doodlopend" two
+// dashes with the cell's colour between them, any other frog nothing there
+// (the empty cell's "_" stands where a mark would). Also the colour each
+// kind of mark was drawn in, one for all the marks of a kind.
+export function marksOnBoard(pixels, reports) {
+    const inks = {};
+    for (const [i, report] of reports.entries()) {
+        if (report.endsWith(": leeg")) continue;
+        const kind = report.endsWith("naar een oplossing") ? "toSolution" : report.endsWith("doodlopend") ? "deadEnd" : null;
+        const right = 20 * (i + 1);
+        for (let y = 22; y <= 24; ++y)
+            for (let x = right - 15; x <= right - 6; ++x) {
+                const seen = rgb(pixels, x, y);
+                const gap = kind === "deadEnd" && (x === right - 11 || x === right - 10);
+                if (!kind || gap) {
+                    if (seen !== kCell) return { wrong: `cell ${i + 1} (${report}) at ${x},${y}: ${seen}` };
+                    continue;
+                }
+                inks[kind] ??= seen;
+                if (seen === kCell || seen !== inks[kind]) return { wrong: `cell ${i + 1} (${report}) at ${x},${y}: ${seen}` };
+            }
+    }
+    return { wrong: "", inks };
+}
+
 // The page's letters, plain and framed, learnt from its first frame.
 export async function learnLetters(browser) {
     const page = await openPage(browser);

@@ -249,11 +249,17 @@ try:
         ("the window hidden and shown again", hide_and_show, [], {"besides": ["cel 1: X, kan springen."]}),
         # The move values in the cell reports, and a tip.
         ("Alt+C on the board", "alt+c", []),
-        ("Alt+W shows the values", "alt+w", []),
+        ("Alt+W shows the values", "alt+w", ["zetwaarden aan"]),
         ("Right with the values shown", "Right", ["cel 2: X, kan springen, doodlopend."]),
         # The cursor comes to the frog first; the message line is said at the next frame.
         ("Alt+I: a tip", "alt+i", ["cel 3: X, kan springen, naar een oplossing.", "tip: cel 3"]),
         ("Alt+L opens the record", "alt+l", ["verloop: nog geen zetten (het minste is 15)"]),
+        # The buttons under the form: the switch says its own state.
+        ("Tab to the help's button", "Tab", ["leaving main content.", "hulp (F1) push button.", "opens dialog"]),
+        ("Tab to the values' switch", "Tab", ["zetwaarden toggle button pressed.", "zetwaarden (Alt+W)"]),
+        ("Space on the switch", "space", ["not pressed"]),
+        ("Tab to the tip", "Tab", ["tip push button.", "tip (Alt+I)"]),
+        ("Tab to the record's button", "Tab", ["verloop expanded push button.", "verloop (Alt+L)"]),
     ]:
         step(what, (lambda: keys(action)) if isinstance(action, str) else action, expected, **(options[0] if options else {}))
 except Exception:
