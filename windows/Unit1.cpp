@@ -23,6 +23,7 @@ constexpr wchar_t kFormClass[] = L"plompwissel.TForm1";
 constexpr wchar_t kBoardClass[] = L"plompwissel.PaintBox";
 constexpr wchar_t kUpDownClass[] = L"plompwissel.UpDown";
 constexpr int kFirstId = 100; // a control's id: kFirstId + its row in the table
+constexpr UINT kFirstTeachingItem = 1; // a menu item's id: this + its row in layout::kTeaching
 constexpr UINT_PTR kRepeatTimer = 1;
 constexpr UINT kMakeToolTips = WM_APP; // posted to the form once it is made
 constexpr int kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
@@ -323,10 +324,34 @@ void TForm1::Show(const frogs::Update& update)
         case Kind::Cursor: InvalidateRect(window_, nullptr, TRUE); break; // the bar moves
         case Kind::Announce: win::Announce(window_, text); break;
         case Kind::Record: ShowRecord(text, change.value != 0); break;
+        case Kind::Pressed: pressed_[change.control] = change.value != 0; break;
         }
     }
     win::Paint(boardDc_, frogs::PaintChanges(game_, update), look_, scale_, letters_);
     InvalidateRect(Handle("PaintBox1"), nullptr, FALSE);
+}
+
+void TForm1::ShowTeachingMenu(LPARAM at)
+{
+    POINT p{GET_X_LPARAM(at), GET_Y_LPARAM(at)};
+    if (at == -1) { // the menu key: under the focused control's corner
+        RECT r{};
+        GetWindowRect(GetFocus() ? GetFocus() : window_, &r);
+        p = {r.left, r.bottom};
+    }
+    const HMENU menu = CreatePopupMenu();
+    for (UINT i = 0; i < std::size(layout::kTeaching); ++i) {
+        const layout::TeachingControl& item = layout::kTeaching[i];
+        // The text after the tab is the item's key, which Windows shows on
+        // the right and a screen reader names as its shortcut.
+        const std::wstring text = win::Wide(std::string(item.caption) + "\tAlt+" + item.altKey);
+        AppendMenuW(menu, MF_STRING | (pressed_[item.name] ? MF_CHECKED : 0),
+                    kFirstTeachingItem + i, text.c_str());
+    }
+    const UINT chosen = UINT(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, p.x, p.y, 0, window_, nullptr));
+    DestroyMenu(menu);
+    if (chosen >= kFirstTeachingItem && chosen < kFirstTeachingItem + std::size(layout::kTeaching))
+        Perform(layout::kTeaching[chosen - kFirstTeachingItem].command);
 }
 
 void TForm1::DrawButton(const DRAWITEMSTRUCT& item)
@@ -382,7 +407,7 @@ int Dialog(HWND owner, const char* title, const std::string& text, std::initiali
 void TForm1::ShowHelp()
 {
     const std::wstring close = win::Wide(frogs::kCloseCaption), about = win::Wide(frogs::kAboutTitle);
-    const std::string help = frogs::PlainText(std::string(frogs::kHelpHtml) + frogs::kQuitKeyHtml);
+    const std::string help = frogs::PlainText(std::string(frogs::kHelpHtml) + frogs::kDesktopHtml);
     if (Dialog(window_, frogs::kHelpTitle, help, {{IDCANCEL, close.c_str()}, {IDHELP, about.c_str()}}) != IDHELP)
         return;
     Dialog(window_, frogs::kAboutTitle,
@@ -440,6 +465,7 @@ LRESULT TForm1::Form(HWND, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case kMakeToolTips: MakeToolTips(); return 0;
+    case WM_CONTEXTMENU: ShowTeachingMenu(lParam); return 0;
     case WM_DPICHANGED: {
         scale_.dpi = HIWORD(wParam);
         const auto* at = reinterpret_cast<const RECT*>(lParam);
@@ -492,6 +518,10 @@ LRESULT TForm1::Board(HWND board, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_RBUTTONDBLCLK:
     case WM_MBUTTONDBLCLK: Show(game_.PointerDown()); return 0;
     case WM_GETDLGCODE: return DLGC_WANTARROWS;
+    case WM_CONTEXTMENU: // the right button plays here; the menu key opens the form's menu
+        if (lParam != -1)
+            return 0;
+        break;
     case WM_SETFOCUS:
     case WM_KILLFOCUS: InvalidateRect(window_, nullptr, TRUE); return 0; // the ring round it
     case WM_GETOBJECT:

@@ -53,6 +53,9 @@ private:
     // The record line under the form, and the window's size with it.
     void ShowRecord(const std::wstring& text, bool shown);
     void PlaceRecord();
+    // The move values, the tip and the record, under the pointer (at: the
+    // screen point of a right click) or under the focus (at: -1, the menu key).
+    void ShowTeachingMenu(LPARAM at);
     void DrawButton(const DRAWITEMSTRUCT& item);
     void PaintFocusMarks(HDC dc);
     void ShowHelp();
@@ -73,6 +76,7 @@ private:
     HBITMAP boardImage_ = nullptr;
     std::string_view checkedMode_ = "playBtn";
     int recordHeight_ = 0; // the record line's, in form pixels; 0: hidden
+    std::map<std::string_view, bool, std::less<>> pressed_; // the teaching switches that are down
     // The number's arrow held down (+1 up, -1 down) and its repeat.
     frogs::ArrowRepeat repeat_;
     int heldStep_ = 0;

@@ -7,6 +7,7 @@
 //   plays_under_wine scenarios PROGRAM TABLE   every scenario of the table
 //   plays_under_wine random PROGRAM SEED COUNT a random session
 //   plays_under_wine accessible PROGRAM        what a screen reader is told of the board
+//   plays_under_wine teaching PROGRAM          the menu of the move values, the tip and the record, and the marks
 #include "Face.h"
 #include "Game.h"
 #include "Layout.h"
@@ -196,6 +197,25 @@ public:
         DeleteObject(image);
         ReleaseDC(nullptr, screen);
         return row;
+    }
+
+    // The colour the screen shows at a point of the board, in board pixels:
+    // the middle of the screen pixels it is drawn on.
+    COLORREF BoardPixel(int x, int y) const
+    {
+        const Bounds board = layout::Named("PaintBox1").bounds;
+        POINT p{(Scaled(board.left + x) + Scaled(board.left + x + 1)) / 2, (Scaled(board.top + y) + Scaled(board.top + y + 1)) / 2};
+        ClientToScreen(form_, &p);
+        const HDC screen = GetDC(nullptr);
+        const COLORREF colour = GetPixel(screen, p.x, p.y);
+        ReleaseDC(nullptr, screen);
+        return colour;
+    }
+    // The menu a right click or the menu key opens, while it is open.
+    static HWND Menu()
+    {
+        const HWND menu = FindWindowW(L"#32768", nullptr);
+        return menu && IsWindowVisible(menu) ? menu : nullptr;
     }
 
 private:
@@ -509,6 +529,100 @@ void Accessible(const std::wstring& path)
     }
 }
 
+// What is wrong with the move values' marks on the screen, against the
+// test's game: a whole green bar under a frog whose move leads on to a
+// solution, dark red dashes under one whose move leads into a dead end,
+// nothing under the others.
+std::string MarksWrong(const Program& program, const Game& game)
+{
+    const COLORREF cell = RGB(255, 255, 240), green = RGB(0, 128, 0), red = RGB(128, 0, 0);
+    for (int a = 1; a <= CellsInRow(game.frogsPerKind()); ++a) {
+        if (game.puzzle().board[a] == Empty)
+            continue;
+        const int right = kCellWidth * a;
+        const MoveValue value = game.valuesShown() ? game.moveValue(Cell(a)) : MoveValue::None;
+        const struct {
+            int x;
+            COLORREF wanted;
+        } points[] = {
+            {right - 14, value == MoveValue::ToSolution ? green : value == MoveValue::DeadEnd ? red : cell},
+            {right - 10, value == MoveValue::ToSolution ? green : cell}, // the dashes' gap
+            {right - 7, value == MoveValue::ToSolution ? green : value == MoveValue::DeadEnd ? red : cell},
+        };
+        for (const auto& [x, wanted] : points)
+            if (const COLORREF seen = program.BoardPixel(x, 23); seen != wanted) {
+                char said[96];
+                std::snprintf(said, sizeof said, "cell %d at %d,23: #%06lx, not #%06lx", a, x, seen, wanted);
+                return said;
+            }
+    }
+    return "";
+}
+
+void Teaching(const std::wstring& path)
+{
+    Program program(path);
+    Game game;
+    Player player;
+    const auto act = [&](const char* verb) {
+        std::istringstream words(verb);
+        scenario::Action action;
+        words >> action.verb >> action.cell;
+        Perform(program, game, player, action);
+    };
+    const auto choose = [&](WORD key) { // an item of the open menu, by the keyboard
+        Key(key, false);
+        Key(key, true);
+        Key(VK_RETURN, false);
+        Key(VK_RETURN, true);
+        if (!Within(3000, [] { return Program::Menu() == nullptr; }))
+            Fail("the menu stays open");
+    };
+    act("hover 3");
+    act("press"); // XX_XYYY: a move on to a solution and one into a dead end
+    std::string seen;
+    if (!Shows(program, game, seen))
+        Fail("the window shows " + seen);
+    if (const std::string wrong = MarksWrong(program, game); !wrong.empty())
+        Fail("with the values hidden, " + wrong);
+
+    // A right click beside the board opens the menu; its first item shows the values.
+    MoveTo(program.OnScreen(layout::Named("msgLabel").bounds.centreX(), layout::Named("msgLabel").bounds.centreY()));
+    Button(MOUSEEVENTF_RIGHTDOWN);
+    Button(MOUSEEVENTF_RIGHTUP);
+    if (!Within(3000, [] { return Program::Menu() != nullptr; }))
+        Fail("a right click beside the board opens no menu");
+    choose(VK_DOWN);
+    game.ToggleValues();
+    program.Idle();
+    if (!Within(3000, [&] { return MarksWrong(program, game).empty(); }))
+        Fail("with the values shown, " + MarksWrong(program, game));
+
+    // On the board the right button plays, and opens nothing.
+    act("hover 2");
+    Button(MOUSEEVENTF_RIGHTDOWN);
+    Button(MOUSEEVENTF_RIGHTUP);
+    game.PointerDown();
+    if (!Shows(program, game, seen))
+        Fail("a right click on the board: the window shows " + seen);
+    if (Program::Menu() != nullptr)
+        Fail("a right click on the board opens the menu");
+    if (const std::string wrong = MarksWrong(program, game); !wrong.empty())
+        Fail("after a move, " + wrong);
+
+    // The menu key opens it too; its last item opens the record, and the window grows.
+    RECT before, after;
+    GetClientRect(program.form(), &before);
+    Key(VK_APPS, false);
+    Key(VK_APPS, true);
+    if (!Within(3000, [] { return Program::Menu() != nullptr; }))
+        Fail("the menu key opens no menu");
+    choose(VK_UP);
+    if (!Within(3000, [&] { return GetClientRect(program.form(), &after) && after.bottom > before.bottom; }))
+        Fail("the record does not open under the form");
+    std::printf("teaching: the window %ld high, with the record %ld\n", before.bottom, after.bottom);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -526,8 +640,10 @@ int main(int argc, char* argv[])
             Random(program, unsigned(std::stoul(argv[3])), std::stoi(argv[4]));
         else if (mode == "accessible")
             Accessible(program);
+        else if (mode == "teaching")
+            Teaching(program);
         else {
-            std::fprintf(stderr, "usage: plays_under_wine layout|scenarios|random|accessible PROGRAM ...\n");
+            std::fprintf(stderr, "usage: plays_under_wine layout|scenarios|random|accessible|teaching PROGRAM ...\n");
             return 2;
         }
     } catch (const std::exception& error) {

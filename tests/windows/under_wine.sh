@@ -33,6 +33,7 @@ check "the scenario table" "$wine" "$player" scenarios "$(win "$program")" "$(wi
 check "a random session" "$wine" "$player" random "$(win "$program")" "${PLOMP_WINE_SEED:-$RANDOM}" \
     "${PLOMP_WINE_ACTIONS:-150}"
 check "the accessible board" "$wine" "$player" accessible "$(win "$program")"
+check "the teaching menu and the move values' marks" "$wine" "$player" teaching "$(win "$program")"
 
 # The command line, as a console shows it.
 version=$("$wine" "$program" --version | tr -d '\r')
