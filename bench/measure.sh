@@ -60,7 +60,7 @@ echo "input to repainted board (goal < 16 ms):"
 if [ -f "$root/build/web/index.html" ]; then
     echo "the page in headless Chromium:"
     (cd "$root/bench/web" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
-    web=$(cd "$root/bench/web" && node measure.mjs "$root/build/web/index.html" "$runs")
+    web=$(cd "$root/bench/web" && node measure.mjs "$root/build/web/index.html" "$root/build/page/engine-for-tests.cjs" "$runs")
     sed 's/^page /  /' <<<"$web"
     pm=$(awk '$2 == "navigation_to_board_ms" {print $3}' <<<"$web")
     bare_page=$(awk '$2 == "navigation_to_board_ms" {gsub(/\)/, "", $NF); print $NF}' <<<"$web")

@@ -161,6 +161,7 @@ public:
     }
     int BoardWidth() const { return frogs::BoardWidth(game_.frogsPerKind()); }
 
+#ifdef PLOMP_TEST_HOOKS
     // For the tests: everything the game knows, to compare with a game of their own.
     val Inspect() const
     {
@@ -177,6 +178,7 @@ public:
         state.set("replayPending", game_.puzzle().replayPending);
         return state;
     }
+#endif
 
 private:
     Game game_;
@@ -301,6 +303,7 @@ val LookColours(bool dark, bool more)
     return colours;
 }
 
+#ifdef PLOMP_TEST_HOOKS
 // The whole search from the start position for n frogs of each kind, repeated:
 // nanoseconds per search, for the benchmark beside the native one.
 double BenchSolveAll(int n, int repetitions)
@@ -318,6 +321,7 @@ double BenchSolveAll(int n, int repetitions)
     // The evaluations keep the searches from being optimised away.
     return evaluations == 0 ? -1.0 : std::chrono::duration<double, std::nano>(elapsed).count() / repetitions;
 }
+#endif
 
 } // namespace
 
@@ -361,7 +365,7 @@ EMSCRIPTEN_BINDINGS(plompwissel)
         .value("Button", Focus::Button)
         .value("Help", Focus::Help)
         .value("Elsewhere", Focus::Elsewhere);
-    class_<WebGame>("Game")
+    [[maybe_unused]] const class_<WebGame> game = class_<WebGame>("Game")
         .constructor<>()
         .function("perform", &WebGame::Perform)
         .function("pointerMove", &WebGame::PointerMove)
@@ -374,8 +378,7 @@ EMSCRIPTEN_BINDINGS(plompwissel)
         .function("cursorBar", &WebGame::CursorBar)
         .function("spokenRow", &WebGame::SpokenRow)
         .function("cellReports", &WebGame::CellReports)
-        .function("boardWidth", &WebGame::BoardWidth)
-        .function("inspect", &WebGame::Inspect);
+        .function("boardWidth", &WebGame::BoardWidth);
     value_object<ArrowRepeat::Tick>("ArrowTick").field("step", &ArrowRepeat::Tick::step).field("nextMs", &ArrowRepeat::Tick::nextMs);
     class_<ArrowRepeat>("ArrowRepeat")
         .constructor<>()
@@ -386,5 +389,9 @@ EMSCRIPTEN_BINDINGS(plompwissel)
     function("controls", &Controls);
     function("form", &Form);
     function("look", &LookColours);
+#ifdef PLOMP_TEST_HOOKS
+    // Only in the tests' and the benchmark's build: the page has neither.
+    game.function("inspect", &WebGame::Inspect);
     function("benchSolveAll", &BenchSolveAll);
+#endif
 }

@@ -290,9 +290,7 @@ if (location.protocol === "https:" || location.protocol === "http:") {
     navigator.serviceWorker?.register("sw.js");
 }
 
-// For the tests and the benchmark: all the game knows, and the solver's speed.
-window.plompwissel = {
-    state: () => game.inspect(),
-    benchSolveAll: (n, repetitions) => engine.benchSolveAll(n, repetitions),
-};
+// With the tests' build of the engine (never the page's own): all the game
+// knows, for the tests to compare with a game of their own.
+if (game.inspect) window.plompwissel = { state: () => game.inspect() };
 document.documentElement.dataset.ready = "true";

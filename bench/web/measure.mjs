@@ -1,14 +1,17 @@
 // The page's figures beside the desktop's (bench/measure.sh runs this):
 // everything it loads, navigation start to the first painted board in
-// headless Chromium, and the whole N = 10 search in WebAssembly.
-//   node measure.mjs PAGE [RUNS]
+// headless Chromium, and the whole N = 10 search in the page's WebAssembly,
+// timed in the tests' build of it (the page has no timer of its own) in node.
+//   node measure.mjs PAGE ENGINE_FOR_TESTS [RUNS]
 import { mkdtempSync, statSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
+import { createRequire } from "node:module";
 import { dirname, join, resolve } from "node:path";
 import puppeteer from "puppeteer-core";
 
 const page = resolve(process.argv[2]);
-const runs = Number(process.argv[3] ?? 15);
+const engine = await createRequire(import.meta.url)(resolve(process.argv[3]))();
+const runs = Number(process.argv[4] ?? 15);
 const median = (values) => values.sort((a, b) => a - b)[Math.floor((values.length - 1) / 2)];
 
 const browser = await puppeteer.launch({
@@ -36,7 +39,7 @@ async function timeToBoard(file) {
 const bareMs = await timeToBoard(bare);
 const pageMs = await timeToBoard(page);
 const search = [];
-for (let i = 0; i < 5; ++i) search.push(await tab.evaluate(() => window.plompwissel.benchSolveAll(10, 20)));
+for (let i = 0; i < 5; ++i) search.push(engine.benchSolveAll(10, 20));
 await browser.close();
 // What the page loads: itself, with the style, the form and its first frame,
 // and engine.js beside it, with the text's faces and the WebAssembly.

@@ -2,7 +2,7 @@
 // with real input: the table of played games with the board read from the
 // canvas after every action, the first frame's board pixels, and no
 // console message; and the dark scheme.
-//   PLOMP_PAGE=build/web/index.html node --test firefox.test.mjs
+//   PLOMP_PAGE=build/page/test-site/index.html node --test firefox.test.mjs
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import { boardPixels, engine, kCell, kFrame, launchFirefox, openPage, playEveryScenario, readCanvas, rect, rgb, state } from "./support.mjs";

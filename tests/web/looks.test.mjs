@@ -3,7 +3,7 @@
 // on the pixels shown, against WCAG's ratios and the game layer's colours
 // (the window's tests hold the desktop to the same colours), and a change of
 // look followed at once, before and after the game has started.
-//   PLOMP_PAGE=build/web/index.html node --test looks.test.mjs
+//   PLOMP_PAGE=build/page/test-site/index.html node --test looks.test.mjs
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import {

@@ -2,7 +2,7 @@
 // port of the test's own), in headless Chromium. The web app manifest is
 // valid and the page installable, the service worker serves the page once
 // the server has stopped, and no request leaves the page's own origin.
-//   PLOMP_PAGE=build/web/index.html node --test offline.test.mjs
+//   PLOMP_PAGE=build/page/test-site/index.html node --test offline.test.mjs
 import assert from "node:assert/strict";
 import { dirname } from "node:path";
 import { after, before, test } from "node:test";

@@ -4,9 +4,10 @@
 // canvas after every action, the layout, the first frame against the desktop
 // window's, and a random session checked pixel by pixel against a game of
 // the test's own after every action.
-//   PLOMP_PAGE=build/web/index.html [PLOMP_DESKTOP_SHOT=first-frame.png] node --test page.test.mjs
+//   PLOMP_PAGE=build/page/test-site/index.html [PLOMP_DESKTOP_SHOT=first-frame.png] node --test page.test.mjs
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
+import { resolve } from "node:path";
 import { after, before, test } from "node:test";
 import {
     boardPixels, centre, checkBoard, chord, decodePng, engine, holdBackTheGame, kCell, kFrame, kHighlight, launchChromium,
@@ -53,6 +54,20 @@ test("the first frame stands before the game starts, and input meanwhile is kept
     assert.equal(seen.row, "XX_XYYY");
     assert.equal(await text(page, "msgLabel"), "sprong 1");
     assert.equal(checkBoard(await boardPixels(page), letters, seen.row, seen.hover), "");
+    await page.close();
+});
+
+// The tests load a copy of the page whose engine can tell them all the
+// game knows; the page itself plays the same with no such hook.
+test("the page itself carries no test hooks", { skip: !process.env.PLOMP_SHIPPED_PAGE }, async () => {
+    const page = await browser.newPage();
+    await page.goto(`file://${resolve(process.env.PLOMP_SHIPPED_PAGE)}`);
+    await page.waitForSelector("html[data-ready=true]");
+    assert.deepEqual(await page.evaluate(async () => {
+        const engine = await Plomp();
+        return [typeof window.plompwissel, typeof engine.benchSolveAll, typeof new engine.Game().inspect];
+    }), ["undefined", "undefined", "undefined"]);
+    assert.equal(await page.$eval("#goBtn", (b) => b.textContent), "terug");
     await page.close();
 });
 

@@ -7,7 +7,7 @@
 // with the board read from the canvas after every action, the help opens
 // from its button, and a random session of taps and mouse input, turned on
 // its side and back on the way, keeps in step with a game of the test's own.
-//   PLOMP_PAGE=build/web/index.html node --test phone.test.mjs
+//   PLOMP_PAGE=build/page/test-site/index.html node --test phone.test.mjs
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import {

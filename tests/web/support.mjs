@@ -7,7 +7,9 @@ import { createRequire } from "node:module";
 import { resolve } from "node:path";
 import puppeteer from "puppeteer-core";
 
-export const pagePath = resolve(process.env.PLOMP_PAGE ?? "../../build/web/index.html");
+// The tests' copy of the page, whose engine can tell all the game knows
+// (window.plompwissel.state()); the page itself is the same but for that.
+export const pagePath = resolve(process.env.PLOMP_PAGE ?? "../../build/page/test-site/index.html");
 const scenarios = resolve(new URL("../game/scenarios.txt", import.meta.url).pathname);
 const require = createRequire(import.meta.url);
 // The game layer on its own, for the tests' model of the game and the layout.
