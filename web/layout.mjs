@@ -63,8 +63,7 @@ rules.push(`#Form1::after { border: ${px(form.focusRingWidth)} solid; }`);
 // A phone held upright: the same controls arranged for a thumb. The board
 // goes across its band, scaled to it (canvas.js, which finds the band in
 // --board-band, sets --board-width and --board-height), centred in it; the
-// labels' text stands in the middle of their height; the buttons under the
-// form and the help's are a thumb high too.
+// labels' text stands in the middle of their height.
 const upright = form.upright, band = upright.boardBand;
 const bandLeft = (size) => `calc(${px(band.left)} + (${px(band.width)} - var(--board-${size})) / 2)`;
 const bandTop = (size) => `calc(${px(band.top)} + (${px(band.height)} - var(--board-${size})) / 2)`;
@@ -79,10 +78,12 @@ const uprightRules = [
         },
     }),
     `.arrow { font-size: ${px(upright.controls.kikkersUpDown.fontSize)}; line-height: ${px(upright.controls.kikkersUpDown.fontSize)}; }`,
-    `#underForm > .button, #helpClose { min-width: ${px(upright.thumb)}; height: ${px(upright.thumb)}; ` +
-        `padding: 0 8px; font-size: ${px(upright.controls.clearBtn.fontSize)}; }`,
 ];
 rules.push(`@media (pointer: coarse) and (orientation: portrait) {\n${uprightRules.map((r) => `    ${r}`).join("\n")}\n}`);
+// The buttons under the form, which the form's zoom does not reach, and the
+// help's are a thumb high and wide for a finger, either way up.
+rules.push(`@media (pointer: coarse) {\n    #underForm > .button, #helpClose { min-width: ${px(upright.thumb)}; ` +
+    `height: ${px(upright.thumb)}; padding: 0 8px; font-size: ${px(upright.controls.clearBtn.fontSize)}; }\n}`);
 
 // The colours of each look the browser may ask for, from the game layer's
 // palettes and readability rule; canvas.js knows the looks by these names.

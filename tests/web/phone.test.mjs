@@ -61,6 +61,10 @@ test("on a phone on its side the whole form fits, crisp, with the buttons under 
     assert.ok(crisp(board), `canvas ${board.canvasWidth} x ${board.canvasHeight} for ${board.width} x ${board.height}`);
     assert.equal(await checkCanvas(page), "");
 
+    for (const id of ["helpBtn", "zetwaardenBtn", "tipBtn", "verloopBtn"]) {
+        const [, , buttonWidth, buttonHeight] = await rect(page, id);
+        assert.ok(buttonWidth >= kThumb && buttonHeight >= kThumb, `${id}: ${buttonWidth} x ${buttonHeight}`);
+    }
     await page.touchscreen.tap(...(await centre(page, "helpBtn")));
     await page.waitForFunction(() => document.getElementById("help").open);
     await page.touchscreen.tap(...(await centre(page, "helpClose")));
