@@ -246,7 +246,6 @@ try:
         ("Orca+A: focus mode", "Insert+a", ["Focus mode"], {"modes": True}),
         ("Left in focus mode", "Left", ["cel 1: X, kan springen."]),
         ("a quick click", lambda: click_cell(2), ["sprong 2"]),
-        ("the window hidden and shown again", hide_and_show, [], {"besides": ["cel 1: X, kan springen."]}),
         # The move values in the cell reports, and a tip.
         ("Alt+C on the board", "alt+c", []),
         ("Alt+W shows the values", "alt+w", ["zetwaarden aan"]),
@@ -260,6 +259,10 @@ try:
         ("Space on the switch", "space", ["not pressed"]),
         ("Tab to the tip", "Tab", ["tip push button.", "tip (Alt+I)"]),
         ("Tab to the record's button", "Tab", ["verloop expanded push button.", "verloop (Alt+L)"]),
+        # Last: the X server has no window manager, and Firefox now and then
+        # comes back from it with the focus on the page itself.
+        ("the window hidden and shown again", hide_and_show, [],
+         {"besides": ["verloop expanded push button.", "verloop (Alt+L)"]}),
     ]:
         step(what, (lambda: keys(action)) if isinstance(action, str) else action, expected, **(options[0] if options else {}))
 except Exception:
