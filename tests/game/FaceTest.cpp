@@ -32,6 +32,15 @@ std::vector<std::string> Announced(const std::vector<ControlChange>& changes)
     return said;
 }
 
+// The changes of one kind, in order.
+std::vector<ControlChange> OfKind(const std::vector<ControlChange>& changes, Kind kind)
+{
+    std::vector<ControlChange> found;
+    std::copy_if(changes.begin(), changes.end(), std::back_inserter(found),
+                 [kind](const ControlChange& c) { return c.kind == kind; });
+    return found;
+}
+
 // The game after the steps, and the update of the last one.
 Update Play(Game& game, std::initializer_list<Command> steps)
 {
@@ -99,12 +108,7 @@ TEST(Face, AModeShowsOnItsButtonAndTheActionsCaption)
 
 TEST(Face, TheRecordLineOpensSaidFollowsTheBoardAndCloses)
 {
-    const auto record = [](const std::vector<ControlChange>& changes) {
-        std::vector<ControlChange> lines;
-        std::copy_if(changes.begin(), changes.end(), std::back_inserter(lines),
-                     [](const ControlChange& c) { return c.kind == Kind::Record; });
-        return lines;
-    };
+    const auto record = [](const std::vector<ControlChange>& changes) { return OfKind(changes, Kind::Record); };
     Game game;
     EXPECT_TRUE(record(ControlChanges(game, Play(game, {Command::CursorRight}), {})).empty()) << "hidden at the start";
     const std::vector<ControlChange> opened = ControlChanges(game, game.ToggleRecord(), {});
@@ -126,12 +130,7 @@ TEST(Face, TheRecordLineOpensSaidFollowsTheBoardAndCloses)
 
 TEST(Face, TheTeachingSwitchesAreDownWhileShownAndTheValuesAreSaidUnlessTheirSwitchHasTheFocus)
 {
-    const auto pressed = [](const std::vector<ControlChange>& changes) {
-        std::vector<ControlChange> found;
-        std::copy_if(changes.begin(), changes.end(), std::back_inserter(found),
-                     [](const ControlChange& c) { return c.kind == Kind::Pressed; });
-        return found;
-    };
+    const auto pressed = [](const std::vector<ControlChange>& changes) { return OfKind(changes, Kind::Pressed); };
     Game game;
     const std::vector<ControlChange> on = ControlChanges(game, game.ToggleValues(), {"PaintBox1"});
     EXPECT_EQ(pressed(on), (std::vector<ControlChange>{{Kind::Pressed, "zetwaardenBtn", {}, 1}}));
