@@ -183,11 +183,11 @@ def click_cell(a, cells=7):
     subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
 
 
-def step(what, action, expected, besides=(), modes=False):
+def step(what, action, expected, besides=(), modes=False, any_order=False):
     """Does what a person does and checks what Orca says to it: exactly the
-    texts expected, in order, with none said twice; besides: what Orca may
-    say around them of its own (where the focus went, in its own words,
-    which differ between the browsers)."""
+    texts expected, in order (any_order: in either order), with none said
+    twice; besides: what Orca may say around them of its own (where the
+    focus went, in its own words, which differ between the browsers)."""
     before = len(utterances())
     action()
     try:
@@ -199,7 +199,8 @@ def step(what, action, expected, besides=(), modes=False):
     for text in said:
         print("    said: %r" % text)
     got = [text for text in heard(said, modes) if text not in besides]
-    check(got == expected, "%s: %s (expected %s)" % (what, got, expected))
+    check(sorted(got) == sorted(expected) if any_order else got == expected,
+          "%s: %s (expected %s)" % (what, got, expected))
 
 
 try:
@@ -250,8 +251,10 @@ try:
         ("Alt+C on the board", "alt+c", []),
         ("Alt+W shows the values", "alt+w", ["zetwaarden aan"]),
         ("Right with the values shown", "Right", ["cel 2: X, kan springen, doodlopend."]),
-        # The cursor comes to the frog first; the message line is said at the next frame.
-        ("Alt+I: a tip", "alt+i", ["cel 3: X, kan springen, naar een oplossing.", "tip: cel 3"]),
+        # The cursor's new cell and the message line come in two events,
+        # which Orca may take in either order.
+        ("Alt+I: a tip", "alt+i", ["cel 3: X, kan springen, naar een oplossing.", "tip: cel 3"],
+         {"any_order": True}),
         ("Alt+L opens the record", "alt+l", ["verloop: nog geen zetten (het minste is 15)"]),
         # The buttons under the form: the switch says its own state.
         ("Tab to the help's button", "Tab", ["leaving main content.", "hulp (F1) push button.", "opens dialog"]),
