@@ -102,8 +102,17 @@ public:
         STARTUPINFOW startup{};
         startup.cb = sizeof startup;
         std::wstring command = L"\"" + path + L"\"";
-        if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process_))
-            throw std::runtime_error("the program does not start");
+        // Wine's own start of a process can fail on a loaded machine, before
+        // the program has run a line: it is tried again, and said.
+        for (int tries = 1; !CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                                            &startup, &process_);
+             ++tries) {
+            const DWORD error = GetLastError();
+            std::printf("note: the program does not start (error %lu), try %d\n", error, tries);
+            if (tries == 3)
+                throw std::runtime_error("the program does not start, error " + std::to_string(error));
+            Sleep(1000);
+        }
         WaitForInputIdle(process_.hProcess, 10000);
         if (!Within(10000, [&] { return (form_ = FindWindowW(L"plompwissel.TForm1", L"plompwissel analyse")) != nullptr; }))
             throw std::runtime_error("no window within ten seconds");
@@ -211,6 +220,35 @@ public:
         ReleaseDC(nullptr, screen);
         return colour;
     }
+    // Whether the frame on a frog that can move stands on the cell.
+    bool FrameOn(Cell a) const { return BoardPixel(kCellWidth * a - 17, kBoardHeight / 2) == RGB(255, 128, 0); }
+    // Waits until the window shows what a pointer move to the point did to
+    // the test's game: the frame on the new cell, off the old one. Under
+    // Wine the X server's late report of an earlier position can move the
+    // window's pointer back; a person's mouse never does that, so the move
+    // is then sent again, a pixel aside in the same cell, and counted.
+    void TakesHover(POINT point, const Update& update)
+    {
+        const auto taken = [&] {
+            if (update.highlight != 0)
+                return FrameOn(update.highlight);
+            return std::none_of(update.cells.begin(), update.cells.end(), [&](Cell a) { return FrameOn(a); });
+        };
+        if (update.highlight == 0 && update.cells.empty())
+            return;
+        Idle();
+        for (int again = 0; !Within(1500, taken); ++again) {
+            if (again == 2)
+                return Fail("the window does not take the pointer's move");
+            ++movesSentAgain;
+            Mouse({point.x + 1, point.y}, 0);
+            Mouse(point, 0);
+            Idle();
+        }
+    }
+    // The pointer moves sent again since the start.
+    int movesSentAgain = 0;
+
     // The menu a right click or the menu key opens, while it is open.
     static HWND Menu()
     {
@@ -288,13 +326,14 @@ void Perform(Program& program, Game& game, Player& player, const scenario::Actio
             MoveTo(program.OnScreen(10, 200));
             Button(MOUSEEVENTF_RIGHTDOWN);
         }
-        const bool moved = MoveTo(program.OnScreen(board.left + CellCentreX(Cell(action.cell)), board.top + kCellCentreY));
+        const POINT point = program.OnScreen(board.left + CellCentreX(Cell(action.cell)), board.top + kCellCentreY);
+        const bool moved = MoveTo(point);
         if (held) {
             program.Idle(); // the move taken while the button is down
             Button(MOUSEEVENTF_RIGHTUP);
         }
         if (moved)
-            game.PointerMove(CellCentreX(Cell(action.cell)), kCellCentreY, held || player.holding);
+            program.TakesHover(point, game.PointerMove(CellCentreX(Cell(action.cell)), kCellCentreY, held || player.holding));
     } else if (verb == "press") {
         // With the left button held, another one.
         Button(player.holding ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN);
@@ -436,9 +475,6 @@ void Random(const std::wstring& path, unsigned seed, int count)
         } else {
             action = {"key", 0, keys[roll(9)]};
         }
-        onBoard = action.verb == "hover" || (onBoard && action.verb == "press") ||
-                  (onBoard && (action.verb == "key" || action.verb == "left" || action.verb == "right" ||
-                               action.verb == "activate"));
         std::string what = action.verb;
         if (action.cell != 0)
             what += " " + std::to_string(action.cell);
@@ -446,6 +482,11 @@ void Random(const std::wstring& path, unsigned seed, int count)
             what += " " + action.keys;
         done.push_back(what);
         Perform(program, game, player, action);
+        // A smaller N narrows the board: the pointer may be off it now.
+        const Bounds board = layout::Named("PaintBox1").bounds;
+        const POINT from = program.OnScreen(board.left, board.top);
+        const POINT to = program.OnScreen(board.left + BoardWidth(game.frogsPerKind()), board.top + kBoardHeight);
+        onBoard = pointer.x >= from.x && pointer.x < to.x && pointer.y >= from.y && pointer.y < to.y;
         std::string seen;
         if (!Shows(program, game, seen)) {
             std::string trail;
@@ -457,6 +498,8 @@ void Random(const std::wstring& path, unsigned seed, int count)
         }
     }
     std::printf("ok: %d random actions, seed %u\n", count, seed);
+    if (program.movesSentAgain > 0)
+        std::printf("note: %d pointer moves sent again\n", program.movesSentAgain);
 }
 
 // What a screen reader is told of a control: its name, value, role and
