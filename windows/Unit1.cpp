@@ -25,7 +25,7 @@ constexpr wchar_t kUpDownClass[] = L"plompwissel.UpDown";
 constexpr int kFirstId = 100; // a control's id: kFirstId + its row in the table
 constexpr UINT kFirstTeachingItem = 1; // a menu item's id: this + its row in layout::kTeaching
 constexpr UINT_PTR kRepeatTimer = 1;
-constexpr UINT kMakeToolTips = WM_APP; // posted to the form once it is made
+constexpr UINT_PTR kToolTipsTimer = 2; // the form's, once
 constexpr int kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 
 // A Win32 structure that starts with its own size, the rest zero.
@@ -99,8 +99,10 @@ TForm1::TForm1(HINSTANCE instance)
         scale_.dpi = dpi;
         Place();
     }
-    // The tool tips are not needed before the window is on the screen.
-    PostMessageW(window_, kMakeToolTips, 0, 0);
+    // The tool tips are not needed before the window is on the screen, and a
+    // timer comes only when nothing is left to paint (a posted message would
+    // come before the first paint).
+    SetTimer(window_, kToolTipsTimer, USER_TIMER_MINIMUM, nullptr);
     SetFocus(Handle("kikkersUpDown"));
 }
 
@@ -464,7 +466,12 @@ LRESULT TForm1::Form(HWND, UINT message, WPARAM wParam, LPARAM lParam)
         EndPaint(window_, &paint);
         return 0;
     }
-    case kMakeToolTips: MakeToolTips(); return 0;
+    case WM_TIMER:
+        if (wParam == kToolTipsTimer) {
+            KillTimer(window_, kToolTipsTimer);
+            MakeToolTips();
+        }
+        return 0;
     case WM_CONTEXTMENU: ShowTeachingMenu(lParam); return 0;
     case WM_DPICHANGED: {
         scale_.dpi = HIWORD(wParam);

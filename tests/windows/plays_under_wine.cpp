@@ -15,6 +15,7 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
 #include <oleacc.h>
 
 #include <algorithm>
@@ -429,6 +430,15 @@ void Layout(const std::wstring& path)
     std::string seen;
     if (!Shows(program, Game(), seen))
         Fail("the start shows " + seen);
+    // Every control with a key has its tool tip, made once the window is on the screen.
+    const auto keyed = std::count_if(std::begin(layout::kControls), std::end(layout::kControls),
+                                     [](const Control& c) { return c.altKey != 0; });
+    const auto tips = [&] {
+        const HWND tips = FindWindowW(TOOLTIPS_CLASSW, nullptr);
+        return tips && GetWindow(tips, GW_OWNER) == program.form() ? SendMessageW(tips, TTM_GETTOOLCOUNT, 0, 0) : 0;
+    };
+    if (!Within(3000, [&] { return tips() == keyed; }))
+        Fail("the form has " + std::to_string(tips()) + " tool tips, not " + std::to_string(keyed));
 }
 
 void Scenarios(const std::wstring& path, const std::string& table)
