@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Measures the Windows program's start-up under Wine against a bare window
-# with one label, on an X server and in a Wine prefix of its own. From the
-# project's root, after ./scripts/windows:
+# with one label, and against the same window with the program's manifest,
+# on an X server and in a Wine prefix of its own. From the project's root,
+# after ./scripts/windows:
 #   tests/desktop/with_xvfb.sh bench/windows/measure.sh [RUNS]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -12,5 +13,6 @@ trap '"$server" -k 2>/dev/null || true; "$server" -w 2>/dev/null || true; rm -rf
 "$wine" wineboot --init >/dev/null 2>&1
 "$server" -w
 tree=$root/build/windows-tree
-"$wine" "$tree/bench/windows/startup.exe" "$("$wine" winepath -w "$root/build/windows/plompwissel.exe")" \
-    "$("$wine" winepath -w "$tree/bench/windows/bare_window.exe")" "${1:-15}"
+cd "$tree/bench/windows"
+"$wine" startup.exe "${1:-15}" "$("$wine" winepath -w "$root/build/windows/plompwissel.exe")" bare_window.exe \
+    bare_window_manifest.exe

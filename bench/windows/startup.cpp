@@ -1,9 +1,9 @@
-// Start-up of the Windows program against a bare window with one label, the
-// two started alternately: from CreateProcess to the first paint of the
+// Start-up of the Windows program against bare windows with one label, the
+// programs started in turn: from CreateProcess to the first paint of the
 // window "plompwissel analyse" (its client area has been drawn: the window
 // is visible and validated). Prints each program's median over the runs
-// and their ratio.
-//   startup PROGRAM.EXE BARE.EXE [RUNS]
+// and the ratio of the first to each of the others.
+//   startup RUNS PROGRAM.EXE BARE.EXE...
 #include <windows.h>
 
 #include <algorithm>
@@ -55,18 +55,18 @@ std::wstring Wide(const char* text) { return std::wstring(text, text + std::strl
 
 int main(int argc, char* argv[])
 {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: startup PROGRAM.EXE BARE.EXE [RUNS]\n");
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: startup RUNS PROGRAM.EXE BARE.EXE...\n");
         return 2;
     }
-    const int runs = argc > 3 ? std::atoi(argv[3]) : 15;
-    std::vector<double> program, bare;
-    for (int i = 0; i < runs; ++i) {
-        program.push_back(StartUp(Wide(argv[1])));
-        bare.push_back(StartUp(Wide(argv[2])));
-    }
-    const double a = Median(program), b = Median(bare);
-    std::printf("plompwissel.exe %.1f ms, bare window %.1f ms (medians of %d alternating runs): %.2f x\n", a, b, runs,
-                a / b);
+    const int runs = std::atoi(argv[1]);
+    std::vector<std::vector<double>> times(std::size_t(argc - 2));
+    for (int i = 0; i < runs; ++i)
+        for (std::size_t p = 0; p < times.size(); ++p)
+            times[p].push_back(StartUp(Wide(argv[2 + p])));
+    const double program = Median(times[0]);
+    std::printf("%s %.1f ms (medians of %d runs, in turn)\n", argv[2], program, runs);
+    for (std::size_t p = 1; p < times.size(); ++p)
+        std::printf("%s %.1f ms: %.2f x\n", argv[2 + p], Median(times[p]), program / Median(times[p]));
     return 0;
 }
