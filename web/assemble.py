@@ -4,14 +4,14 @@ loaded; and engine.js beside it, which the page loads once that frame is shown: 
 and the game's WebAssembly. Both work opened from the disk as from any static server.
 
     assemble.py SOURCE_DIR ENGINE_JS LAYOUT_CSS FORM_HTML HELP_HTML TEACHING_HTML FIRST_FRAME_JSON
-                REGULAR_WOFF2 BOLD_WOFF2 FAVICON_PNG OUT_HTML OUT_ENGINE_JS
+                REGULAR_WOFF2 BOLD_WOFF2 LETTERS_WOFF2 FAVICON_PNG OUT_HTML OUT_ENGINE_JS
 """
 import base64
 import json
 import pathlib
 import sys
 
-source, engine, layout, form, help, teaching, frame, regular, bold, favicon, target, target_engine = sys.argv[1:]
+source, engine, layout, form, help, teaching, frame, regular, bold, letters, favicon, target, target_engine = sys.argv[1:]
 source = pathlib.Path(source)
 
 
@@ -36,7 +36,7 @@ for marker, text in [
     ("/*@CANVAS@*/", (source / "canvas.js").read_text()),
     ("/*@LATER@*/", (source / "later.js").read_text()),
     ("/*@FIRST_FRAME@*/null", pathlib.Path(frame).read_text()),
-    ("/*@LETTERS@*/", base64_of(bold)),
+    ("/*@LETTERS@*/", base64_of(letters)),
     ("/*@APP@*/", (source / "app.js").read_text()),
     ("@FAVICON@", "data:image/png;base64," + base64_of(favicon)),
 ]:
