@@ -3,15 +3,12 @@
 // primitives as the game layer made them when the page was built, so that
 // the board stands before the game's WebAssembly has started. The input
 // that arrives until then is kept, and handed to the game when it is ready.
+// It comes after fit.js, whose zoom, band and first frame it takes.
 
-// { boardWidth, boardHeight, cellWidth, cellHeight, letterEm, letterAscent,
-// paint }: the start position, with paint[look] for each look the browser
-// may ask for: its primitives, or the name of a look that has the same.
-const kFirstFrame = /*@FIRST_FRAME@*/null;
 // The letters' face, Liberation Sans Bold, at the game's em size. The page
-// carries it as a face of the board's own, which a browser can take at
-// once: the first frame need not wait for the text's faces. (It is the
-// text's bold face, whole: a face cut down to X, Y and _ is hinted otherwise.)
+// carries it as a face of the board's own, cut down to the board's letters,
+// which a browser decodes at once: the first frame need not wait for the
+// text's faces.
 const kLetterFamily = "plompwissel-letters";
 const kLetterFont = `bold ${kFirstFrame.letterEm}px ${kLetterFamily}`;
 const kLetterFace = "/*@LETTERS@*/";
@@ -24,16 +21,12 @@ const boardCanvas = (() => {
     let width = kFirstFrame.boardWidth;
     let scale = 1;
 
-    const formZoom = () => Number(getComputedStyle(document.documentElement).getPropertyValue("--form-zoom")) || 1;
-
     // Form pixels per board pixel: 1 in the window's arrangement. Upright,
-    // the form names the board's band ("width height", form pixels), and the
-    // board goes across it with whole CSS pixels to a cell, as wide as the
-    // band allows and no higher than it.
+    // the board goes across its band (fit.js) with whole CSS pixels to a
+    // cell, as wide as the band allows and no higher than it.
     function boardScale(zoom) {
-        const band = getComputedStyle(form).getPropertyValue("--board-band").trim();
-        if (!band) return 1;
-        const [bandWidth, bandHeight] = band.split(/\s+/).map(Number);
+        if (!formFit.band) return 1;
+        const [bandWidth, bandHeight] = formFit.band.split(/\s+/).map(Number);
         const cells = width / cellWidth;
         // A hair under a whole pixel is one: the zoom is a quotient.
         const cell = Math.floor(Math.min(bandWidth * zoom / cells, bandHeight * zoom * cellWidth / boardHeight) + 1e-6);
@@ -44,7 +37,7 @@ const boardCanvas = (() => {
     // zoom or arrangement); cleared.
     function fit(newWidth = width) {
         width = newWidth;
-        const zoom = formZoom();
+        const zoom = formFit.zoom;
         scale = boardScale(zoom);
         // Device pixels per board pixel.
         const ratio = (window.devicePixelRatio || 1) * zoom * scale;

@@ -61,8 +61,8 @@ const rules = placing({
 rules.push(`#Form1::after { border: ${px(form.focusRingWidth)} solid; }`);
 
 // A phone held upright: the same controls arranged for a thumb. The board
-// goes across its band, scaled to it (canvas.js, which finds the band in
-// --board-band, sets --board-width and --board-height), centred in it; the
+// goes across its band, scaled to it (fit.js finds the band in --board-band,
+// canvas.js sets --board-width and --board-height), centred in it; the
 // labels' text stands in the middle of their height.
 const upright = form.upright, band = upright.boardBand;
 const bandLeft = (size) => `calc(${px(band.left)} + (${px(band.width)} - var(--board-${size})) / 2)`;
@@ -171,7 +171,7 @@ for (const look of looks) {
     const primitives = JSON.stringify(start.paintBoard());
     paint[look.name] = Object.keys(paint).find((name) => JSON.stringify(paint[name]) === primitives) ?? JSON.parse(primitives);
 }
-const frame = JSON.stringify({ boardWidth: start.boardWidth(), boardHeight: form.boardHeight, cellWidth: form.cellWidth,
-                               cellHeight: form.cellHeight, letterEm: form.letterEm, letterAscent: form.letterAscent,
-                               paint });
+const frame = JSON.stringify({ formWidth: form.width, formHeight: form.height, boardWidth: start.boardWidth(),
+                               boardHeight: form.boardHeight, cellWidth: form.cellWidth, cellHeight: form.cellHeight,
+                               letterEm: form.letterEm, letterAscent: form.letterAscent, paint });
 process.stdout.write({ html: `${html.join("\n")}\n`, help, teaching: `${teaching}\n`, css, frame }[process.argv[3]]);
