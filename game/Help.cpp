@@ -1,5 +1,7 @@
 #include "Help.h"
 
+#include "Version.h"
+
 namespace frogs {
 
 std::string PlainText(std::string_view html)
@@ -15,7 +17,14 @@ std::string PlainText(std::string_view html)
         text += tag == "<br>" ? "\n" : tag == "</p>" ? "\n\n" : "";
         i = end == std::string_view::npos ? html.size() : end + 1;
     }
+    text.erase(text.find_last_not_of('\n') + 1); // nothing after the last paragraph
     return text;
+}
+
+std::string AboutHtml()
+{
+    return std::string("<p><b>plompwissel</b> ") + kVersion + "</p><p>" + kAboutSummary + "</p><p>" + kCopyright + "<br>" +
+           kLicence + "</p>";
 }
 
 } // namespace frogs

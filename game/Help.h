@@ -43,8 +43,8 @@ inline constexpr const char* kDesktopHtml =
     "<p>Ctrl+Q: stoppen<br>"
     "Rechtermuisknop naast het bord, of de menutoets: zetwaarden, tip en verloop</p>";
 
-// The HTML above as plain text: a line for each <br>, an empty line after
-// each paragraph, no tags.
+// The HTML above as plain text: a line for each <br>, an empty line between
+// paragraphs, no tags.
 std::string PlainText(std::string_view html);
 
 // The dialogs' buttons, and the About box.
@@ -54,5 +54,9 @@ inline constexpr const char* kAboutSummary =
     "Het kikkerspel: speel het, laat het oplossen en speel de oplossing stap voor stap na.";
 inline constexpr const char* kCopyright = "Copyright 2026 the plompwissel authors";
 inline constexpr const char* kLicence = "Licentie: MIT";
+
+// The About box's text: the program and its version, what it is, and its
+// copyright and licence.
+std::string AboutHtml();
 
 } // namespace frogs

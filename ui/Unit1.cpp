@@ -1,6 +1,5 @@
 #include "Unit1.h"
 #include "Help.h"
-#include "Version.h"
 #include "plompwissel.xpm"
 
 #include <QAccessible>
@@ -214,10 +213,7 @@ void TForm1::ShowHelp()
 
 void TForm1::ShowAbout()
 {
-    QMessageBox::about(this, QString::fromUtf8(frogs::kAboutTitle),
-                       QStringLiteral("<p><b>plompwissel</b> %1</p><p>%2</p><p>%3<br>%4</p>")
-                           .arg(QString::fromUtf8(frogs::kVersion), QString::fromUtf8(frogs::kAboutSummary),
-                                QString::fromUtf8(frogs::kCopyright), QString::fromUtf8(frogs::kLicence)));
+    QMessageBox::about(this, QString::fromUtf8(frogs::kAboutTitle), QString::fromStdString(frogs::AboutHtml()));
 }
 
 void TForm1::ShowChanges(const frogs::Update& changes)

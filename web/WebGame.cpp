@@ -9,7 +9,6 @@
 #include "Input.h"
 #include "Layout.h"
 #include "Palette.h"
-#include "Version.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -260,7 +259,7 @@ val Form()
     form.set("letterAscent", kLetterAscent);
     form.set("boardHeight", kBoardHeight);
     form.set("cellWidth", kCellWidth);
-    form.set("version", std::string(kVersion));
+    form.set("aboutHtml", AboutHtml());
     form.set("helpTitle", std::string(kHelpTitle));
     form.set("helpHtml", std::string(kHelpHtml));
     form.set("helpTouchHtml", std::string(kHelpTouchHtml));

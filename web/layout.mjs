@@ -162,7 +162,7 @@ const teaching = form.teaching.map((c) =>
 // The help, the same text as the desktop's, and what only a finger needs.
 const help = `<h1 id="helpTitle">${escape(form.helpTitle)}</h1>\n${form.helpHtml}\n` +
     `<div class="touch-only">${form.helpTouchHtml}</div>\n` +
-    `<p>plompwissel ${escape(form.version)}. Copyright 2026 the plompwissel authors. Licentie: MIT.</p>\n`;
+    `${form.aboutHtml}\n`;
 // The first frame: the start position as the game layer paints it, in each
 // look; a look that paints it as an earlier one did names that one instead.
 const paint = {};

@@ -2,7 +2,6 @@
 
 #include "Help.h"
 #include "Input.h"
-#include "Version.h"
 
 #include <commctrl.h>
 #include <windowsx.h>
@@ -412,10 +411,7 @@ void TForm1::ShowHelp()
     const std::string help = frogs::PlainText(std::string(frogs::kHelpHtml) + frogs::kDesktopHtml);
     if (Dialog(window_, frogs::kHelpTitle, help, {{IDCANCEL, close.c_str()}, {IDHELP, about.c_str()}}) != IDHELP)
         return;
-    Dialog(window_, frogs::kAboutTitle,
-           std::string("plompwissel ") + frogs::kVersion + "\n\n" + frogs::kAboutSummary + "\n\n" + frogs::kCopyright +
-               "\n" + frogs::kLicence,
-           {{IDOK, close.c_str()}});
+    Dialog(window_, frogs::kAboutTitle, frogs::PlainText(frogs::AboutHtml()), {{IDOK, close.c_str()}});
 }
 
 template <LRESULT (TForm1::*Handler)(HWND, UINT, WPARAM, LPARAM)>
