@@ -114,7 +114,11 @@ const boardCanvas = (() => {
         started = true;
         performance.mark("board-painted");
     }
-    const face = new FontFace(kLetterFamily, Uint8Array.from(atob(kLetterFace), (c) => c.charCodeAt(0)), { weight: "bold" });
+    // A plain loop: a few times faster than Uint8Array.from before the
+    // script is compiled.
+    const text = atob(kLetterFace), bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+    const face = new FontFace(kLetterFamily, bytes, { weight: "bold" });
     document.fonts.add(face);
     const ready = face.status === "loaded" ? Promise.resolve(paintFirstFrame()) : face.load().then(paintFirstFrame);
 

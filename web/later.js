@@ -1,7 +1,10 @@
 // What the first frame does without comes once that frame is shown: the
 // text's own faces and the game's WebAssembly from engine.js beside the
 // page, then the page's front end (app.js), kept as inert text until then.
-// A hidden page shows no frames, and starts at once.
+// The browser tells of its first paint once that is on the screen: loading
+// sooner would have the frame wait for the browser's own work of the load.
+// A browser that does not tell starts once the frame is made; a hidden page
+// shows no frames, and starts at once.
 (() => {
     function start() {
         const engine = Object.assign(document.createElement("script"), { src: "engine.js" });
@@ -13,5 +16,7 @@
         document.head.append(engine);
     }
     if (document.hidden) start();
+    else if (PerformanceObserver.supportedEntryTypes?.includes("paint"))
+        new PerformanceObserver((_, observer) => (observer.disconnect(), start())).observe({ type: "paint", buffered: true });
     else requestAnimationFrame(() => setTimeout(start));
 })();
