@@ -96,6 +96,22 @@ test("every control stands where the layout table puts it", async () => {
                      [["hulp (F1)", ""], ["zetwaarden", "zetwaarden (Alt+W)"], ["tip", "tip (Alt+I)"], ["verloop", "verloop (Alt+L)"]]);
     const tops = await page.$$eval("#underForm > button", (all) => all.map((b) => b.getBoundingClientRect().top));
     assert.ok(tops.every((t) => t === tops[0]), `one row: ${tops}`);
+    // With a mouse, a window too small for the form shrinks it, keeping its
+    // shape, with the board drawn at the new size; a window that holds it
+    // again gives it back its own size.
+    const formSize = () => page.$eval("#Form1", (e) => [e.getBoundingClientRect().width, e.getBoundingClientRect().height]);
+    const zoom = Math.min(300 / form.width, 180 / form.height);
+    await page.setViewport({ width: 300, height: 180 });
+    await page.waitForFunction((w) => Math.abs(document.getElementById("Form1").getBoundingClientRect().width - w) < 1,
+                               { timeout: 5000 }, form.width * zoom).catch(() => {});
+    const [width, height] = await formSize();
+    assert.ok(Math.abs(width - form.width * zoom) < 1 && Math.abs(height - form.height * zoom) < 1,
+              `in a 300 x 180 window the form is ${width} x ${height}`);
+    await page.waitForFunction((w) => document.getElementById("PaintBox1").width === w, {}, Math.round(140 * zoom));
+    await page.setViewport({ width: 1000, height: 600 });
+    await page.waitForFunction((w) => document.getElementById("Form1").getBoundingClientRect().width === w, {}, form.width);
+    assert.deepEqual(await formSize(), [form.width, form.height]);
+    assert.equal(await page.$eval("#PaintBox1", (c) => c.width), 140);
     await page.close();
 });
 
