@@ -2,9 +2,10 @@
 // board read back from the canvas, the table of played games and how a
 // person performs each of its actions.
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { createRequire } from "node:module";
-import { resolve } from "node:path";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
 import puppeteer from "puppeteer-core";
 
 // The tests' copy of the page, whose engine can tell all the game knows
@@ -15,18 +16,36 @@ const require = createRequire(import.meta.url);
 // The game layer on its own, for the tests' model of the game and the layout.
 export const engine = await require(resolve(process.env.PLOMP_ENGINE ?? new URL("../../build/page/engine-for-tests.cjs", import.meta.url).pathname))();
 
+// The browsers load nothing but the page, in profiles of their own
+// (browsers/ says how), and with a home of their own: what they would write
+// there (a certificate store, a downloads folder, crash reports) stays in
+// the test's scratch, and goes with the browser.
+const browsers = new URL("./browsers/", import.meta.url);
+const chromiumFlags = readFileSync(new URL("chromium.flags", browsers), "utf8").split("\n").filter((l) => l.startsWith("--"));
+const firefoxPrefs = Object.fromEntries([...readFileSync(new URL("user.js", browsers), "utf8")
+    .matchAll(/^user_pref\("([^"]+)", (.+)\);$/gm)].map(([, name, value]) => [name, JSON.parse(value)]));
+
+async function launch(options) {
+    const home = mkdtempSync(join(tmpdir(), "browser-home-"));
+    const browser = await puppeteer.launch({
+        ...options, env: { ...process.env, HOME: home, MOZ_CRASHREPORTER_DISABLE: "1" },
+    }).catch((error) => { rmSync(home, { recursive: true, force: true }); throw error; });
+    browser.on("disconnected", () => rmSync(home, { recursive: true, force: true }));
+    return browser;
+}
+
 export const launchChromium = () =>
-    puppeteer.launch({
+    launch({
         executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
         headless: true,
-        args: ["--no-sandbox", "--disable-gpu", "--hide-scrollbars", "--font-render-hinting=none"],
+        args: [...chromiumFlags, "--no-sandbox", "--disable-gpu", "--hide-scrollbars", "--font-render-hinting=none"],
     });
 
 // Debian's Firefox ESR, over WebDriver BiDi; dark: its pages asked for the dark scheme.
 export const launchFirefox = ({ dark = false } = {}) =>
-    puppeteer.launch({
+    launch({
         browser: "firefox", executablePath: process.env.FIREFOX ?? "/usr/bin/firefox-esr", headless: true,
-        extraPrefsFirefox: dark ? { "layout.css.prefers-color-scheme.content-override": 0 } : {},
+        extraPrefsFirefox: { ...firefoxPrefs, ...(dark ? { "layout.css.prefers-color-scheme.content-override": 0 } : {}) },
     });
 
 export async function openPage(browser, { width = 461, height = 215, ratio = 1, touch = false, look = null } = {}) {

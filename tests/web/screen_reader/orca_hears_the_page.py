@@ -73,10 +73,10 @@ def quiet(seconds=1.0):
             count, since = now, time.monotonic()
 
 
-def start(command):
+def start(command, env=None):
     """A program of the test's, its output kept in the scratch folder."""
     with open(os.path.join(scratch, os.path.basename(command[0]) + ".log"), "w") as output:
-        process = subprocess.Popen(command, stdout=output, stderr=subprocess.STDOUT)
+        process = subprocess.Popen(command, stdout=output, stderr=subprocess.STDOUT, env=env)
     started.append(process)
     return process
 
@@ -122,28 +122,30 @@ def finish():
 
 
 def open_browser():
+    """The browser with the page and nothing else, in a profile of the test's
+    own (../browsers says how) and with a home of its own: what it would
+    write there (a certificate store, a downloads folder, crash reports)
+    stays in the scratch folder."""
     profile = os.path.join(scratch, "profile")
+    browsers = os.path.join(os.path.dirname(__file__), "..", "browsers")
+    home = os.path.join(scratch, "home")
+    os.makedirs(home)
+    env = dict(os.environ, HOME=home, MOZ_CRASHREPORTER_DISABLE="1")
     if browser == "firefox":
         os.makedirs(profile)
-        # No first-run pages, no updates, no "what's new": only the page.
-        with open(os.path.join(profile, "user.js"), "w") as f:
-            for pref in ('"browser.shell.checkDefaultBrowser", false',
-                         '"browser.startup.homepage_override.mstone", "ignore"',
-                         '"datareporting.policy.dataSubmissionEnabled", false',
-                         '"toolkit.telemetry.reportingpolicy.firstRun", false',
-                         '"browser.aboutwelcome.enabled", false'):
-                f.write("user_pref(%s);\n" % pref)
-        start(["firefox-esr", "--no-remote", "--profile", profile, "--new-window", "file://" + page])
+        shutil.copy(os.path.join(browsers, "user.js"), profile)
+        start(["firefox-esr", "--no-remote", "--profile", profile, "--new-window", "file://" + page], env)
     else:
         os.makedirs(os.path.join(profile, "Default"))
         # Its translation prompt would be read out too.
         with open(os.path.join(profile, "Default", "Preferences"), "w") as f:
             f.write('{"translate":{"enabled":false}}')
-        flags = ["--user-data-dir=" + profile, "--no-first-run", "--disable-background-networking",
-                 "--disable-component-update", "--disable-sync", "--force-renderer-accessibility", "--disable-gpu"]
+        with open(os.path.join(browsers, "chromium.flags")) as f:
+            flags = [line.strip() for line in f if line.startswith("--")]
+        flags += ["--user-data-dir=" + profile, "--force-renderer-accessibility", "--disable-gpu"]
         if os.getuid() == 0:
             flags.append("--no-sandbox")
-        start(["chromium", *flags, "file://" + page])
+        start(["chromium", *flags, "file://" + page], env)
 
 
 def find_window():
