@@ -65,20 +65,93 @@ bool Within(int milliseconds, const std::function<bool()>& holds)
 // Real input, as the system's own queue takes it.
 void Send(std::vector<INPUT> inputs) { SendInput(UINT(inputs.size()), inputs.data(), sizeof(INPUT)); }
 
+// Under Wine a pointer move sent with SendInput moves the system's pointer
+// but not the X server's. The X server still reports its pointer now and
+// then, where it last stood (when a window opens or closes under it, say),
+// and Wine takes each report for a move of the mouse: the program's pointer
+// jumps back, and a frog the pointer passed over earlier, in the analyse
+// mode, is hovered in the try mode as no player's hand did. So the player moves
+// the X server's pointer as well (SetCursorPos), and before it goes on it
+// waits for that pointer's report of the new place: a low-level hook sees
+// it arrive, as the reports are the only moves that SendInput did not make.
+// After that the X server has nothing older to report.
+class Reports {
+public:
+    static void Start()
+    {
+        ready_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+        CreateThread(nullptr, 0, Watch, nullptr, 0, nullptr);
+        WaitForSingleObject(ready_, INFINITE);
+    }
+    // How many reports came so far.
+    static LONG count() { return InterlockedCompareExchange(&count_, 0, 0); }
+    // Waits until a report newer than the one counted `since` has the
+    // point, at most a second; whether it came.
+    static bool WaitFor(POINT p, LONG since)
+    {
+        for (const DWORD start = GetTickCount(); GetTickCount() - start < 1000; Sleep(1))
+            if (count() != since && last() == std::pair{p.x, p.y})
+                return true;
+        return false;
+    }
+
+private:
+    static DWORD WINAPI Watch(void*)
+    {
+        SetWindowsHookExW(WH_MOUSE_LL, Hook, GetModuleHandleW(nullptr), 0);
+        MSG message;
+        SetEvent(ready_);
+        while (GetMessageW(&message, nullptr, 0, 0) > 0)
+            DispatchMessageW(&message);
+        return 0;
+    }
+    static LRESULT CALLBACK Hook(int code, WPARAM message, LPARAM data)
+    {
+        const auto* mouse = reinterpret_cast<const MSLLHOOKSTRUCT*>(data);
+        if (code == HC_ACTION && message == WM_MOUSEMOVE && (mouse->flags & LLMHF_INJECTED) == 0) {
+            InterlockedExchange(&x_, mouse->pt.x);
+            InterlockedExchange(&y_, mouse->pt.y);
+            InterlockedIncrement(&count_);
+        }
+        return CallNextHookEx(nullptr, code, message, data);
+    }
+    static std::pair<LONG, LONG> last()
+    {
+        return {InterlockedCompareExchange(&x_, 0, 0), InterlockedCompareExchange(&y_, 0, 0)};
+    }
+
+    static inline HANDLE ready_ = nullptr;
+    static inline volatile LONG count_ = 0, x_ = -1, y_ = -1;
+};
+
+// The program's process, once it runs: moves over its windows wait for their reports.
+DWORD programProcess = 0;
+// The moves over its windows whose report did not come, since the start.
+int movesUnreported = 0;
+
 // Where the pointer is; the system reports a move only when it changes.
 POINT pointer{-1, -1};
 
-// A mouse event at the point. Each carries the point: Wine moves the X
-// pointer after an event, and the X server's report of an earlier move may
-// come in between.
+// A mouse event at the point. Each carries the point, and a move waits for
+// the X server's report of it when the point is over the program.
 void Mouse(POINT p, DWORD flags)
 {
+    static POINT sent{-1, -1};
+    const bool moves = p.x != sent.x || p.y != sent.y;
+    sent = p;
+    DWORD owner = 0;
+    GetWindowThreadProcessId(WindowFromPoint(p), &owner);
+    const LONG reports = Reports::count();
+    if (moves)
+        SetCursorPos(p.x, p.y); // the X server's pointer too
     INPUT input{};
     input.type = INPUT_MOUSE;
     input.mi.dx = MulDiv(p.x, 65536, GetSystemMetrics(SM_CXSCREEN)) + 1;
     input.mi.dy = MulDiv(p.y, 65536, GetSystemMetrics(SM_CYSCREEN)) + 1;
     input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | flags;
     Send({input});
+    if (moves && programProcess != 0 && owner == programProcess && !Reports::WaitFor(p, reports))
+        ++movesUnreported;
 }
 
 // Whether the pointer moved.
@@ -114,6 +187,7 @@ public:
                 throw std::runtime_error("the program does not start, error " + std::to_string(error));
             Sleep(1000);
         }
+        programProcess = process_.dwProcessId;
         WaitForInputIdle(process_.hProcess, 10000);
         if (!Within(10000, [&] { return (form_ = FindWindowW(L"plompwissel.TForm1", L"plompwissel analyse")) != nullptr; }))
             throw std::runtime_error("no window within ten seconds");
@@ -510,6 +584,7 @@ void Random(const std::wstring& path, unsigned seed, int count)
     std::printf("ok: %d random actions, seed %u\n", count, seed);
     if (program.movesSentAgain > 0)
         std::printf("note: %d pointer moves sent again\n", program.movesSentAgain);
+    std::printf("note: %d of the moves over the window came without the X server's report\n", movesUnreported);
 }
 
 // What a screen reader is told of a control: its name, value, role and
@@ -682,6 +757,7 @@ int main(int argc, char* argv[])
 {
     SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    Reports::Start();
     const std::string mode = argc > 2 ? argv[1] : "";
     const std::wstring program = argc > 2 ? std::wstring(argv[2], argv[2] + std::strlen(argv[2])) : L"";
     try {
