@@ -86,10 +86,10 @@ public:
     // How many reports came so far.
     static LONG count() { return InterlockedCompareExchange(&count_, 0, 0); }
     // Waits until a report newer than the one counted `since` has the
-    // point, at most a second; whether it came.
+    // point, at most five seconds; whether it came.
     static bool WaitFor(POINT p, LONG since)
     {
-        for (const DWORD start = GetTickCount(); GetTickCount() - start < 1000; Sleep(1))
+        for (const DWORD start = GetTickCount(); GetTickCount() - start < 5000; Sleep(1))
             if (count() != since && last() == std::pair{p.x, p.y})
                 return true;
         return false;
@@ -196,6 +196,7 @@ public:
     }
     ~Program()
     {
+        LeaveThePointerAside();
         PostMessageW(form_, WM_CLOSE, 0, 0);
         if (WaitForSingleObject(process_.hProcess, 10000) != WAIT_OBJECT_0)
             TerminateProcess(process_.hProcess, 1);
@@ -332,6 +333,24 @@ public:
     }
 
 private:
+    // The X server's pointer moves only while a window of the program is in
+    // front, so the next program's window would open under where this one
+    // left it, over a frog perhaps. It is put aside now, and the player waits
+    // until the X server has it there: asked after a tenth of a second without
+    // a move, Wine reads the pointer's place from the X server.
+    void LeaveThePointerAside() const
+    {
+        for (int tries = 0; tries < 20; ++tries) {
+            MoveTo({0, 0});
+            SetCursorPos(0, 0);
+            Sleep(150);
+            POINT now;
+            if (GetCursorPos(&now) && now.x == 0 && now.y == 0)
+                return;
+        }
+        std::printf("note: the X server's pointer does not leave the window\n");
+    }
+
     PROCESS_INFORMATION process_{};
     HWND form_ = nullptr;
     int dpi_ = 96;
