@@ -4,6 +4,9 @@ set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 JOBS=$(nproc 2>/dev/null || echo 2)
+# How far the builds give way to other work (a niceness): scripts/test has
+# them give way to the tests that play a program at a person's pace.
+PLOMP_BUILD_NICE=${PLOMP_BUILD_NICE:-0}
 
 # Installs whichever of the named Debian packages are missing. Uses sudo
 # when not root. Does nothing (and asks nothing) when all are there.
@@ -47,7 +50,7 @@ build_tree() {
     local dir=$1
     shift
     cmake -S "$ROOT" -B "$dir" "$@" >/dev/null
-    cmake --build "$dir" --parallel "$JOBS"
+    nice -n "$PLOMP_BUILD_NICE" cmake --build "$dir" --parallel "$JOBS"
 }
 
 # Builds the page with emscripten's CMake toolchain: build_page DIR, which
@@ -59,7 +62,7 @@ build_page() {
     export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
     rm -rf "$dir"
     emcmake cmake -S "$ROOT" -B "$ROOT/build/page" -DCMAKE_BUILD_TYPE=Release -DPLOMP_PAGE_DIR="$dir" >/dev/null
-    cmake --build "$ROOT/build/page" --parallel "$JOBS"
+    nice -n "$PLOMP_BUILD_NICE" cmake --build "$ROOT/build/page" --parallel "$JOBS"
 }
 
 # Cross-compiles the Windows program with mingw-w64 into build/windows-tree
@@ -74,6 +77,6 @@ build_windows() {
     local version size
     version=$(sed -n 's/^project(plompwissel VERSION \([0-9.]*\).*/\1/p' "$ROOT/CMakeLists.txt")
     size=$(( ($(stat -c %s "$exe") + 1023) / 1024 ))
-    makensis -V2 -DVERSION="$version" -DEXE="$exe" -DOUT="$out/plompwissel-setup.exe" -DSIZE_KB="$size" \
+    nice -n "$PLOMP_BUILD_NICE" makensis -V2 -DVERSION="$version" -DEXE="$exe" -DOUT="$out/plompwissel-setup.exe" -DSIZE_KB="$size" \
         "$ROOT/windows/installer.nsi"
 }

@@ -19,7 +19,9 @@ mkdir "$scratch/src"
 tar -C "$source_dir" --exclude=./build --exclude=./.git --exclude='./obj-*' --exclude=node_modules -cf - . | tar -C "$scratch/src" -xf -
 (cd "$scratch/src" && find . -type f -printf '%P\n' | sort) >"$scratch/sources"
 echo "building with DEB_BUILD_OPTIONS=nocheck and the nocheck profile: the suite has run the tests"
-(cd "$scratch/src" && DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-}" dpkg-buildpackage -us -uc -b -Pnocheck \
+# PLOMP_BUILD_NICE: how far the build gives way to other work (the test command's stages).
+(cd "$scratch/src" && DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-}" nice -n "${PLOMP_BUILD_NICE:-0}" \
+    dpkg-buildpackage -us -uc -b -Pnocheck \
     >"$scratch/build.log" 2>&1) || { tail -n 60 "$scratch/build.log"; fail "dpkg-buildpackage failed"; }
 tests_built=$(find "$scratch/src" -path "$scratch/src/obj-*" -type f -executable \( -name '*_tests' -o -name 'tst_*' \))
 [ -z "$tests_built" ] || fail "the nocheck build made tests: $tests_built"
