@@ -134,7 +134,9 @@ def open_browser():
     if browser == "firefox":
         os.makedirs(profile)
         shutil.copy(os.path.join(browsers, "user.js"), profile)
-        start(["firefox-esr", "--no-remote", "--profile", profile, "--new-window", "file://" + page], env)
+        # The page as the first window's one tab: with --new-window Firefox
+        # would open its start window beside it.
+        start(["firefox-esr", "--no-remote", "--profile", profile, "file://" + page], env)
     else:
         os.makedirs(os.path.join(profile, "Default"))
         # Its translation prompt would be read out too.
@@ -271,7 +273,8 @@ try:
     ]:
         step(what, (lambda: keys(action)) if isinstance(action, str) else action, expected, **(options[0] if options else {}))
 except Exception:
-    # What the browser said of itself, for a run that stopped half-way.
+    # What Orca and the browser said, for a run that stopped half-way.
+    print("--- what Orca said last:\n" + "\n".join("    %r" % text for text in utterances()[-20:]))
     for name in ("firefox-esr.log", "chromium.log"):
         path = os.path.join(scratch, name)
         if os.path.exists(path):
