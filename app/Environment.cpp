@@ -53,7 +53,7 @@ bool IsScreenScaleFactorList(std::string_view text)
 void Ignore(const char* name, const char* value)
 {
     std::fprintf(stderr, "plompwissel: ignoring %s=%s: a scale factor is a number from %g to %g\n", name,
-                 Printable(value).c_str(), kMinScaleFactor, kMaxScaleFactor);
+                 cli::Printable(value).c_str(), kMinScaleFactor, kMaxScaleFactor);
     unsetenv(name);
 }
 

@@ -59,7 +59,7 @@ QString FirstLine(const QString& text) { return text.section(QLatin1Char('\n'), 
 
 [[noreturn]] void FailInOneLine(const char* what, const QString& reason)
 {
-    std::fprintf(stderr, "plompwissel: %s (%s)\n", what, Printable(reason.toStdString(), kQuotedReason).c_str());
+    std::fprintf(stderr, "plompwissel: %s (%s)\n", what, cli::Printable(reason.toStdString(), cli::kQuotedReason).c_str());
     std::fflush(stderr);
     std::_Exit(1);
 }

@@ -27,7 +27,7 @@ bool HasDisplay()
 
 int main(int argc, char* argv[])
 {
-    if (const app::Answer answer = app::AnswerCommandLine({argv + std::min(argc, 1), argv + argc}); answer.status >= 0) {
+    if (const cli::Answer answer = cli::AnswerCommandLine({argv + std::min(argc, 1), argv + argc}); answer.status >= 0) {
         std::fputs(answer.out.c_str(), stdout);
         std::fputs(answer.err.c_str(), stderr);
         return answer.status;

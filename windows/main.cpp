@@ -35,7 +35,7 @@ bool Write(DWORD stream, const std::string& text)
 
 // The answer goes to the console the program was started from, or to a
 // message box when there is none.
-void Tell(const app::Answer& answer)
+void Tell(const cli::Answer& answer)
 {
     const bool console = AttachConsole(ATTACH_PARENT_PROCESS);
     if (console) {
@@ -58,7 +58,7 @@ void Tell(const app::Answer& answer)
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
 {
-    if (const app::Answer answer = app::AnswerCommandLine(Arguments()); answer.status >= 0) {
+    if (const cli::Answer answer = cli::AnswerCommandLine(Arguments()); answer.status >= 0) {
         Tell(answer);
         return answer.status;
     }

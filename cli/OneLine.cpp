@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-namespace app {
+namespace cli {
 
 namespace {
 
@@ -78,4 +78,4 @@ std::string Printable(const std::string& text, std::size_t maxCharacters)
     return out;
 }
 
-} // namespace app
+} // namespace cli

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string>
 
-namespace app {
+namespace cli {
 
 // How many characters of an argument an error line quotes, and of a
 // platform's own word on what went wrong (which may name a display).
@@ -19,4 +19,4 @@ inline constexpr std::size_t kQuotedReason = 200;
 // characters with "…".
 std::string Printable(const std::string& text, std::size_t maxCharacters = kQuotedCharacters);
 
-} // namespace app
+} // namespace cli

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace app {
+namespace cli {
 
 namespace {
 
@@ -37,4 +37,4 @@ Answer AnswerCommandLine(const std::vector<std::string>& args)
     return {2, {}, "plompwissel: unknown argument '" + Printable(wrong) + "'; try 'plompwissel --help'\n"};
 }
 
-} // namespace app
+} // namespace cli

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace app {
+namespace cli {
 
 struct Answer {
     int status = -1; // -1: open the window; otherwise the exit status
@@ -17,4 +17,4 @@ struct Answer {
 // The answer to the arguments after the program's name.
 Answer AnswerCommandLine(const std::vector<std::string>& args);
 
-} // namespace app
+} // namespace cli
