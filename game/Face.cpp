@@ -5,6 +5,8 @@ namespace frogs {
 namespace {
 
 constexpr std::string_view kBoard = "PaintBox1";
+constexpr std::string_view kNumber = "kikkersUpDown";
+constexpr std::string_view kNumberShown = "StaticText1"; // beside the number's arrows
 constexpr std::string_view kRecord = layout::kRecordName;
 
 // The teaching switch that carries out the command.
@@ -16,19 +18,11 @@ std::string_view Switch(Command command)
     return {};
 }
 
-// The board's rectangle on the form, at the game's width.
-Bounds BoardBounds(const Game& game)
-{
-    Bounds b = layout::Named(kBoard).bounds;
-    b.width = BoardWidth(game.frogsPerKind());
-    return b;
-}
-
-Primitive Ring(Bounds b)
+// The ring round a rectangle, right and bottom excluded.
+FocusMark Ring(double left, double top, double right, double bottom)
 {
     constexpr int margin = layout::kFocusRingMargin;
-    return {Primitive::Kind::Band,           b.left - margin, b.top - margin, b.left + b.width + margin,
-            b.top + b.height + margin,       clHighlight,     layout::kFocusRingWidth};
+    return {Primitive::Kind::Band, left - margin, top - margin, right + margin, bottom + margin, layout::kFocusRingWidth};
 }
 
 } // namespace
@@ -47,8 +41,11 @@ std::vector<ControlChange> ControlChanges(const Game& game, const Update& update
         out.push_back({Kind::Text, "goBtn", *update.caption});
     if (update.mode)
         out.push_back({Kind::Checked, ModeControl(*update.mode).name, {}});
-    if (update.frogsChanged)
-        out.push_back({Kind::Value, "kikkersUpDown", {}, game.frogsPerKind()});
+    if (update.frogsChanged) {
+        const std::string shown = std::to_string(game.frogsPerKind());
+        out.push_back({Kind::Text, kNumberShown, shown});
+        out.push_back({Kind::Value, kNumber, shown, game.frogsPerKind()});
+    }
     if (update.cursorMoved)
         out.push_back({Kind::Cursor, kBoard, {}, game.cursorCell()});
     if (update.recordToggled || (game.recordShown() && (update.wholeBoard || !update.cells.empty())))
@@ -88,22 +85,31 @@ Focus FocusOn(std::string_view control)
     return Focus::Elsewhere;
 }
 
-std::vector<Primitive> FocusMarks(const Game& game, std::string_view focused)
+std::vector<FocusMark> FocusMarks(const Game& game, std::string_view focused, Arrangement arrangement, BoardPlace board)
 {
-    if (focused == "kikkersUpDown") {
-        const Bounds text = layout::Named("StaticText1").bounds, arrows = layout::Named("kikkersUpDown").bounds;
-        const int right = arrows.left + arrows.width;
-        return {Ring({text.left, text.top, right - text.left, text.height})};
+    if (focused == kNumber) {
+        const Bounds text = PlaceOf(arrangement, kNumberShown), arrows = PlaceOf(arrangement, kNumber);
+        return {Ring(text.left, text.top, arrows.left + arrows.width, text.top + text.height)};
     }
     if (focused != kBoard)
         return {};
-    const Bounds board = BoardBounds(game);
-    std::vector<Primitive> out = {Ring(board)};
+    const double scale = board.scale;
+    std::vector<FocusMark> out = {Ring(board.left, board.top, board.left + BoardWidth(game.frogsPerKind()) * scale,
+                                       board.top + kBoardHeight * scale)};
     if (const Cell a = game.cursorCell(); a != 0) {
         const Bounds bar = layout::CursorBar(a);
-        const int left = board.left + bar.left, top = board.top + bar.top;
-        out.push_back({Primitive::Kind::Fill, left, top, left + bar.width, top + bar.height, clHighlight});
+        const double left = board.left + bar.left * scale, top = board.top + bar.top * scale;
+        out.push_back({Primitive::Kind::Fill, left, top, left + bar.width * scale, top + bar.height * scale});
     }
+    return out;
+}
+
+std::vector<Primitive> FocusMarks(const Game& game, std::string_view focused)
+{
+    const Bounds board = layout::Named(kBoard).bounds;
+    std::vector<Primitive> out;
+    for (const FocusMark& m : FocusMarks(game, focused, Arrangement::Window, {double(board.left), double(board.top)}))
+        out.push_back({m.kind, int(m.left), int(m.top), int(m.right), int(m.bottom), clHighlight, m.width});
     return out;
 }
 

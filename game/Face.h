@@ -1,8 +1,9 @@
 // What a front end shows of the game, decided once for every face: from an
 // Update, which control of the layout table changes how and what a screen
 // reader is told; where the focus is, in the input rules' words; the focus
-// ring and the keyboard cursor's bar as drawing primitives; and the number's
-// arrow held down, as a small state machine the front end's timer drives.
+// ring and the keyboard cursor's bar in every arrangement of the form; and
+// the number's arrow held down, as a small state machine the front end's
+// timer drives.
 // A front end makes its toolkit's controls from the table, names its events
 // in the input vocabulary and carries these out. No toolkit here.
 //
@@ -45,7 +46,7 @@ struct ControlChange {
         Width,    // the board's new width in pixels: value
         Text,     // the control's text or caption
         Checked,  // this mode control is down now, the others up
-        Value,    // the number's value (the up-down's, shown in StaticText1)
+        Value,    // the up-down's value: value, and text as a screen reader says it
         Spoken,   // what a screen reader reads as the control's value
         Cursor,   // the keyboard cursor stands on cell value (0: none)
         Announce, // said to the screen reader now; control: what it is about
@@ -59,6 +60,24 @@ struct ControlChange {
 
     bool operator==(const ControlChange&) const = default;
 };
+
+// Each kind's name, as the page's script writes it ("Checked"); see Names.h.
+constexpr std::string_view NameOf(ControlChange::Kind kind)
+{
+    using Kind = ControlChange::Kind;
+    switch (kind) {
+    case Kind::Width: return "Width";
+    case Kind::Text: return "Text";
+    case Kind::Checked: return "Checked";
+    case Kind::Value: return "Value";
+    case Kind::Spoken: return "Spoken";
+    case Kind::Cursor: return "Cursor";
+    case Kind::Announce: return "Announce";
+    case Kind::Record: return "Record";
+    case Kind::Pressed: return "Pressed";
+    }
+    return {};
+}
 
 // What the face knows of itself.
 struct Viewer {
@@ -74,8 +93,30 @@ std::vector<ControlChange> ControlChanges(const Game& game, const Update& update
 // not the table's: elsewhere).
 Focus FocusOn(std::string_view control);
 
-// The focus ring and the cursor's bar for the focused control, in
-// client-area pixels, in clHighlight; nothing when neither shows.
+// Where a face has put the board: its top-left corner in form pixels, and
+// form pixels per board pixel. On the window's form it is where the table
+// puts it, unscaled; upright, where the screen's size has put it.
+struct BoardPlace {
+    double left, top;
+    double scale = 1;
+};
+
+// A focus mark in form pixels: the ring, a band `width` pixels wide along
+// the inside of the rectangle (right and bottom excluded), or the cursor's
+// bar, filled; in clHighlight.
+struct FocusMark {
+    Primitive::Kind kind; // Band or Fill
+    double left, top, right, bottom;
+    int width = 0;
+
+    bool operator==(const FocusMark&) const = default;
+};
+
+// The focus ring and the cursor's bar for the focused control, in the
+// arrangement, with the board where the face has put it; nothing when
+// neither shows.
+std::vector<FocusMark> FocusMarks(const Game& game, std::string_view focused, Arrangement arrangement, BoardPlace board);
+// The same on the window's form, as primitives in client-area pixels.
 std::vector<Primitive> FocusMarks(const Game& game, std::string_view focused);
 
 // One of the number's arrows held down: it steps after kRepeatDelayMs, then

@@ -1,9 +1,9 @@
 // The game as its player meets it: the puzzle, the frog count N, the mode,
 // the action button's caption, the message line, the cell under the pointer
 // and the keyboard cursor, with one routine for each thing a player does.
-// Every front end (the Qt window, the page, the tests, the fuzzer) forwards
-// its input to these routines and shows the Update each one returns; none
-// of them decides a rule. No Qt here.
+// Every front end (the Qt window, the Windows program, the page, the tests,
+// the fuzzer) forwards its input to these routines and shows the Update each
+// one returns; none of them decides a rule. No Qt here.
 //
 // The rules, all in Game.cpp:
 // - Start: N = 3, the start position, the try mode, caption "terug", no
@@ -186,7 +186,7 @@ public:
     Update ToggleValues();
     Update ToggleRecord();
     Update Tip();
-    // The game's part of a command (Input.h, Layout.h); nothing for the
+    // The game's part of a command (Command.h); nothing for the
     // commands that are the front end's own.
     Update Perform(Command command);
 

@@ -1,7 +1,7 @@
 // What each key means, as Input.h lists it.
 #include "Input.h"
 
-#include <algorithm>
+#include "Layout.h"
 
 namespace frogs {
 
@@ -25,6 +25,15 @@ bool Only(const Modifiers& held, bool ctrl, bool alt)
     return !held.shift && !held.meta && held.ctrl == ctrl && held.alt == alt;
 }
 
+// Whether the arrow moves what has the focus: the number up and down, the
+// board's cursor left and right.
+bool ArrowMoves(Key key, Focus focus)
+{
+    return focus == Focus::Number ? key == Key::Up || key == Key::Down
+           : focus == Focus::Board ? key == Key::Left || key == Key::Right
+                                   : false;
+}
+
 char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 Command Meaning(const KeyPress& press, Focus focus)
@@ -34,26 +43,23 @@ Command Meaning(const KeyPress& press, Focus focus)
         return press.key == Key::Escape && held.none() ? Command::CloseHelp : Command::None;
     if (press.key == Key::Letter) {
         const char letter = Upper(press.letter);
-        if (Only(held, false, true)) {
-            if (const Control* control = layout::WithAltKey(letter))
-                return control->command;
-            for (const layout::TeachingControl& control : layout::kTeaching)
-                if (control.altKey == letter)
-                    return control.command;
-            return Command::None;
-        }
+        if (Only(held, false, true))
+            return layout::AltKeyCommand(letter);
         if (Only(held, true, false))
             return letter == 'Z' ? Command::Undo : letter == 'Q' ? Command::Quit : Command::None;
         return Command::None;
     }
+    const bool arrow = press.key == Key::Left || press.key == Key::Right || press.key == Key::Up || press.key == Key::Down;
     if (!held.none())
-        return Command::None;
+        return arrow && !held.meta ? Command::Swallow : Command::None;
+    if (arrow && !ArrowMoves(press.key, focus))
+        return Command::Swallow;
     switch (press.key) {
     case Key::F1: return Command::Help;
-    case Key::Up: return focus == Focus::Number ? Command::MoreFrogs : Command::None;
-    case Key::Down: return focus == Focus::Number ? Command::FewerFrogs : Command::None;
-    case Key::Left: return focus == Focus::Board ? Command::CursorLeft : Command::None;
-    case Key::Right: return focus == Focus::Board ? Command::CursorRight : Command::None;
+    case Key::Up: return Command::MoreFrogs;
+    case Key::Down: return Command::FewerFrogs;
+    case Key::Left: return Command::CursorLeft;
+    case Key::Right: return Command::CursorRight;
     case Key::Space: return focus == Focus::Board ? Command::CursorActivate : Command::None;
     case Key::Enter:
         return focus == Focus::Board    ? Command::CursorActivate
@@ -64,36 +70,6 @@ Command Meaning(const KeyPress& press, Focus focus)
 }
 
 } // namespace
-
-namespace layout {
-
-const Control* WithAltKey(char letter)
-{
-    for (const Control& control : kControls)
-        if (control.altKey != 0 && control.altKey == Upper(letter))
-            return &control;
-    return nullptr;
-}
-
-std::vector<const Control*> TabChain()
-{
-    std::vector<const Control*> chain;
-    for (const Control& control : kControls)
-        if (control.tabOrder > 0)
-            chain.push_back(&control);
-    std::sort(chain.begin(), chain.end(), [](auto* a, auto* b) { return a->tabOrder < b->tabOrder; });
-    return chain;
-}
-
-std::string ToolTip(std::string_view caption, char altKey)
-{
-    std::string tip(caption);
-    if (altKey != 0)
-        tip += std::string(" (Alt+") + altKey + ")";
-    return tip;
-}
-
-} // namespace layout
 
 Command Interpret(const KeyPress& press, Focus focus)
 {

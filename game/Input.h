@@ -18,6 +18,10 @@
 //   board move; Space and Enter on the board act as a click on the cursor's
 //   frog, and Enter on a button presses it. (Space on a button is the
 //   button's own: it presses it when the key comes up.)
+// - The arrows are the game's keys wherever the focus is, with Shift, Ctrl
+//   or Alt held too: where they move nothing they do nothing (Swallow), so
+//   that they neither move the focus nor scroll the page. The help's
+//   arrows are the help's.
 // - A held key's repeats repeat the arrows and Ctrl+Z; a repeat of any other
 //   key is not a new press and does nothing.
 // - While the help is open the game's keys wait; Escape closes it.
@@ -29,12 +33,31 @@
 //   let go over the arrow; a quick click is that last step alone.
 #pragma once
 
-#include "Layout.h"
+#include "Command.h"
+
+#include <string_view>
 
 namespace frogs {
 
 // The keys the game answers; a front end ignores every other key.
 enum class Key { Left, Right, Up, Down, Space, Enter, Escape, F1, Letter };
+
+// Each key's name, as the page's script writes it ("Left"); see Names.h.
+constexpr std::string_view NameOf(Key key)
+{
+    switch (key) {
+    case Key::Left: return "Left";
+    case Key::Right: return "Right";
+    case Key::Up: return "Up";
+    case Key::Down: return "Down";
+    case Key::Space: return "Space";
+    case Key::Enter: return "Enter";
+    case Key::Escape: return "Escape";
+    case Key::F1: return "F1";
+    case Key::Letter: return "Letter";
+    }
+    return {};
+}
 
 struct Modifiers {
     bool shift = false;
@@ -54,6 +77,18 @@ struct KeyPress {
 
 // Where the keyboard focus is.
 enum class Focus { Number, Board, Button, Help, Elsewhere };
+
+constexpr std::string_view NameOf(Focus focus)
+{
+    switch (focus) {
+    case Focus::Number: return "Number";
+    case Focus::Board: return "Board";
+    case Focus::Button: return "Button";
+    case Focus::Help: return "Help";
+    case Focus::Elsewhere: return "Elsewhere";
+    }
+    return {};
+}
 
 Command Interpret(const KeyPress& press, Focus focus);
 

@@ -1,9 +1,12 @@
-// The window's face as data: where each control stands, what it says, in
-// which font and colour, how the keyboard reaches it and what it does. The
-// Qt window places its widgets from this table and the page's style sheet is
-// generated from it, so the two front ends cannot stand apart. No Qt here.
+// The form's face as data: where each control stands, what it says, in
+// which font and colour, how the keyboard reaches it and what it does. Every
+// face makes its controls from this table: the Qt window places its widgets
+// by it, the Windows program its Win32 controls, and the page's style sheet
+// and markup are generated from it, so that no face can stand apart. No
+// toolkit here.
 #pragma once
 
+#include "Command.h"
 #include "Puzzle.h"
 
 #include <cstdint>
@@ -43,33 +46,21 @@ struct Bounds {
     constexpr int centreY() const { return top + height / 2; }
 };
 
-// What a click, a key or a shortcut asks for. Most are the game's routines;
-// the last four are the front end's own.
-enum class Command {
-    None,    // not the game's: the toolkit may do with it what it does
-    Swallow, // the game's key held down, which acts once per press: nothing,
-             // and the toolkit must not act on it either
-    ChooseTry,
-    ChooseAnalyse,
-    ChooseReplay,
-    Clear,
-    Action,
-    MoreFrogs,
-    FewerFrogs,
-    CursorLeft,
-    CursorRight,
-    CursorActivate,
-    Undo,
-    ToggleValues, // the move values shown or hidden
-    Tip,          // the next move to a solution named and shown
-    ToggleRecord, // the record of the moves shown or hidden
-    PressFocused, // the focused button is pressed, as a click would
-    Help,         // the help opens
-    CloseHelp,
-    Quit, // the window closes; a page has nothing to close and stays
-};
-
 enum class ControlKind { Label, StaticText, UpDown, SpeedButton, BitBtn, PaintBox };
+
+// Each kind's name, as the page's script writes it ("UpDown"); see Names.h.
+constexpr std::string_view NameOf(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::Label: return "Label";
+    case ControlKind::StaticText: return "StaticText";
+    case ControlKind::UpDown: return "UpDown";
+    case ControlKind::SpeedButton: return "SpeedButton";
+    case ControlKind::BitBtn: return "BitBtn";
+    case ControlKind::PaintBox: return "PaintBox";
+    }
+    return {};
+}
 
 // How a control gets the keyboard focus.
 enum class Focusing {
@@ -106,6 +97,9 @@ inline constexpr int kCellCentreY = kBoardHeight / 2;
 
 namespace layout {
 
+// The form's title: the window's caption, the page's title and what a
+// screen reader calls the form.
+inline constexpr std::string_view kTitle = "plompwissel analyse";
 inline constexpr int kClientWidth = 461;
 inline constexpr int kClientHeight = 215;
 // The form's own font, for whatever does not set one.
@@ -160,10 +154,6 @@ constexpr Bounds DownArrow(Bounds b = Named("kikkersUpDown").bounds)
     return {b.left, b.top + b.height / 2, b.width, b.height - b.height / 2};
 }
 
-// The control that Alt and the letter click, or nullptr. The letter in
-// either case.
-const Control* WithAltKey(char letter);
-
 // The controls that Tab reaches, in its order.
 std::vector<const Control*> TabChain();
 
@@ -176,15 +166,31 @@ inline std::string ToolTip(const Control& control) { return ToolTip(control.capt
 inline constexpr int kFocusRingMargin = 3;
 inline constexpr int kFocusRingWidth = 2;
 
-// The record of the moves, while it is shown: a line under the form, as
-// wide as the form's controls, in the message line's font but not bold; the
-// text wraps, and the window grows by the lines it takes and a margin under
-// them.
+// The record of the moves, while it is shown: a line under the form, from
+// the message line's left edge to the action button's right one, in the
+// message line's font but not bold; the text wraps, and the form grows by
+// the lines it takes and a margin under them.
 inline constexpr std::string_view kRecordName = "verloopLabel";
 inline constexpr std::string_view kRecordAccessibleName = "verloop";
-inline constexpr Bounds kRecordLine{24, kClientHeight, 419, 16};
+constexpr Bounds RecordLineUnder(int formHeight, Bounds message, Bounds action)
+{
+    return {message.left, formHeight, action.left + action.width - message.left, 16};
+}
+inline constexpr Bounds kRecordLine = RecordLineUnder(kClientHeight, Named("msgLabel").bounds, Named("goBtn").bounds);
 inline constexpr FontSpec kRecordFont{-13};
 inline constexpr int kRecordMargin = 8;
+
+// The record line with its text wrapped at the line's width to textHeight
+// pixels, as the toolkit measures it: at least one line high.
+constexpr Bounds RecordLine(int textHeight)
+{
+    Bounds line = kRecordLine;
+    line.height = textHeight > line.height ? textHeight : line.height;
+    return line;
+}
+
+// The form's height with the record line shown that high (0: hidden).
+constexpr int FormHeight(int recordHeight) { return kClientHeight + (recordHeight > 0 ? recordHeight + kRecordMargin : 0); }
 
 // What the puzzle teaches, beside the help: the move values shown or not, a
 // tip, and the record of the moves (the line above) shown or not. The page
@@ -203,6 +209,16 @@ inline constexpr TeachingControl kTeaching[] = {
     {"tipBtn", "tip", 'I', Command::Tip, false},
     {"verloopBtn", "verloop", 'L', Command::ToggleRecord, true},
 };
+
+// The page's help button, first under the form; and what a screen reader
+// calls a desktop window's menu of the teaching controls.
+inline constexpr std::string_view kHelpCaption = "hulp (F1)";
+inline constexpr std::string_view kTeachingMenuName = "zetwaarden, tip en verloop";
+
+// What Alt and the letter (in either case) ask for: the command of the
+// form's control or teaching control that has it as its key; None for a
+// letter no control has.
+Command AltKeyCommand(char letter);
 
 // The keyboard cursor: a bar under its cell, 4 pixels in from each side and
 // 5 below the board, in board pixels.
@@ -248,6 +264,38 @@ inline constexpr Placement kPlacements[] = {
 // clang-format on
 inline constexpr Bounds kBoardBand{0, 212, 360, 180};
 
+// The control's place in this arrangement. A name not in it is a compile
+// error where the call is evaluated as a constant.
+constexpr Bounds Placed(std::string_view name)
+{
+    for (const Placement& p : kPlacements)
+        if (p.name == name)
+            return p.bounds;
+    throw "no placement of that name";
+}
+
+inline constexpr Bounds kRecordLine = layout::RecordLineUnder(kClientHeight, Placed("msgLabel"), Placed("goBtn"));
+
 } // namespace upright
+
+// The form's arrangements: the window's, as the layout table has it, and a
+// touch screen's held upright.
+enum class Arrangement { Window, Upright };
+
+constexpr std::string_view NameOf(Arrangement arrangement)
+{
+    switch (arrangement) {
+    case Arrangement::Window: return "Window";
+    case Arrangement::Upright: return "Upright";
+    }
+    return {};
+}
+
+// Where the control stands in the arrangement, in form pixels. (Upright the
+// board has no place of its own: it goes across upright::kBoardBand.)
+constexpr Bounds PlaceOf(Arrangement arrangement, std::string_view name)
+{
+    return arrangement == Arrangement::Upright ? upright::Placed(name) : layout::Named(name).bounds;
+}
 
 } // namespace frogs

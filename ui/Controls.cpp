@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QMouseEvent>
 
 namespace ui {
 
@@ -81,17 +82,44 @@ UpDown::UpDown(QWidget* parent, const frogs::Control& control, StaticText* assoc
     });
     for (const auto& [arrow, step] : {std::pair{up_, +1}, std::pair{down_, -1}}) {
         arrow->setFocusPolicy(Qt::NoFocus);
-        connect(arrow, &QToolButton::pressed, this, [this, step = step] {
-            heldStep_ = step;
-            repeatTimer_.start(repeat_.Press());
-        });
-        connect(arrow, &QToolButton::released, this, [this] {
-            repeatTimer_.stop();
-            repeat_.Cancel();
-        });
-        // Let go over the arrow, or clicked by the keyboard or an assistive
-        // technology: the last step.
+        arrow->installEventFilter(this);
+        // Clicked by an assistive technology (the mouse's presses are the
+        // filter's): one step.
         connect(arrow, &QToolButton::clicked, this, [this, step = step] { emit stepped(step); });
+    }
+}
+
+bool UpDown::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* arrow = qobject_cast<QToolButton*>(watched);
+    if (arrow != up_ && arrow != down_)
+        return QWidget::eventFilter(watched, event);
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (mouse->button() != Qt::LeftButton)
+            return true;
+        heldStep_ = arrow == up_ ? +1 : -1;
+        arrow->setDown(true);
+        repeatTimer_.start(repeat_.Press());
+        return true;
+    case QEvent::MouseMove: return mouse->buttons() & Qt::LeftButton; // still held, wherever it goes
+    case QEvent::MouseButtonRelease:
+        if (mouse->button() != Qt::LeftButton)
+            return true;
+        repeatTimer_.stop();
+        arrow->setDown(false);
+        if (repeat_.Release(arrow->rect().contains(mouse->position().toPoint())))
+            emit stepped(heldStep_);
+        return true;
+    case QEvent::WindowDeactivate: // a dialog came, or another window
+    case QEvent::Hide:
+        repeatTimer_.stop();
+        repeat_.Cancel();
+        arrow->setDown(false);
+        return false;
+    default: return false;
     }
 }
 

@@ -42,6 +42,10 @@ public:
     QToolButton* upArrow() const { return up_; }
     QToolButton* downArrow() const { return down_; }
 
+protected:
+    // The arrows' mouse presses, carried out by the game's ArrowRepeat.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     // +1 for the up arrow, -1 for the down arrow.
     void stepped(int delta);

@@ -26,7 +26,7 @@ TForm1::TForm1()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint)
 {
-    setWindowTitle(QStringLiteral("plompwissel analyse"));
+    setWindowTitle(ToQString(frogs::layout::kTitle));
     setWindowIcon(QIcon(QPixmap(plompwissel_xpm)));
     setFixedSize(frogs::layout::kClientWidth, frogs::layout::kClientHeight);
     setFont(ToQFont(frogs::layout::kFormFont));
@@ -123,7 +123,7 @@ void TForm1::MakeTeachingMenu()
     // rules answer them wherever the focus is, and in the open menu each
     // also picks its item.
     teachingMenu = new QMenu(this);
-    teachingMenu->setAccessibleName(QStringLiteral("zetwaarden, tip en verloop"));
+    teachingMenu->setAccessibleName(ToQString(frogs::layout::kTeachingMenuName));
     for (const frogs::layout::TeachingControl& control : frogs::layout::kTeaching) {
         QAction* item = teachingMenu->addAction(ToQString(control.caption));
         item->setObjectName(ToQString(control.name));
@@ -245,12 +245,11 @@ void TForm1::ShowChanges(const frogs::Update& changes)
 void TForm1::ShowRecord(const QString& text, bool shown)
 {
     // The window grows by the lines the record takes, and back.
-    const frogs::Bounds line = frogs::layout::kRecordLine;
     verloopLabel->setText(text);
-    const int height = shown ? std::max(line.height, verloopLabel->heightForWidth(line.width)) : 0;
-    verloopLabel->setGeometry(line.left, line.top, line.width, height);
+    const frogs::Bounds line = frogs::layout::RecordLine(verloopLabel->heightForWidth(frogs::layout::kRecordLine.width));
+    verloopLabel->setGeometry(line.left, line.top, line.width, shown ? line.height : 0);
     verloopLabel->setVisible(shown);
-    setFixedSize(frogs::layout::kClientWidth, frogs::layout::kClientHeight + (shown ? height + frogs::layout::kRecordMargin : 0));
+    setFixedSize(frogs::layout::kClientWidth, frogs::layout::FormHeight(shown ? line.height : 0));
 }
 
 void TForm1::changeEvent(QEvent* event)

@@ -8,6 +8,7 @@
 #include "Help.h"
 #include "Input.h"
 #include "Layout.h"
+#include "Names.h"
 #include "Palette.h"
 
 #include <emscripten/bind.h>
@@ -81,22 +82,6 @@ Modifiers ToModifiers(const val& held)
 
 val ModeButton(Mode mode) { return Text(ModeControl(mode).name); }
 
-const char* KindName(ControlChange::Kind kind)
-{
-    switch (kind) {
-    case ControlChange::Kind::Width: return "Width";
-    case ControlChange::Kind::Text: return "Text";
-    case ControlChange::Kind::Checked: return "Checked";
-    case ControlChange::Kind::Value: return "Value";
-    case ControlChange::Kind::Spoken: return "Spoken";
-    case ControlChange::Kind::Cursor: return "Cursor";
-    case ControlChange::Kind::Announce: return "Announce";
-    case ControlChange::Kind::Record: return "Record";
-    case ControlChange::Kind::Pressed: return "Pressed";
-    }
-    return "";
-}
-
 // A game and what the page shows of it.
 class WebGame {
 public:
@@ -108,7 +93,7 @@ public:
         // The page's board is a list of its cells, whose active cell speaks for itself.
         for (const ControlChange& c : ControlChanges(game_, update, {focused_, true})) {
             val change = val::object();
-            change.set("kind", KindName(c.kind));
+            change.set("kind", Text(NameOf(c.kind)));
             change.set("control", Text(c.control));
             change.set("text", c.text);
             change.set("value", c.value);
@@ -147,8 +132,24 @@ public:
     val PaintBoard() const { return Primitives(frogs::PaintBoard(game_), look_); }
     // The colours of everything drawn from now on; the page repaints.
     void SetLook(bool dark, bool more) { look_ = LookFor(dark, more); }
-    // Where the keyboard cursor's bar stands under the board, or null.
-    val CursorBar() const { return game_.cursorCell() == 0 ? val::null() : Rect(layout::CursorBar(game_.cursorCell())); }
+    // The focus ring and the cursor's bar for the focused element, in form
+    // pixels, with the board where the page has put it: [{ kind, left, top,
+    // right, bottom, width }], kind "band" (the ring) or "fill" (the bar).
+    val FocusMarks(Arrangement arrangement, double boardLeft, double boardTop, double boardScale) const
+    {
+        val marks = val::array();
+        for (const FocusMark& m : frogs::FocusMarks(game_, focused_, arrangement, {boardLeft, boardTop, boardScale})) {
+            val mark = val::object();
+            mark.set("kind", m.kind == Primitive::Kind::Band ? "band" : "fill");
+            mark.set("left", m.left);
+            mark.set("top", m.top);
+            mark.set("right", m.right);
+            mark.set("bottom", m.bottom);
+            mark.set("width", m.width);
+            marks.call<void>("push", mark);
+        }
+        return marks;
+    }
     std::string SpokenRow() const { return game_.spokenRow(); }
     // What stands on each cell, from the first: "cel 1: X, kan niet springen", ...
     val CellReports() const
@@ -185,19 +186,6 @@ private:
     std::string focused_;
 };
 
-const char* KindName(ControlKind kind)
-{
-    switch (kind) {
-    case ControlKind::Label: return "Label";
-    case ControlKind::StaticText: return "StaticText";
-    case ControlKind::UpDown: return "UpDown";
-    case ControlKind::SpeedButton: return "SpeedButton";
-    case ControlKind::BitBtn: return "BitBtn";
-    case ControlKind::PaintBox: return "PaintBox";
-    }
-    return "";
-}
-
 // The layout table, for the page's style sheet (made from it when the page
 // is built) and for its script's wiring.
 val Controls()
@@ -206,7 +194,7 @@ val Controls()
     for (const Control& c : layout::kControls) {
         val control = Rect(c.bounds);
         control.set("name", Text(c.name));
-        control.set("kind", KindName(c.kind));
+        control.set("kind", Text(NameOf(c.kind)));
         control.set("caption", Text(c.caption));
         control.set("fontSize", c.font.height < 0 ? -c.font.height : c.font.height);
         control.set("bold", c.font.bold);
@@ -239,6 +227,7 @@ val Upright()
     }
     form.set("controls", placements);
     form.set("boardBand", Rect(upright::kBoardBand));
+    form.set("recordLine", Rect(upright::kRecordLine));
     form.set("thumb", upright::kThumb);
     return form;
 }
@@ -249,6 +238,7 @@ val Form()
     form.set("fontSize", -layout::kFormFont.height);
     form.set("upArrow", Rect(layout::UpArrow()));
     form.set("downArrow", Rect(layout::DownArrow()));
+    form.set("recordLine", Rect(layout::kRecordLine));
     form.set("upArrowName", Text(layout::kUpArrowName));
     form.set("downArrowName", Text(layout::kDownArrowName));
     form.set("modeGroupName", Text(layout::kModeGroupName));
@@ -259,6 +249,14 @@ val Form()
     form.set("letterAscent", kLetterAscent);
     form.set("boardHeight", kBoardHeight);
     form.set("cellWidth", kCellWidth);
+    form.set("title", Text(layout::kTitle));
+    form.set("description", std::string(kAboutSummary));
+    form.set("minFrogs", kMinFrogsPerKind);
+    form.set("maxFrogs", kMaxFrogsPerKind);
+    form.set("helpCaption", Text(layout::kHelpCaption));
+    form.set("closeCaption", std::string(kCloseCaption));
+    form.set("recordName", Text(layout::kRecordName));
+    form.set("recordAccessibleName", Text(layout::kRecordAccessibleName));
     form.set("aboutHtml", AboutHtml());
     form.set("helpTitle", std::string(kHelpTitle));
     form.set("helpHtml", std::string(kHelpHtml));
@@ -302,6 +300,15 @@ val LookColours(bool dark, bool more)
     return colours;
 }
 
+// Every value of the enum, under its name, for the page's script: the
+// game layer's list, so that a new value needs nothing here.
+template <class Enum> void Register(const char* name)
+{
+    emscripten::enum_<Enum> registered(name);
+    for (const NamedValue<Enum>& v : Enumerate<Enum>())
+        registered.value(std::string(v.name).c_str(), v.value);
+}
+
 #ifdef PLOMP_TEST_HOOKS
 // The whole search from the start position for n frogs of each kind, repeated:
 // nanoseconds per search, for the benchmark beside the native one.
@@ -327,43 +334,10 @@ double BenchSolveAll(int n, int repetitions)
 EMSCRIPTEN_BINDINGS(plompwissel)
 {
     using namespace emscripten;
-    enum_<Command>("Command")
-        .value("None", Command::None)
-        .value("Swallow", Command::Swallow)
-        .value("ChooseTry", Command::ChooseTry)
-        .value("ChooseAnalyse", Command::ChooseAnalyse)
-        .value("ChooseReplay", Command::ChooseReplay)
-        .value("Clear", Command::Clear)
-        .value("Action", Command::Action)
-        .value("MoreFrogs", Command::MoreFrogs)
-        .value("FewerFrogs", Command::FewerFrogs)
-        .value("CursorLeft", Command::CursorLeft)
-        .value("CursorRight", Command::CursorRight)
-        .value("CursorActivate", Command::CursorActivate)
-        .value("Undo", Command::Undo)
-        .value("ToggleValues", Command::ToggleValues)
-        .value("Tip", Command::Tip)
-        .value("ToggleRecord", Command::ToggleRecord)
-        .value("PressFocused", Command::PressFocused)
-        .value("Help", Command::Help)
-        .value("CloseHelp", Command::CloseHelp)
-        .value("Quit", Command::Quit);
-    enum_<frogs::Key>("Key")
-        .value("Left", frogs::Key::Left)
-        .value("Right", frogs::Key::Right)
-        .value("Up", frogs::Key::Up)
-        .value("Down", frogs::Key::Down)
-        .value("Space", frogs::Key::Space)
-        .value("Enter", frogs::Key::Enter)
-        .value("Escape", frogs::Key::Escape)
-        .value("F1", frogs::Key::F1)
-        .value("Letter", frogs::Key::Letter);
-    enum_<Focus>("Focus")
-        .value("Number", Focus::Number)
-        .value("Board", Focus::Board)
-        .value("Button", Focus::Button)
-        .value("Help", Focus::Help)
-        .value("Elsewhere", Focus::Elsewhere);
+    Register<Command>("Command");
+    Register<frogs::Key>("Key");
+    Register<Focus>("Focus");
+    Register<Arrangement>("Arrangement");
     [[maybe_unused]] const class_<WebGame> game = class_<WebGame>("Game")
         .constructor<>()
         .function("perform", &WebGame::Perform)
@@ -374,7 +348,7 @@ EMSCRIPTEN_BINDINGS(plompwissel)
         .function("setFocused", &WebGame::SetFocused)
         .function("paintBoard", &WebGame::PaintBoard)
         .function("setLook", &WebGame::SetLook)
-        .function("cursorBar", &WebGame::CursorBar)
+        .function("focusMarks", &WebGame::FocusMarks)
         .function("spokenRow", &WebGame::SpokenRow)
         .function("cellReports", &WebGame::CellReports)
         .function("boardWidth", &WebGame::BoardWidth);

@@ -30,7 +30,7 @@ const paint = (primitives) => boardCanvas.paint(primitives);
 function repaint() {
     boardCanvas.fit();
     paint(game.paintBoard());
-    showCursor();
+    showFocusMarks();
 }
 
 // --- What the game changed -------------------------------------------------------
@@ -41,10 +41,7 @@ const apply = {
     Width: (c) => boardCanvas.fit(c.value),
     Text: (c) => { $(c.control).textContent = c.text; },
     Checked: (c) => { for (const b of modeButtons) b.setAttribute("aria-checked", String(b.id === c.control)); },
-    Value: (c) => {
-        $("StaticText1").textContent = String(c.value);
-        $(c.control).setAttribute("aria-valuenow", String(c.value));
-    },
+    Value: (c) => { $(c.control).setAttribute("aria-valuenow", String(c.value)); },
     Spoken: (c) => {
         board.setAttribute("aria-label", `${boardName}: ${c.text}`);
         showCells(game.cellReports());
@@ -56,7 +53,6 @@ const apply = {
         const active = `cell${c.value}`;
         for (const option of board.children) option.setAttribute("aria-selected", String(option.id === active));
         board.setAttribute("aria-activedescendant", active);
-        showCursor();
     },
     Announce: (c) => announce(c.text),
     Record: (c) => {
@@ -73,6 +69,7 @@ const apply = {
 function show(answer) {
     for (const change of answer.changes) apply[change.kind](change);
     paint(answer.paint);
+    showFocusMarks(); // round a board that may have grown, and the cursor under it
 }
 
 // What stands on each cell, one option of the board's list a cell.
@@ -114,24 +111,25 @@ function silence() {
     announcer.replaceChildren();
 }
 
-function showCursor() {
-    const bar = $("cursorBar");
-    const at = document.activeElement === board ? game.cursorBar() : null;
-    bar.style.display = at ? "block" : "none";
-    if (!at) return;
-    // Board pixels, scaled as the board is.
-    const scale = boardCanvas.scale;
-    bar.style.left = `${board.offsetLeft + at.left * scale}px`;
-    bar.style.top = `${board.offsetTop + at.top * scale}px`;
-    bar.style.width = `${at.width * scale}px`;
-    bar.style.height = `${at.height * scale}px`;
+// The focus ring and the cursor's bar, where the game layer puts them
+// round the board as the page has placed and scaled it.
+const focusRing = $("focusRing"), cursorBar = $("cursorBar");
+function showFocusMarks() {
+    const at = getComputedStyle(board);
+    const arrangement = formFit.band ? engine.Arrangement.Upright : engine.Arrangement.Window;
+    const marks = game.focusMarks(arrangement, parseFloat(at.left), parseFloat(at.top), boardCanvas.scale);
+    for (const [element, kind] of [[focusRing, "band"], [cursorBar, "fill"]]) {
+        const mark = marks.find((m) => m.kind === kind);
+        element.style.display = mark ? "block" : "none";
+        if (!mark) continue;
+        Object.assign(element.style, { left: `${mark.left}px`, top: `${mark.top}px`, width: `${mark.right - mark.left}px`,
+                                       height: `${mark.bottom - mark.top}px`, borderWidth: `${mark.width}px` });
+    }
 }
 
 function showFocus() {
     game.setFocused(document.activeElement?.id ?? "");
-    formElement.classList.toggle("focus-number", document.activeElement === $("kikkersUpDown"));
-    formElement.classList.toggle("focus-board", document.activeElement === board);
-    showCursor();
+    showFocusMarks();
 }
 
 // --- Input, in the game's words --------------------------------------------------
@@ -224,12 +222,7 @@ document.addEventListener("keydown", (event) => {
     if (key === undefined) return;
     const answer = game.key({ key, letter, ...held(event), repeat: event.repeat }, help.open);
     const command = answer.command;
-    if (command === Command.None) {
-        // The arrows are the game's keys wherever the focus is: they never
-        // scroll the page under the pointer instead.
-        if (event.key.startsWith("Arrow") && !help.open) event.preventDefault();
-        return;
-    }
+    if (command === Command.None) return;
     event.preventDefault();
     if (command === Command.PressFocused) document.activeElement.click();
     else if (command === Command.Help) openHelp();

@@ -3,7 +3,7 @@ board's first frame and the scripts, so that it shows the form and its board wit
 loaded; and engine.js beside it, which the page loads once that frame is shown: the text's faces
 and the game's WebAssembly. Both work opened from the disk as from any static server.
 
-    assemble.py SOURCE_DIR ENGINE_JS LAYOUT_CSS FORM_HTML HELP_HTML TEACHING_HTML FIRST_FRAME_JSON
+    assemble.py SOURCE_DIR ENGINE_JS HEAD_HTML LAYOUT_CSS FORM_HTML HELP_HTML TEACHING_HTML FIRST_FRAME_JSON
                 REGULAR_WOFF2 BOLD_WOFF2 LETTERS_WOFF2 FAVICON_PNG OUT_HTML OUT_ENGINE_JS
 """
 import base64
@@ -11,7 +11,7 @@ import json
 import pathlib
 import sys
 
-source, engine, layout, form, help, teaching, frame, regular, bold, letters, favicon, target, target_engine = sys.argv[1:]
+source, engine, head, layout, form, help, teaching, frame, regular, bold, letters, favicon, target, target_engine = sys.argv[1:]
 source = pathlib.Path(source)
 
 
@@ -28,6 +28,7 @@ def face(path, weight):
 
 page = (source / "index.html").read_text()
 for marker, text in [
+    ("<!--@HEAD@-->", pathlib.Path(head).read_text()),
     ("/*@STYLE@*/", (source / "style.css").read_text() + pathlib.Path(layout).read_text()),
     ("<!--@FORM@-->", pathlib.Path(form).read_text()),
     ("<!--@HELP@-->", pathlib.Path(help).read_text()),

@@ -2,7 +2,7 @@
 // controls' markup (name, caption, shortcut, tab order) and the style sheet
 // that places them from the layout table, the help, and the board's first
 // frame, so that the page stands right before its WebAssembly has started.
-//   node layout.mjs plomp.js css|html|help|teaching|frame > OUT
+//   node layout.mjs plomp.js head|css|html|help|teaching|frame > OUT
 import { createRequire } from "node:module";
 import { resolve } from "node:path";
 
@@ -17,12 +17,9 @@ const captioned = (c) => !["UpDown", "PaintBox"].includes(c.kind);
 
 // The rules that place the form and its controls, from the window's table
 // or from the upright arrangement: the form's size, each control's
-// rectangle and font, the number's arrows in its rectangle, and the focus
-// rings round the number with its arrows and round the board.
-const m = form.focusRingMargin;
-const ring = (left, top, width, height) =>
-    `left: ${px(left - m)}; top: ${px(top - m)}; width: ${width}; height: ${height};`;
-function placing({ width, height, fontSize, place, upArrow, downArrow, board, labelHeight, band }) {
+// rectangle and font, and the number's arrows in its rectangle. (The focus
+// ring and the cursor's bar are the game layer's, placed as they show.)
+function placing({ width, height, fontSize, place, upArrow, downArrow, recordLine, board, labelHeight, band }) {
     const rules = [`#Form1 { width: ${px(width)}; height: ${px(height)};${fontSize ? ` font-size: ${px(fontSize)};` : ""}` +
         `${band ? ` --board-band: ${band.width} ${band.height};` : ""} }`];
     for (const c of controls) {
@@ -35,16 +32,11 @@ function placing({ width, height, fontSize, place, upArrow, downArrow, board, la
             (captioned(c) ? ` font-size: ${px(at.fontSize)}; font-weight: ${c.bold ? "bold" : "normal"};` : "") +
             (labelHeight && c.kind === "Label" ? ` line-height: ${labelHeight(at)};` : "") + " }");
     }
-    const number = place(named.kikkersUpDown), shown = place(named.StaticText1);
+    const number = place(named.kikkersUpDown);
     for (const [id, a] of [["upArrow", upArrow], ["downArrow", downArrow]])
         rules.push(`#${id} { left: ${px(a.left - number.left)}; top: ${px(a.top - number.top)}; width: ${px(a.width)}; height: ${px(a.height)}; }`);
-    rules.push(`#Form1.focus-number::after { ${ring(shown.left, shown.top, px(number.left + number.width - shown.left + 2 * m),
-        px(shown.height + 2 * m))} }`);
-    rules.push(`#Form1.focus-board::after { ${board.ring} }`);
-    // The record of the moves under the form, from the message line's left
-    // edge to the action button's right one.
-    const message = place(named.msgLabel), action = place(named.goBtn);
-    rules.push(`#verloopLabel { width: ${px(width)}; padding: 0 ${px(width - action.left - action.width)} 0 ${px(message.left)}; }`);
+    // The record of the moves under the form, where the game layer puts its line.
+    rules.push(`#${form.recordName} { width: ${px(width)}; padding: 0 ${px(width - recordLine.left - recordLine.width)} 0 ${px(recordLine.left)}; }`);
     return rules;
 }
 
@@ -52,13 +44,9 @@ function placing({ width, height, fontSize, place, upArrow, downArrow, board, la
 const board = named.PaintBox1;
 const rules = placing({
     width: form.width, height: form.height, fontSize: form.fontSize, place: (c) => c,
-    upArrow: form.upArrow, downArrow: form.downArrow,
-    board: {
-        position: `left: ${px(board.left)}; top: ${px(board.top)}; height: ${px(board.height)};`,
-        ring: ring(board.left, board.top, `calc(var(--board-width) + ${px(2 * m)})`, px(board.height + 2 * m)),
-    },
+    upArrow: form.upArrow, downArrow: form.downArrow, recordLine: form.recordLine,
+    board: { position: `left: ${px(board.left)}; top: ${px(board.top)}; height: ${px(board.height)};` },
 });
-rules.push(`#Form1::after { border: ${px(form.focusRingWidth)} solid; }`);
 
 // A phone held upright: the same controls arranged for a thumb. The board
 // goes across its band, scaled to it (fit.js finds the band in --board-band,
@@ -70,12 +58,9 @@ const bandTop = (size) => `calc(${px(band.top)} + (${px(band.height)} - var(--bo
 const uprightRules = [
     ...placing({
         width: upright.width, height: upright.height, place: (c) => upright.controls[c.name],
-        upArrow: upright.upArrow, downArrow: upright.downArrow, labelHeight: (at) => px(at.height), band,
-        board: {
-            position: `left: ${bandLeft("width")}; top: ${bandTop("height")};`,
-            ring: `left: calc(${bandLeft("width")} - ${px(m)}); top: calc(${bandTop("height")} - ${px(m)}); ` +
-                `width: calc(var(--board-width) + ${px(2 * m)}); height: calc(var(--board-height) + ${px(2 * m)});`,
-        },
+        upArrow: upright.upArrow, downArrow: upright.downArrow, recordLine: upright.recordLine,
+        labelHeight: (at) => px(at.height), band,
+        board: { position: `left: ${bandLeft("width")}; top: ${bandTop("height")};` },
     }),
     `.arrow { font-size: ${px(upright.controls.kikkersUpDown.fontSize)}; line-height: ${px(upright.controls.kikkersUpDown.fontSize)}; }`,
 ];
@@ -101,7 +86,7 @@ for (const look of looks) {
         `html, body, #Form1 { background: ${colours.background}; }`,
         `#Form1 { color: ${colours.text}; }`,
         ...controls.filter(captioned).map((c) => `#${c.name} { color: ${colours.captions[c.name]}; }`),
-        `#Form1::after { border-color: ${colours.highlight}; }`,
+        `#focusRing { border-color: ${colours.highlight}; }`,
         `#cursorBar { background: ${colours.highlight}; }`,
         `.button:focus-visible { outline-color: ${colours.highlight}; }`,
     ];
@@ -121,7 +106,7 @@ const markup = {
     StaticText1: (c) => `<div id="${c.name}" class="static" aria-hidden="true">${escape(c.caption)}</div>`,
     kikkersUpDown: (c) =>
         `<div id="${c.name}" role="spinbutton" tabindex="${tab(c)}" aria-label="${escape(c.accessibleName)}" ` +
-        `aria-valuemin="1" aria-valuemax="10" aria-valuenow="${named.StaticText1.caption}">\n` +
+        `aria-valuemin="${form.minFrogs}" aria-valuemax="${form.maxFrogs}" aria-valuenow="${named.StaticText1.caption}">\n` +
         `  <button id="upArrow" class="arrow" tabindex="-1" aria-label="${escape(form.upArrowName)}">&#9652;</button>\n` +
         `  <button id="downArrow" class="arrow" tabindex="-1" aria-label="${escape(form.downArrowName)}">&#9662;</button>\n</div>`,
     // A one-row list of cells whose active cell is the keyboard cursor: a
@@ -138,7 +123,7 @@ const markup = {
     msgLabel: (c) => `<div id="${c.name}" class="label">${escape(c.caption)}</div>`,
 };
 const modes = form.modeButtons.map((name) => named[name]);
-const html = [];
+const html = [`<main id="Form1" aria-label="${escape(form.title)}">`];
 for (const c of controls) {
     if (modes.includes(c)) {
         if (c !== modes[0]) continue;
@@ -153,16 +138,27 @@ for (const c of controls) {
         html.push(`<button id="${c.name}" class="button" tabindex="${tab(c)}"${title(c)}>${escape(c.caption)}</button>`);
     }
 }
-// The buttons beside the help's: a switch is pressed or not, the record's
-// button opens the record line or closes it.
-const teaching = form.teaching.map((c) =>
-    `<button id="${c.name}" class="button" type="button" title="${escape(c.toolTip)}"` +
-    (c.opens ? ` aria-expanded="false" aria-controls="${c.opens}"` : c.toggles ? ` aria-pressed="false"` : "") +
-    `>${escape(c.caption)}</button>`).join("\n");
-// The help, the same text as the desktop's, and what only a finger needs.
+html.push(`<div id="focusRing" aria-hidden="true"></div>`,
+    `  <div id="announcer" class="unseen" aria-live="assertive" aria-atomic="true"></div>`, `</main>`,
+    `<section id="${form.recordName}" aria-label="${escape(form.recordAccessibleName)}" hidden></section>`);
+// The buttons under the form: the help's, and beside it the teaching
+// controls: a switch is pressed or not, the record's button opens the
+// record line or closes it.
+const teaching = [`<button id="helpBtn" class="button" type="button" aria-haspopup="dialog">${escape(form.helpCaption)}</button>`,
+    ...form.teaching.map((c) =>
+        `<button id="${c.name}" class="button" type="button" title="${escape(c.toolTip)}"` +
+        (c.opens ? ` aria-expanded="false" aria-controls="${c.opens}"` : c.toggles ? ` aria-pressed="false"` : "") +
+        `>${escape(c.caption)}</button>`)].join("\n");
+// The help, the same text as the desktop's, what only a finger needs, and
+// the button that closes it.
 const help = `<h1 id="helpTitle">${escape(form.helpTitle)}</h1>\n${form.helpHtml}\n` +
     `<div class="touch-only">${form.helpTouchHtml}</div>\n` +
-    `${form.aboutHtml}\n`;
+    `${form.aboutHtml}\n` +
+    `  <p><button class="button" id="helpClose" type="button">${escape(form.closeCaption)}</button></p>\n`;
+// The page's title and what it says of itself.
+const head = `<title>${escape(form.title)}</title>\n<meta name="description" content="${escape(form.description)}">\n` +
+    `<meta name="theme-color" media="(prefers-color-scheme: dark)" content="${engine.look(true, false).background}">\n` +
+    `<meta name="theme-color" content="${engine.look(false, false).background}">\n`;
 // The first frame: the start position as the game layer paints it, in each
 // look; a look that paints it as an earlier one did names that one instead.
 const paint = {};
@@ -174,4 +170,4 @@ for (const look of looks) {
 const frame = JSON.stringify({ formWidth: form.width, formHeight: form.height, boardWidth: start.boardWidth(),
                                boardHeight: form.boardHeight, cellWidth: form.cellWidth, cellHeight: form.cellHeight,
                                letterEm: form.letterEm, letterAscent: form.letterAscent, paint });
-process.stdout.write({ html: `${html.join("\n")}\n`, help, teaching: `${teaching}\n`, css, frame }[process.argv[3]]);
+process.stdout.write({ head, html: `${html.join("\n")}\n`, help, teaching: `${teaching}\n`, css, frame }[process.argv[3]]);

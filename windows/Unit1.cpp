@@ -89,7 +89,7 @@ TForm1::TForm1(HINSTANCE instance)
     MONITORINFO monitor = Sized<MONITORINFO>();
     GetMonitorInfoW(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor);
     const RECT& work = monitor.rcWork;
-    window_ = CreateWindowExW(0, kFormClass, L"plompwissel analyse", kStyle, work.left + (work.right - work.left - size.cx) / 2,
+    window_ = CreateWindowExW(0, kFormClass, win::Wide(layout::kTitle).c_str(), kStyle, work.left + (work.right - work.left - size.cx) / 2,
                               work.top + (work.bottom - work.top - size.cy) / 2, size.cx, size.cy, nullptr, nullptr,
                               instance, this);
     MakeControls(instance);
@@ -159,7 +159,7 @@ void TForm1::ShowRecord(const std::wstring& text, bool shown)
         DrawTextW(dc, text.c_str(), -1, &area, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
         SelectObject(dc, before);
         ReleaseDC(line, dc);
-        recordHeight_ = std::max(layout::kRecordLine.height, scale_.back(area.bottom - area.top) + 1);
+        recordHeight_ = layout::RecordLine(scale_.back(area.bottom - area.top) + 1).height;
     }
     PlaceRecord();
     ShowWindow(line, shown ? SW_SHOWNA : SW_HIDE);
@@ -167,9 +167,7 @@ void TForm1::ShowRecord(const std::wstring& text, bool shown)
 
 void TForm1::PlaceRecord()
 {
-    frogs::Bounds b = layout::kRecordLine;
-    b.height = recordHeight_;
-    const RECT at = scale_(b);
+    const RECT at = scale_(layout::RecordLine(recordHeight_));
     SetWindowPos(Handle(layout::kRecordName), nullptr, at.left, at.top, at.right - at.left, at.bottom - at.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     const SIZE size = FrameSize();
@@ -198,8 +196,7 @@ void TForm1::MakeToolTips()
 
 SIZE TForm1::FrameSize() const
 {
-    const int record = recordHeight_ > 0 ? recordHeight_ + layout::kRecordMargin : 0;
-    RECT frame{0, 0, scale_(layout::kClientWidth), scale_(layout::kClientHeight + record)};
+    RECT frame{0, 0, scale_(layout::kClientWidth), scale_(layout::FormHeight(recordHeight_))};
     AdjustWindowRectExForDpi(&frame, kStyle, FALSE, 0, UINT(scale_.dpi));
     return {frame.right - frame.left, frame.bottom - frame.top};
 }
@@ -283,10 +280,7 @@ bool TForm1::KeyPressed(const MSG& message)
     const Command command = frogs::Interpret(*press, frogs::FocusOn(Focused()));
     altChordTaken_ = altChordTaken_ || (message.message == WM_SYSKEYDOWN && command != Command::None);
     switch (command) {
-    case Command::None:
-        // The arrows are the game's keys: they never move the focus instead.
-        return press->key == frogs::Key::Left || press->key == frogs::Key::Right || press->key == frogs::Key::Up ||
-               press->key == frogs::Key::Down;
+    case Command::None: return false;
     case Command::PressFocused: SendMessageW(GetFocus(), BM_CLICK, 0, 0); break;
     case Command::Help: ShowHelp(); break;
     case Command::Quit: DestroyWindow(window_); break;
@@ -315,11 +309,8 @@ void TForm1::Show(const frogs::Update& update)
                                CHILDID_SELF);
             }
             break;
-        case Kind::Value:
-            SetWindowTextW(Handle("StaticText1"), std::to_wstring(change.value).c_str());
-            NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, Handle(change.control), OBJID_CLIENT, CHILDID_SELF);
-            break;
-        case Kind::Spoken: // the board's accessible value is the game's row
+        case Kind::Value:  // the number's accessible value is the game's N,
+        case Kind::Spoken: // the board's the game's row
             NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, Handle(change.control), OBJID_CLIENT, CHILDID_SELF);
             break;
         case Kind::Cursor: InvalidateRect(window_, nullptr, TRUE); break; // the bar moves
@@ -508,10 +499,11 @@ LRESULT TForm1::Board(HWND board, UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_MOUSEMOVE: {
         // A touch or a pen comes as the mouse: a move, then a press.
-        const bool held = (wParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON | MK_SHIFT | MK_CONTROL | MK_XBUTTON1 |
-                                     MK_XBUTTON2)) != 0 ||
-                          GetKeyState(VK_MENU) < 0 || GetKeyState(VK_LWIN) < 0 || GetKeyState(VK_RWIN) < 0;
-        Show(game_.PointerMove(scale_.back(GET_X_LPARAM(lParam)), scale_.back(GET_Y_LPARAM(lParam)), held));
+        const frogs::Modifiers modifiers{(wParam & MK_SHIFT) != 0, (wParam & MK_CONTROL) != 0, GetKeyState(VK_MENU) < 0,
+                                         GetKeyState(VK_LWIN) < 0 || GetKeyState(VK_RWIN) < 0};
+        const bool button = (wParam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON | MK_XBUTTON1 | MK_XBUTTON2)) != 0;
+        Show(game_.PointerMove(scale_.back(GET_X_LPARAM(lParam)), scale_.back(GET_Y_LPARAM(lParam)),
+                               frogs::Held(modifiers, button)));
         return 0;
     }
     case WM_LBUTTONDOWN:

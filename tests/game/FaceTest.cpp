@@ -89,7 +89,8 @@ TEST(Face, ANewFrogCountWidensTheBoardFirstAndShowsTheNumber)
     const std::vector<ControlChange> expected = {
         {Kind::Width, "PaintBox1", {}, 180},
         {Kind::Spoken, "PaintBox1", "X X X X leeg Y Y Y Y"},
-        {Kind::Value, "kikkersUpDown", {}, 4},
+        {Kind::Text, "StaticText1", "4"},
+        {Kind::Value, "kikkersUpDown", "4", 4},
     };
     EXPECT_EQ(changes, expected);
 }

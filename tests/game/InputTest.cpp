@@ -51,10 +51,14 @@ TEST(Input, EveryKeyMeansOneThingWhereTheFocusIs)
         {"Shift+F1 is not F1", Named(Key::F1, kShift), Focus::Board, Command::None},
         {"Up on the number", Named(Key::Up), Focus::Number, Command::MoreFrogs},
         {"Down on the number", Named(Key::Down), Focus::Number, Command::FewerFrogs},
-        {"Up on the board", Named(Key::Up), Focus::Board, Command::None},
-        {"Shift+Up on the number", Named(Key::Up, kShift), Focus::Number, Command::None},
+        {"Up on the board moves nothing", Named(Key::Up), Focus::Board, Command::Swallow},
+        {"Shift+Up on the number is not Up", Named(Key::Up, kShift), Focus::Number, Command::Swallow},
         {"Left on the board", Named(Key::Left), Focus::Board, Command::CursorLeft},
-        {"Right on the number", Named(Key::Right), Focus::Number, Command::None},
+        {"Right on the number moves nothing", Named(Key::Right), Focus::Number, Command::Swallow},
+        {"Left on a button moves no focus", Named(Key::Left), Focus::Button, Command::Swallow},
+        {"Alt+Down elsewhere scrolls nothing", Named(Key::Down, kAlt), Focus::Elsewhere, Command::Swallow},
+        {"Meta+Left belongs to the desktop", Named(Key::Left, kMeta), Focus::Board, Command::None},
+        {"Down in the help is the help's", Named(Key::Down), Focus::Help, Command::None},
         {"Space on the board", Named(Key::Space), Focus::Board, Command::CursorActivate},
         {"Enter on the board", Named(Key::Enter), Focus::Board, Command::CursorActivate},
         {"Enter on a button", Named(Key::Enter), Focus::Button, Command::PressFocused},
@@ -73,7 +77,7 @@ TEST(Input, EveryKeyMeansOneThingWhereTheFocusIs)
         {"Enter held on a button", Named(Key::Enter, kNone, true), Focus::Button, Command::Swallow},
         {"Alt+C held", Letter('C', kAlt, true), Focus::Board, Command::Swallow},
         {"F1 held", Named(Key::F1, kNone, true), Focus::Board, Command::Swallow},
-        {"a held key that means nothing", Named(Key::Up, kNone, true), Focus::Board, Command::None},
+        {"a held key that means nothing", Named(Key::Escape, kNone, true), Focus::Board, Command::None},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

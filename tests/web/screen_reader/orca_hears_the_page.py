@@ -243,7 +243,7 @@ try:
         ("Left", "Left", ["cel 2: X, kan springen."]),
         # In the help Orca reads in browse mode; back on the board, in
         # focus mode again, nothing said before is said again.
-        ("the help opens", "F1", ["plompwissel: hulp dialog", "sluiten push button.", "Browse mode"], {"modes": True}),
+        ("the help opens", "F1", ["plompwissel: hulp dialog", "Sluiten push button.", "Browse mode"], {"modes": True}),
         ("Escape closes the help", "Escape", ["cel 2: X, kan springen.", "Focus mode"],
          {"modes": True, "besides": ["bord: X X leeg X Y Y Y List with 7 items", "leaving main content."]}),
         # Orca's own key for browse mode and back: the board plays in both as a list does.

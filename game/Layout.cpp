@@ -1,0 +1,44 @@
+// The lookups over the layout table that Layout.h declares.
+#include "Layout.h"
+
+#include <algorithm>
+
+namespace frogs::layout {
+
+namespace {
+
+char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+} // namespace
+
+Command AltKeyCommand(char letter)
+{
+    letter = Upper(letter);
+    for (const Control& control : kControls)
+        if (control.altKey != 0 && control.altKey == letter)
+            return control.command;
+    for (const TeachingControl& control : kTeaching)
+        if (control.altKey == letter)
+            return control.command;
+    return Command::None;
+}
+
+std::vector<const Control*> TabChain()
+{
+    std::vector<const Control*> chain;
+    for (const Control& control : kControls)
+        if (control.tabOrder > 0)
+            chain.push_back(&control);
+    std::sort(chain.begin(), chain.end(), [](auto* a, auto* b) { return a->tabOrder < b->tabOrder; });
+    return chain;
+}
+
+std::string ToolTip(std::string_view caption, char altKey)
+{
+    std::string tip(caption);
+    if (altKey != 0)
+        tip += std::string(" (Alt+") + altKey + ")";
+    return tip;
+}
+
+} // namespace frogs::layout
