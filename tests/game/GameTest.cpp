@@ -24,26 +24,18 @@ void Perform(Game& game, Player& player, const scenario::Action& action)
 {
     const std::string& verb = action.verb;
     const Cell cell = static_cast<Cell>(action.cell);
-    const std::map<std::string, Command> buttons = {
-        {"probeer", Command::ChooseTry}, {"analyse", Command::ChooseAnalyse}, {"replay", Command::ChooseReplay},
-        {"clear", Command::Clear},       {"action", Command::Action},         {"up", Command::MoreFrogs},
-        {"down", Command::FewerFrogs},
-    };
-    const std::map<std::string, Command> boardKeys = {
-        {"left", Command::CursorLeft}, {"right", Command::CursorRight}, {"activate", Command::CursorActivate}};
     if (verb == "hover" || verb == "hover-held") {
         game.PointerMove(CellCentreX(cell), kCellCentreY, verb == "hover-held");
     } else if (verb == "press" || verb == "hold") {
         game.PointerDown();
     } else if (verb == "release" || verb == "click-form") {
         // nothing for the game
-    } else if (const auto button = buttons.find(verb); button != buttons.end()) {
-        game.Perform(button->second);
-        if (verb == "clear" || verb == "action")
-            player.focus = Focus::Button;
-    } else if (const auto key = boardKeys.find(verb); key != boardKeys.end()) {
+    } else if (const auto button = scenario::kControlVerbs.find(verb); button != scenario::kControlVerbs.end()) {
+        game.Perform(button->second.command);
+        scenario::Click(player, button->second);
+    } else if (const auto key = scenario::kBoardVerbs.find(verb); key != scenario::kBoardVerbs.end()) {
         player.focus = Focus::Board;
-        game.Perform(key->second);
+        game.Perform(key->second.command);
     } else if (verb == "hold-up" || verb == "hold-down") {
         for (int limit = 0; game.frogsPerKind() != action.cell; ++limit) {
             ASSERT_LT(limit, kMaxFrogsPerKind) << verb << " never reaches " << action.cell;

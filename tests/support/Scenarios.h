@@ -3,6 +3,7 @@
 // row and the message they must leave.
 #pragma once
 
+#include "Face.h"
 #include "Game.h"
 #include "Input.h"
 
@@ -67,6 +68,32 @@ inline std::optional<KeyPress> ToKeyPress(const Chord& chord)
     return press;
 }
 
+// The verbs that click a control of the form: the layout table's name of
+// the control and the command its click carries out. "up" and "down" click
+// the number's upper and lower arrow.
+struct ControlVerb {
+    std::string_view control;
+    Command command;
+};
+inline const std::map<std::string, ControlVerb, std::less<>> kControlVerbs = {
+    {"probeer", {"playBtn", Command::ChooseTry}},      {"analyse", {"analyseBtn", Command::ChooseAnalyse}},
+    {"replay", {"replayBtn", Command::ChooseReplay}},  {"clear", {"clearBtn", Command::Clear}},
+    {"action", {"goBtn", Command::Action}},            {"up", {"kikkersUpDown", Command::MoreFrogs}},
+    {"down", {"kikkersUpDown", Command::FewerFrogs}},
+};
+
+// The verbs that press a key on the board, once it has the focus: the key,
+// as a key action names it, and its command.
+struct BoardVerb {
+    std::string_view key;
+    Command command;
+};
+inline const std::map<std::string, BoardVerb, std::less<>> kBoardVerbs = {
+    {"left", {"Left", Command::CursorLeft}},
+    {"right", {"Right", Command::CursorRight}},
+    {"activate", {"Space", Command::CursorActivate}},
+};
+
 // Where a player's focus is, as far as the game layer needs, and whether
 // the left mouse button is held on the board.
 struct Player {
@@ -74,6 +101,14 @@ struct Player {
     Focus beforeHelp = Focus::Number;
     bool holding = false;
 };
+
+// Where a click on the control leaves the player's focus: on the control
+// when a click gives it the focus, where it was otherwise.
+inline void Click(Player& player, const ControlVerb& verb)
+{
+    if (layout::Named(verb.control).focusing == Focusing::TabAndClick)
+        player.focus = FocusOn(verb.control);
+}
 
 // What a key pressed where the player's focus is does to a game: the help
 // takes the focus while it is open and gives it back.

@@ -71,14 +71,13 @@ std::pair<Qt::Key, Qt::KeyboardModifiers> QtKey(const frogs::scenario::Chord& ch
 void Perform(TForm1& form, const frogs::scenario::Action& action)
 {
     const std::string& verb = action.verb;
-    const std::map<std::string, QAbstractButton*> buttons = {
-        {"probeer", form.playBtn},   {"analyse", form.analyseBtn},
-        {"replay", form.replayBtn},  {"clear", form.clearBtn},
-        {"action", form.goBtn},      {"up", form.kikkersUpDown->upArrow()},
-        {"down", form.kikkersUpDown->downArrow()},
+    // The widget a verb clicks: the table's control, or one of the number's arrows.
+    const auto widget = [&form](const frogs::scenario::ControlVerb& clicked) -> QAbstractButton* {
+        if (clicked.control == form.kikkersUpDown->objectName().toStdString())
+            return clicked.command == frogs::Command::MoreFrogs ? form.kikkersUpDown->upArrow()
+                                                                : form.kikkersUpDown->downArrow();
+        return form.findChild<QAbstractButton*>(QString::fromUtf8(clicked.control.data(), qsizetype(clicked.control.size())));
     };
-    const std::map<std::string, Qt::Key> boardKeys = {
-        {"left", Qt::Key_Left}, {"right", Qt::Key_Right}, {"activate", Qt::Key_Space}};
     static bool holding = false; // the left button, since "hold"
     if (verb == "hover") {
         // Nothing held, said outright: the offscreen platform's own moves
@@ -98,11 +97,11 @@ void Perform(TForm1& form, const frogs::scenario::Action& action)
         holding = false;
     } else if (verb == "click-form") {
         QTest::mouseClick(&form, Qt::LeftButton, Qt::NoModifier, QPoint(10, 200));
-    } else if (const auto button = buttons.find(verb); button != buttons.end()) {
-        Click(button->second);
-    } else if (const auto key = boardKeys.find(verb); key != boardKeys.end()) {
+    } else if (const auto button = frogs::scenario::kControlVerbs.find(verb); button != frogs::scenario::kControlVerbs.end()) {
+        Click(widget(button->second));
+    } else if (const auto key = frogs::scenario::kBoardVerbs.find(verb); key != frogs::scenario::kBoardVerbs.end()) {
         form.PaintBox1->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(form.PaintBox1, key->second);
+        QTest::keyClick(form.PaintBox1, QtKey(frogs::scenario::ParseChord(std::string(key->second.key))).first);
     } else if (verb == "hold-up" || verb == "hold-down") {
         QAbstractButton* arrow = verb == "hold-up" ? form.kikkersUpDown->upArrow() : form.kikkersUpDown->downArrow();
         QTest::mousePress(arrow, Qt::LeftButton);

@@ -11,7 +11,8 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import {
-    centre, engine, launchChromium, loadScenarios, openPage, pressChord, readCanvas, rect, seededRandom, state, text,
+    boardVerbs, centre, controlVerbs, engine, launchChromium, loadScenarios, openPage, pressChord, readCanvas, rect,
+    seededRandom, state, text,
 } from "./support.mjs";
 
 let browser;
@@ -22,6 +23,10 @@ const kPortrait = { width: 390, height: 844, ratio: 3, touch: true };
 const kSmallPortrait = { width: 360, height: 640, ratio: 2, touch: true };
 const kLandscape = { width: 844, height: 390, ratio: 3, touch: true, landscape: true };
 const kThumb = 44; // CSS pixels, the least a target may be
+// The board's cells as the page has them, in board pixels before the page
+// scales the board: cell a spans cellWidth * (a - 1) to cellWidth * a.
+const { cellWidth, boardHeight } = engine.form();
+const cellCentre = (a) => [cellWidth * a - cellWidth / 2, boardHeight / 2];
 
 // The screen turned: the same page, with no reload.
 const turn = (page, screen) =>
@@ -130,12 +135,12 @@ for (const screen of [kPortrait, kSmallPortrait]) {
 test("on a phone held upright a tap between two frogs, or at a cell's edge, plays the nearer cell", async () => {
     const page = await openPage(browser, kPortrait);
     // CSS pixels from the board's corner, and the row after the tap.
-    const board = await boardOnScreen(page), scale = board.width / 140;
+    const board = await boardOnScreen(page), scale = board.width / (7 * cellWidth);
     const taps = [
-        { at: [60 * scale - 1, 15 * scale], row: "XX_XYYY", what: "just left of the gap between cells 3 and 4" },
-        { at: [80 * scale + 1, 15 * scale], row: "XXXY_YY", what: "just right of the gap between cells 4 and 5" },
-        { at: [50 * scale, 30 * scale - 1], row: "XX_XYYY", what: "the bottom edge of cell 3" },
-        { at: [90 * scale, 1], row: "XXXY_YY", what: "the top edge of cell 5" },
+        { at: [3 * cellWidth * scale - 1, cellCentre(3)[1] * scale], row: "XX_XYYY", what: "just left of the gap between cells 3 and 4" },
+        { at: [4 * cellWidth * scale + 1, cellCentre(4)[1] * scale], row: "XXXY_YY", what: "just right of the gap between cells 4 and 5" },
+        { at: [cellCentre(3)[0] * scale, boardHeight * scale - 1], row: "XX_XYYY", what: "the bottom edge of cell 3" },
+        { at: [cellCentre(5)[0] * scale, 1], row: "XXXY_YY", what: "the top edge of cell 5" },
     ];
     for (const { at: [x, y], row, what } of taps) {
         await page.reload();
@@ -160,7 +165,7 @@ test("on a phone held upright taps that land a few pixels off still act on what 
     // What was done so far, to play again on a game of the test's own: a
     // tap on a cell, or a control's command.
     const done = [];
-    const play = (game, action) => (action.cell ? game.tap(20 * action.cell - 10, 15) : game.perform(action.command));
+    const play = (game, action) => (action.cell ? game.tap(...cellCentre(action.cell)) : game.perform(action.command));
     const after = (actions) => {
         const game = new engine.Game();
         for (const action of actions) play(game, action);
@@ -185,8 +190,9 @@ test("on a phone held upright taps that land a few pixels off still act on what 
         const aim = aims[random(aims.length)];
         let [x, y] = await centre(page, aim.id);
         if (aim.cell) {
-            const board = await boardOnScreen(page), scale = board.width / (20 * now.row.length);
-            [x, y] = [board.left + (20 * aim.cell - 10) * scale, board.top + 15 * scale];
+            const board = await boardOnScreen(page), scale = board.width / (cellWidth * now.row.length);
+            const [cellX, cellY] = cellCentre(aim.cell);
+            [x, y] = [board.left + cellX * scale, board.top + cellY * scale];
         }
         const dx = gaussian(random, 4), dy = gaussian(random, 4);
         await page.touchscreen.tap(x + dx, y + dy);
@@ -212,26 +218,24 @@ test("on a phone held upright taps that land a few pixels off still act on what 
 const kMouseOnly = ["hold", "release"];
 
 async function tapAction(page, [verb, argument], hands) {
-    const buttons = { probeer: "playBtn", analyse: "analyseBtn", replay: "replayBtn", clear: "clearBtn",
-                      action: "goBtn", up: "upArrow", down: "downArrow" };
-    const boardKeys = { left: "ArrowLeft", right: "ArrowRight", activate: " " };
     const [left, top, width] = await rect(page, "PaintBox1");
-    const scale = width / (20 * (await state(page)).row.length);
+    const scale = width / (cellWidth * (await state(page)).row.length);
     if (verb === "hover") {
         hands.at = Number(argument);
     } else if (verb === "hover-held") {
         // a finger moving while down: nothing to hover
     } else if (verb === "press") {
-        await page.touchscreen.tap(left + (20 * hands.at - 10) * scale, top + 15 * scale);
+        const [x, y] = cellCentre(hands.at);
+        await page.touchscreen.tap(left + x * scale, top + y * scale);
     } else if (verb === "click-form") {
         // The form's corner, where neither arrangement has a control.
         const [formLeft, formTop, , formHeight] = await rect(page, "Form1");
         await page.touchscreen.tap(formLeft + 2, formTop + formHeight - 2);
-    } else if (verb in buttons) {
-        await page.touchscreen.tap(...(await centre(page, buttons[verb])));
-    } else if (verb in boardKeys) {
+    } else if (verb in controlVerbs) {
+        await page.touchscreen.tap(...(await centre(page, controlVerbs[verb])));
+    } else if (verb in boardVerbs) {
         await page.focus("#PaintBox1");
-        await page.keyboard.press(boardKeys[verb]);
+        await page.keyboard.press(boardVerbs[verb]);
     } else if (verb === "hold-up" || verb === "hold-down") {
         const [x, y] = await centre(page, verb === "hold-up" ? "upArrow" : "downArrow");
         await page.touchscreen.touchStart(x, y);
@@ -293,8 +297,8 @@ test("on a phone a random session of taps and mouse input, turned on its side an
             assert.equal(await page.evaluate(() => document.activeElement.id), "PaintBox1", `${where}: the focus`);
             // The cursor's bar stays under its cell, scaled with the board.
             const board = await boardOnScreen(page), bar = await rect(page, "cursorBar");
-            const scale = board.width / (20 * cells), cell = model.inspect().cursor;
-            assert.ok(Math.abs(bar[0] - (board.left + (20 * (cell - 1) + 4) * scale)) < 1 && bar[1] > board.top + board.height,
+            const scale = board.width / (cellWidth * cells), cell = model.inspect().cursor;
+            assert.ok(Math.abs(bar[0] - (board.left + (cellWidth * (cell - 1) + 4) * scale)) < 1 && bar[1] > board.top + board.height,
                       `${where}: the cursor's bar at ${bar} (before the turn ${cursorBefore}), the board at ${board.left},${board.top}`);
             // The mouse stood over the board as it was; put it aside.
             await page.mouse.move(0, 0);
@@ -303,8 +307,8 @@ test("on a phone a random session of taps and mouse input, turned on its side an
         }
         const [left, top, width] = await rect(page, "PaintBox1");
         const n = model.inspect().n, cells = 2 * n + 1;
-        const scale = width / (20 * cells);
-        const x = random(20 * cells), y = random(30);
+        const scale = width / (cellWidth * cells);
+        const x = random(cellWidth * cells), y = random(boardHeight);
         const roll = random(100);
         let what;
         if (roll < 35) {

@@ -233,11 +233,14 @@ export async function pressChord(page, keys) {
     for (const k of held.reverse()) await page.keyboard.up(k);
 }
 
+// The scenario table's verbs that click a control of the form, by the
+// page's element, and those that press a key on the board, by the key.
+export const controlVerbs = { probeer: "playBtn", analyse: "analyseBtn", replay: "replayBtn", clear: "clearBtn",
+                              action: "goBtn", up: "upArrow", down: "downArrow" };
+export const boardVerbs = { left: "ArrowLeft", right: "ArrowRight", activate: " " };
+
 // One action of the scenario table, as a person does it.
 export async function perform(page, [verb, argument], hands) {
-    const buttons = { probeer: "playBtn", analyse: "analyseBtn", replay: "replayBtn", clear: "clearBtn",
-                      action: "goBtn", up: "upArrow", down: "downArrow" };
-    const boardKeys = { left: "ArrowLeft", right: "ArrowRight", activate: " " };
     const [left, top] = await rect(page, "PaintBox1");
     if (verb === "hover" || verb === "hover-held") {
         if (verb === "hover-held") await page.keyboard.down("Shift");
@@ -256,11 +259,11 @@ export async function perform(page, [verb, argument], hands) {
     } else if (verb === "click-form") {
         const [formLeft, formTop] = await rect(page, "Form1");
         await page.mouse.click(formLeft + 10, formTop + 200);
-    } else if (verb in buttons) {
-        await page.mouse.click(...(await centre(page, buttons[verb])));
-    } else if (verb in boardKeys) {
+    } else if (verb in controlVerbs) {
+        await page.mouse.click(...(await centre(page, controlVerbs[verb])));
+    } else if (verb in boardVerbs) {
         await page.focus("#PaintBox1");
-        await page.keyboard.press(boardKeys[verb]);
+        await page.keyboard.press(boardVerbs[verb]);
     } else if (verb === "hold-up" || verb === "hold-down") {
         await page.mouse.move(...(await centre(page, verb === "hold-up" ? "upArrow" : "downArrow")));
         await page.mouse.down();

@@ -1,0 +1,100 @@
+// The menu of the move values, the tip and the record, and the values' marks on the screen.
+#include "Player.h"
+
+namespace wine {
+
+// What is wrong with the move values' marks on the screen, against the
+// test's game: a whole green bar under a frog whose move leads on to a
+// solution, dark red dashes under one whose move leads into a dead end,
+// nothing under the others.
+std::string MarksWrong(const Program& program, const Game& game)
+{
+    const COLORREF cell = RGB(255, 255, 240), green = RGB(0, 128, 0), red = RGB(128, 0, 0);
+    for (int a = 1; a <= CellsInRow(game.frogsPerKind()); ++a) {
+        if (game.puzzle().board[a] == Empty)
+            continue;
+        const int right = kCellWidth * a;
+        const MoveValue value = game.valuesShown() ? game.moveValue(Cell(a)) : MoveValue::None;
+        const struct {
+            int x;
+            COLORREF wanted;
+        } points[] = {
+            {right - 14, value == MoveValue::ToSolution ? green : value == MoveValue::DeadEnd ? red : cell},
+            {right - 10, value == MoveValue::ToSolution ? green : cell}, // the dashes' gap
+            {right - 7, value == MoveValue::ToSolution ? green : value == MoveValue::DeadEnd ? red : cell},
+        };
+        for (const auto& [x, wanted] : points)
+            if (const COLORREF seen = program.BoardPixel(x, 23); seen != wanted) {
+                char said[96];
+                std::snprintf(said, sizeof said, "cell %d at %d,23: #%06lx, not #%06lx", a, x, seen, wanted);
+                return said;
+            }
+    }
+    return "";
+}
+
+void Teaching(const std::wstring& path)
+{
+    Program program(path);
+    Game game;
+    Player player;
+    const auto act = [&](const char* verb) {
+        std::istringstream words(verb);
+        scenario::Action action;
+        words >> action.verb >> action.cell;
+        Perform(program, game, player, action);
+    };
+    const auto choose = [&](WORD key) { // an item of the open menu, by the keyboard
+        Key(key, false);
+        Key(key, true);
+        Key(VK_RETURN, false);
+        Key(VK_RETURN, true);
+        if (!Within(3000, [] { return Program::Menu() == nullptr; }))
+            Fail("the menu stays open");
+    };
+    act("hover 3");
+    act("press"); // XX_XYYY: a move on to a solution and one into a dead end
+    std::string seen;
+    if (!Shows(program, game, seen))
+        Fail("the window shows " + seen);
+    if (const std::string wrong = MarksWrong(program, game); !wrong.empty())
+        Fail("with the values hidden, " + wrong);
+
+    // A right click beside the board opens the menu; its first item shows the values.
+    MoveTo(program.OnScreen(layout::Named("msgLabel").bounds.centreX(), layout::Named("msgLabel").bounds.centreY()));
+    Button(MOUSEEVENTF_RIGHTDOWN);
+    Button(MOUSEEVENTF_RIGHTUP);
+    if (!Within(3000, [] { return Program::Menu() != nullptr; }))
+        Fail("a right click beside the board opens no menu");
+    choose(VK_DOWN);
+    game.ToggleValues();
+    program.Idle();
+    if (!Within(3000, [&] { return MarksWrong(program, game).empty(); }))
+        Fail("with the values shown, " + MarksWrong(program, game));
+
+    // On the board the right button plays, and opens nothing.
+    act("hover 2");
+    Button(MOUSEEVENTF_RIGHTDOWN);
+    Button(MOUSEEVENTF_RIGHTUP);
+    game.PointerDown();
+    if (!Shows(program, game, seen))
+        Fail("a right click on the board: the window shows " + seen);
+    if (Program::Menu() != nullptr)
+        Fail("a right click on the board opens the menu");
+    if (const std::string wrong = MarksWrong(program, game); !wrong.empty())
+        Fail("after a move, " + wrong);
+
+    // The menu key opens it too; its last item opens the record, and the window grows.
+    RECT before, after;
+    GetClientRect(program.form(), &before);
+    Key(VK_APPS, false);
+    Key(VK_APPS, true);
+    if (!Within(3000, [] { return Program::Menu() != nullptr; }))
+        Fail("the menu key opens no menu");
+    choose(VK_UP);
+    if (!Within(3000, [&] { return GetClientRect(program.form(), &after) && after.bottom > before.bottom; }))
+        Fail("the record does not open under the form");
+    std::printf("teaching: the window %ld high, with the record %ld\n", before.bottom, after.bottom);
+}
+
+} // namespace wine
