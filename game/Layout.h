@@ -44,6 +44,8 @@ struct Bounds {
     int left, top, width, height;
     constexpr int centreX() const { return left + width / 2; }
     constexpr int centreY() const { return top + height / 2; }
+
+    bool operator==(const Bounds&) const = default;
 };
 
 enum class ControlKind { Label, StaticText, UpDown, SpeedButton, BitBtn, PaintBox };

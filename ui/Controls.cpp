@@ -94,23 +94,23 @@ bool UpDown::eventFilter(QObject* watched, QEvent* event)
     auto* arrow = qobject_cast<QToolButton*>(watched);
     if (arrow != up_ && arrow != down_)
         return QWidget::eventFilter(watched, event);
-    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const auto mouse = [event] { return static_cast<const QMouseEvent*>(event); };
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        if (mouse->button() != Qt::LeftButton)
+        if (mouse()->button() != Qt::LeftButton)
             return true;
         heldStep_ = arrow == up_ ? +1 : -1;
         arrow->setDown(true);
         repeatTimer_.start(repeat_.Press());
         return true;
-    case QEvent::MouseMove: return mouse->buttons() & Qt::LeftButton; // still held, wherever it goes
+    case QEvent::MouseMove: return mouse()->buttons() & Qt::LeftButton; // still held, wherever it goes
     case QEvent::MouseButtonRelease:
-        if (mouse->button() != Qt::LeftButton)
+        if (mouse()->button() != Qt::LeftButton)
             return true;
         repeatTimer_.stop();
         arrow->setDown(false);
-        if (repeat_.Release(arrow->rect().contains(mouse->position().toPoint())))
+        if (repeat_.Release(arrow->rect().contains(mouse()->position().toPoint())))
             emit stepped(heldStep_);
         return true;
     case QEvent::WindowDeactivate: // a dialog came, or another window

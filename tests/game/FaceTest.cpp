@@ -176,6 +176,51 @@ TEST(Face, TheFocusRingGoesRoundTheControlAndTheCursorBarUnderItsCell)
     EXPECT_EQ(FocusMarks(game, "PaintBox1").front().right, 24 + 420 + 3);
 }
 
+TEST(Face, UprightTheFocusMarksGoRoundTheNumberAndTheBoardWhereverThePageHasPutIt)
+{
+    using Kind = Primitive::Kind;
+    Game game;
+    // The board scaled 2.5 times, at a place between pixels, as a phone puts it.
+    const BoardPlace board{0.5, 250.25, 2.5};
+    const struct {
+        const char* name;
+        Arrangement arrangement;
+        std::string_view focused;
+        int cursorSteps;
+        std::vector<FocusMark> marks;
+    } cases[] = {
+        {"the number upright: its box and its arrows", Arrangement::Upright, "kikkersUpDown", 0,
+         {{Kind::Band, 9, 45, 183, 139, 2}}},
+        {"the board upright, 3 pixels out of its scaled width", Arrangement::Upright, "PaintBox1", 0,
+         {{Kind::Band, -2.5, 247.25, 353.5, 328.25, 2}}},
+        {"and the cursor's bar under cell 2, scaled", Arrangement::Upright, "PaintBox1", 2,
+         {{Kind::Band, -2.5, 247.25, 353.5, 328.25, 2}, {Kind::Fill, 60.5, 335.25, 90.5, 342.75}}},
+        {"the number on the window's form", Arrangement::Window, "kikkersUpDown", 0, {{Kind::Band, 21, 45, 118, 76, 2}}},
+        {"a button has none", Arrangement::Upright, "goBtn", 0, {}},
+    };
+    for (const auto& c : cases) {
+        Game played = game;
+        for (int i = 0; i < c.cursorSteps; ++i)
+            played.CursorRight();
+        EXPECT_EQ(FocusMarks(played, c.focused, c.arrangement, board), c.marks) << c.name;
+    }
+}
+
+TEST(Layout, TheRecordLineStandsUnderTheFormAndTheFormGrowsByIt)
+{
+    // From the message line's left edge to the action button's right one, in either arrangement.
+    EXPECT_EQ(layout::kRecordLine, (Bounds{24, 215, 419, 16}));
+    EXPECT_EQ(upright::kRecordLine, (Bounds{12, 472, 336, 16}));
+    const struct {
+        int textHeight;
+        int lineHeight;
+    } lines[] = {{0, 16}, {15, 16}, {16, 16}, {47, 47}};
+    for (const auto& l : lines)
+        EXPECT_EQ(layout::RecordLine(l.textHeight).height, l.lineHeight) << l.textHeight;
+    EXPECT_EQ(layout::FormHeight(0), 215); // hidden
+    EXPECT_EQ(layout::FormHeight(47), 215 + 47 + layout::kRecordMargin);
+}
+
 TEST(Face, TheFocusMarksTakeTheLooksHighlight)
 {
     const Primitive ring{Primitive::Kind::Band, 0, 0, 10, 10, clHighlight, 2};
