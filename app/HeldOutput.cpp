@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include <unistd.h>
@@ -59,7 +60,8 @@ QString FirstLine(const QString& text) { return text.section(QLatin1Char('\n'), 
 
 [[noreturn]] void FailInOneLine(const char* what, const QString& reason)
 {
-    std::fprintf(stderr, "plompwissel: %s (%s)\n", what, cli::Printable(reason.toStdString(), cli::kQuotedReason).c_str());
+    const std::string quoted = cli::Printable(reason.toStdString(), cli::kQuotedReason);
+    std::fprintf(stderr, "plompwissel: %s (%s)\n", what, quoted.c_str());
     std::fflush(stderr);
     std::_Exit(1);
 }

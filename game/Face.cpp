@@ -22,7 +22,8 @@ std::string_view Switch(Command command)
 FocusMark Ring(double left, double top, double right, double bottom)
 {
     constexpr int margin = layout::kFocusRingMargin;
-    return {Primitive::Kind::Band, left - margin, top - margin, right + margin, bottom + margin, layout::kFocusRingWidth};
+    return {Primitive::Kind::Band, left - margin, top - margin, right + margin, bottom + margin,
+            layout::kFocusRingWidth};
 }
 
 } // namespace

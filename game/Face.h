@@ -115,7 +115,8 @@ struct FocusMark {
 // The focus ring and the cursor's bar for the focused control, in the
 // arrangement, with the board where the face has put it; nothing when
 // neither shows.
-std::vector<FocusMark> FocusMarks(const Game& game, std::string_view focused, Arrangement arrangement, BoardPlace board);
+std::vector<FocusMark> FocusMarks(const Game& game, std::string_view focused, Arrangement arrangement,
+                                  BoardPlace board);
 // The same on the window's form, as primitives in client-area pixels.
 std::vector<Primitive> FocusMarks(const Game& game, std::string_view focused);
 

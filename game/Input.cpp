@@ -49,7 +49,8 @@ Command Meaning(const KeyPress& press, Focus focus)
             return letter == 'Z' ? Command::Undo : letter == 'Q' ? Command::Quit : Command::None;
         return Command::None;
     }
-    const bool arrow = press.key == Key::Left || press.key == Key::Right || press.key == Key::Up || press.key == Key::Down;
+    const bool arrow =
+        press.key == Key::Left || press.key == Key::Right || press.key == Key::Up || press.key == Key::Down;
     if (!held.none())
         return arrow && !held.meta ? Command::Swallow : Command::None;
     if (arrow && !ArrowMoves(press.key, focus))

@@ -192,7 +192,10 @@ constexpr Bounds RecordLine(int textHeight)
 }
 
 // The form's height with the record line shown that high (0: hidden).
-constexpr int FormHeight(int recordHeight) { return kClientHeight + (recordHeight > 0 ? recordHeight + kRecordMargin : 0); }
+constexpr int FormHeight(int recordHeight)
+{
+    return kClientHeight + (recordHeight > 0 ? recordHeight + kRecordMargin : 0);
+}
 
 // What the puzzle teaches, beside the help: the move values shown or not, a
 // tip, and the record of the moves (the line above) shown or not. The page

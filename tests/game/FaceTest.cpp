@@ -195,7 +195,8 @@ TEST(Face, UprightTheFocusMarksGoRoundTheNumberAndTheBoardWhereverThePageHasPutI
          {{Kind::Band, -2.5, 247.25, 353.5, 328.25, 2}}},
         {"and the cursor's bar under cell 2, scaled", Arrangement::Upright, "PaintBox1", 2,
          {{Kind::Band, -2.5, 247.25, 353.5, 328.25, 2}, {Kind::Fill, 60.5, 335.25, 90.5, 342.75}}},
-        {"the number on the window's form", Arrangement::Window, "kikkersUpDown", 0, {{Kind::Band, 21, 45, 118, 76, 2}}},
+        {"the number on the window's form", Arrangement::Window, "kikkersUpDown", 0,
+         {{Kind::Band, 21, 45, 118, 76, 2}}},
         {"a button has none", Arrangement::Upright, "goBtn", 0, {}},
     };
     for (const auto& c : cases) {

@@ -7,6 +7,7 @@
 #include <QMenu>
 
 using namespace fixture;
+namespace scenario = frogs::scenario;
 
 namespace {
 
@@ -72,11 +73,12 @@ void Perform(TForm1& form, const frogs::scenario::Action& action)
 {
     const std::string& verb = action.verb;
     // The widget a verb clicks: the table's control, or one of the number's arrows.
-    const auto widget = [&form](const frogs::scenario::ControlVerb& clicked) -> QAbstractButton* {
+    const auto widget = [&form](const scenario::ControlVerb& clicked) -> QAbstractButton* {
         if (clicked.control == form.kikkersUpDown->objectName().toStdString())
             return clicked.command == frogs::Command::MoreFrogs ? form.kikkersUpDown->upArrow()
                                                                 : form.kikkersUpDown->downArrow();
-        return form.findChild<QAbstractButton*>(QString::fromUtf8(clicked.control.data(), qsizetype(clicked.control.size())));
+        return form.findChild<QAbstractButton*>(
+            QString::fromUtf8(clicked.control.data(), qsizetype(clicked.control.size())));
     };
     static bool holding = false; // the left button, since "hold"
     if (verb == "hover") {
@@ -97,11 +99,11 @@ void Perform(TForm1& form, const frogs::scenario::Action& action)
         holding = false;
     } else if (verb == "click-form") {
         QTest::mouseClick(&form, Qt::LeftButton, Qt::NoModifier, QPoint(10, 200));
-    } else if (const auto button = frogs::scenario::kControlVerbs.find(verb); button != frogs::scenario::kControlVerbs.end()) {
+    } else if (const auto button = scenario::kControlVerbs.find(verb); button != scenario::kControlVerbs.end()) {
         Click(widget(button->second));
-    } else if (const auto key = frogs::scenario::kBoardVerbs.find(verb); key != frogs::scenario::kBoardVerbs.end()) {
+    } else if (const auto key = scenario::kBoardVerbs.find(verb); key != scenario::kBoardVerbs.end()) {
         form.PaintBox1->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(form.PaintBox1, QtKey(frogs::scenario::ParseChord(std::string(key->second.key))).first);
+        QTest::keyClick(form.PaintBox1, QtKey(scenario::ParseChord(std::string(key->second.key))).first);
     } else if (verb == "hold-up" || verb == "hold-down") {
         QAbstractButton* arrow = verb == "hold-up" ? form.kikkersUpDown->upArrow() : form.kikkersUpDown->downArrow();
         QTest::mousePress(arrow, Qt::LeftButton);
