@@ -218,6 +218,8 @@ inline constexpr TeachingControl kTeaching[] = {
 // The page's help button, first under the form; and what a screen reader
 // calls a desktop window's menu of the teaching controls.
 inline constexpr std::string_view kHelpCaption = "hulp (F1)";
+// A page left open when a new release of it came: the line that loads it.
+inline constexpr std::string_view kNewReleaseCaption = "nieuwe versie: opnieuw laden";
 inline constexpr std::string_view kTeachingMenuName = "zetwaarden, tip en verloop";
 
 // What Alt and the letter (in either case) ask for: the command of the

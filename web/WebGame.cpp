@@ -254,6 +254,7 @@ val Form()
     form.set("minFrogs", kMinFrogsPerKind);
     form.set("maxFrogs", kMaxFrogsPerKind);
     form.set("helpCaption", Text(layout::kHelpCaption));
+    form.set("newReleaseCaption", Text(layout::kNewReleaseCaption));
     form.set("closeCaption", std::string(kCloseCaption));
     form.set("recordName", Text(layout::kRecordName));
     form.set("recordAccessibleName", Text(layout::kRecordAccessibleName));

@@ -280,7 +280,31 @@ for (const event of boardCanvas.takeEarlyInput()) event.target.dispatchEvent(new
 if (location.protocol === "https:" || location.protocol === "http:") {
     const manifest = Object.assign(document.createElement("link"), { rel: "manifest", href: "manifest.webmanifest" });
     document.head.append(manifest);
-    navigator.serviceWorker?.register("sw.js");
+    watchForReleases();
+}
+
+// Each load asks the server for the worker; a page left open asks again
+// when it comes back into view, and every hour. When a new release's
+// worker takes over a page that an older one served, the page offers it,
+// and loads it only when the player asks: never in the middle of a game.
+function watchForReleases() {
+    const workers = navigator.serviceWorker;
+    if (!workers) return;
+    const servedByAWorker = workers.controller !== null;
+    workers.register("sw.js").then((registration) => {
+        const ask = () => registration.update().catch(() => {}); // offline: ask again later
+        document.addEventListener("visibilitychange", () => { if (!document.hidden) ask(); });
+        setInterval(ask, 60 * 60 * 1000);
+    });
+    workers.addEventListener("controllerchange", () => {
+        if (!servedByAWorker) return; // the first visit's worker: the page is its release
+        const offer = $("newRelease");
+        if (!offer.hidden) return;
+        offer.hidden = false;
+        formFit.refit();
+        announce(offer.textContent);
+    });
+    $("newRelease").addEventListener("click", () => location.reload());
 }
 
 // With the tests' build of the engine (never the page's own): all the game

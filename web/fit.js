@@ -57,5 +57,7 @@ const formFit = (() => {
     return {
         get zoom() { return zoom; },
         get band() { return band; },
+        // Something under the form came or went.
+        refit: fit,
     };
 })();

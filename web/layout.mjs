@@ -141,10 +141,12 @@ for (const c of controls) {
 html.push(`<div id="focusRing" aria-hidden="true"></div>`,
     `  <div id="announcer" class="unseen" aria-live="assertive" aria-atomic="true"></div>`, `</main>`,
     `<section id="${form.recordName}" aria-label="${escape(form.recordAccessibleName)}" hidden></section>`);
-// The buttons under the form: the help's, and beside it the teaching
-// controls: a switch is pressed or not, the record's button opens the
-// record line or closes it.
-const teaching = [`<button id="helpBtn" class="button" type="button" aria-haspopup="dialog">${escape(form.helpCaption)}</button>`,
+// The buttons under the form: the one that loads a new release, hidden
+// until one comes; the help's, and beside it the teaching controls: a
+// switch is pressed or not, the record's button opens the record line or
+// closes it.
+const teaching = [`<button id="newRelease" class="button" type="button" hidden>${escape(form.newReleaseCaption)}</button>`,
+    `<button id="helpBtn" class="button" type="button" aria-haspopup="dialog">${escape(form.helpCaption)}</button>`,
     ...form.teaching.map((c) =>
         `<button id="${c.name}" class="button" type="button" title="${escape(c.toolTip)}"` +
         (c.opens ? ` aria-expanded="false" aria-controls="${c.opens}"` : c.toggles ? ` aria-pressed="false"` : "") +

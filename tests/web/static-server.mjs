@@ -6,7 +6,8 @@ import { extname, join, normalize } from "node:path";
 
 const types = { ".html": "text/html", ".js": "text/javascript", ".webmanifest": "application/manifest+json", ".png": "image/png" };
 
-// { origin, stop() }
+// { origin, stop(), serveFrom(folder) }: serveFrom puts another folder at
+// the same address, as a new release of a site replaces the old one.
 export function serve(folder) {
     const sockets = new Set();
     const server = createServer((request, response) => {
@@ -22,6 +23,7 @@ export function serve(folder) {
     server.on("connection", (socket) => { sockets.add(socket); socket.on("close", () => sockets.delete(socket)); });
     return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve({
         origin: `http://127.0.0.1:${server.address().port}`,
+        serveFrom: (other) => { folder = other; },
         stop: () => new Promise((done) => {
             for (const s of sockets) s.destroy();
             server.listening ? server.close(() => done()) : done();
