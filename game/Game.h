@@ -190,6 +190,9 @@ public:
     // commands that are the front end's own.
     Update Perform(Command command);
 
+    // The cell a finger's point falls in, or 0: all of its pixels answer.
+    Cell CellUnderFinger(int x, int y) const;
+
     // The cell whose sensitive area holds the surface point, or 0: for the
     // mouse, each cell answers on 14 x 24 pixels (x remainders 4..17, y 4..27).
     static Cell CellAt(int x, int y);
@@ -200,8 +203,6 @@ public:
 private:
     friend struct GameTestAccess; // tests that set up states play cannot reach
 
-    // The cell a finger's point falls in, or 0: all of its pixels answer.
-    Cell CellUnderFinger(int x, int y) const;
     Update Hover(Cell c);
     Update TakeBack();
     Update Analyse();

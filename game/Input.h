@@ -27,7 +27,9 @@
 // - While the help is open the game's keys wait; Escape closes it.
 // - A finger or a pen does not hover: it plays by taps (Game::Tap), each on
 //   the whole cell it lands in; the mouse's pointer hovers and presses on a
-//   cell's smaller sensitive area (Game::CellAt).
+//   cell's smaller sensitive area (Game::CellAt). A touch is a tap when it
+//   lifts in the cell it came down on, having moved at most kTapSlop screen
+//   pixels: a swipe, or a finger resting and sliding, plays nothing.
 // - Holding the pointer on one of the number's arrows steps after
 //   kRepeatDelayMs, then every kRepeatIntervalMs, and once more when it is
 //   let go over the arrow; a quick click is that last step alone.
@@ -94,6 +96,8 @@ Command Interpret(const KeyPress& press, Focus focus);
 
 // Whether a pointer moved with these modifiers and buttons is "held".
 inline bool Held(const Modifiers& modifiers, bool anyButton) { return anyButton || !modifiers.none(); }
+
+inline constexpr int kTapSlop = 8; // CSS pixels on a page
 
 inline constexpr int kRepeatDelayMs = 300;
 inline constexpr int kRepeatIntervalMs = 100;

@@ -115,6 +115,7 @@ public:
     }
     val PointerDown() { return Answer(game_.PointerDown()); }
     val Tap(int x, int y) { return Answer(game_.Tap(x, y)); }
+    int CellUnderFinger(int x, int y) const { return game_.CellUnderFinger(x, y); }
 
     // A key: the command it means where the focus is, and what the game's
     // part of it changed.
@@ -249,6 +250,7 @@ val Form()
     form.set("letterAscent", kLetterAscent);
     form.set("boardHeight", kBoardHeight);
     form.set("cellWidth", kCellWidth);
+    form.set("tapSlop", kTapSlop);
     form.set("title", Text(layout::kTitle));
     form.set("description", std::string(kAboutSummary));
     form.set("minFrogs", kMinFrogsPerKind);
@@ -345,6 +347,7 @@ EMSCRIPTEN_BINDINGS(plompwissel)
         .function("pointerMove", &WebGame::PointerMove)
         .function("pointerDown", &WebGame::PointerDown)
         .function("tap", &WebGame::Tap)
+        .function("cellUnderFinger", &WebGame::CellUnderFinger)
         .function("key", &WebGame::Key)
         .function("setFocused", &WebGame::SetFocused)
         .function("paintBoard", &WebGame::PaintBoard)

@@ -150,11 +150,26 @@ board.addEventListener("pointermove", (event) => {
 // Every mouse button's press, also one pressed while another is held
 // (which a pointer event does not report).
 board.addEventListener("mousedown", () => show(game.pointerDown()));
+// A finger or a pen plays the cell it came down on when it lifts in that
+// cell without having moved more than the game's slop: a finger that moves
+// (a swipe, a finger resting and sliding) plays nothing.
+let touchDown = null;
 board.addEventListener("pointerdown", (event) => {
     if (event.pointerType === "mouse") return;
     event.preventDefault(); // no mouse events made up after the tap
-    show(game.tap(...boardPoint(event)));
+    touchDown = { id: event.pointerId, x: event.clientX, y: event.clientY, at: boardPoint(event) };
 });
+const movedFar = (event) => Math.hypot(event.clientX - touchDown.x, event.clientY - touchDown.y) > form.tapSlop;
+board.addEventListener("pointermove", (event) => {
+    if (event.pointerType !== "mouse" && touchDown?.id === event.pointerId && movedFar(event)) touchDown = null;
+});
+board.addEventListener("pointerup", (event) => {
+    if (event.pointerType === "mouse" || touchDown?.id !== event.pointerId) return;
+    const { at } = touchDown, still = !movedFar(event);
+    touchDown = null;
+    if (still && game.cellUnderFinger(...boardPoint(event)) === game.cellUnderFinger(...at)) show(game.tap(...at));
+});
+board.addEventListener("pointercancel", () => { touchDown = null; });
 board.addEventListener("contextmenu", (event) => event.preventDefault());
 
 // A click on a control that does not take the focus leaves it where it was.
@@ -241,7 +256,9 @@ function openHelp() {
     focusBeforeHelp = document.activeElement;
     silence();
     help.show();
-    $("helpClose").focus();
+    // The close button has the focus, and the help shows from its title.
+    $("helpClose").focus({ preventScroll: true });
+    help.scrollTop = 0;
 }
 help.addEventListener("close", () => focusBeforeHelp?.focus());
 $("helpBtn").addEventListener("click", openHelp);

@@ -94,12 +94,15 @@ for (const look of looks) {
 }
 const css = `/* Made from the game layer's layout table when the page is built. */\n${rules.join("\n")}\n`;
 
-// The markup, in the table's order (the order a screen reader reads in);
-// Tab follows the table's tab order.
+// The markup, in the table's order (the order a screen reader reads in),
+// except that the controls Tab reaches stand in the table's tab order in
+// their places: Tab follows the document, as no tabindex above 0 is given.
 // The game as it starts: what the board shows and says before the engine runs.
 const start = new engine.Game();
 const escape = (text) => text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/"/g, "&quot;");
-const tab = (c) => (c.tabOrder > 0 ? c.tabOrder : -1);
+const tab = (c) => (c.tabOrder > 0 ? 0 : -1);
+const tabStops = controls.filter((c) => c.tabOrder > 0).sort((a, b) => a.tabOrder - b.tabOrder);
+const inDocumentOrder = controls.map((c) => (c.tabOrder > 0 ? tabStops.shift() : c));
 const title = (c) => (c.altKey ? ` title="${escape(c.toolTip)}"` : "");
 const markup = {
     Label1: (c) => `<div id="${c.name}" class="label">${escape(c.caption)}</div>`,
@@ -124,7 +127,7 @@ const markup = {
 };
 const modes = form.modeButtons.map((name) => named[name]);
 const html = [`<main id="Form1" aria-label="${escape(form.title)}">`];
-for (const c of controls) {
+for (const c of inDocumentOrder) {
     if (modes.includes(c)) {
         if (c !== modes[0]) continue;
         html.push(`<div role="radiogroup" aria-label="${escape(form.modeGroupName)}">`);

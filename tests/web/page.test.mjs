@@ -81,8 +81,17 @@ test("every control stands where the layout table puts it", async () => {
     for (const c of engine.controls()) {
         const width = c.kind === "PaintBox" ? 140 : c.width; // the board is as wide as N = 3 needs
         assert.deepEqual(await rect(page, c.name), [c.left, c.top, width, c.height], c.name);
-        assert.equal(await page.$eval(`#${c.name}`, (e) => e.tabIndex), c.tabOrder > 0 ? c.tabOrder : -1, `${c.name}: tab order`);
+        assert.equal(await page.$eval(`#${c.name}`, (e) => e.tabIndex), c.tabOrder > 0 ? 0 : -1, `${c.name}: in the tab order`);
     }
+    // Tab follows the document, in the table's tab order, then the buttons under the form.
+    const chain = [];
+    await page.focus("#kikkersUpDown");
+    for (let i = 0; i < 8; ++i) {
+        chain.push(await page.evaluate(() => document.activeElement.id));
+        await page.keyboard.press("Tab");
+    }
+    const tabOrder = engine.controls().filter((c) => c.tabOrder > 0).sort((a, b) => a.tabOrder - b.tabOrder).map((c) => c.name);
+    assert.deepEqual(chain, [...tabOrder, "helpBtn", "zetwaardenBtn", "tipBtn", "verloopBtn"]);
     assert.equal(await page.$eval("#playBtn", (e) => e.title), "probeer (Alt+P)");
     // Centred in a larger viewport, with the row of buttons under it,
     // outside the form: the help's, then the teaching ones.
@@ -92,9 +101,9 @@ test("every control stands where the layout table puts it", async () => {
     assert.ok(Math.abs(left - (1000 - 461) / 2) <= 1, `at ${left},${top}`);
     assert.ok(rowTop >= top + 215 && Math.abs(rowLeft + rowWidth / 2 - 500) <= 1, `buttons at ${rowLeft},${rowTop}`);
     assert.ok(Math.abs(top - (600 - (rowTop + rowHeight)) ) <= 1, "the form and the buttons in the middle");
-    assert.deepEqual(await page.$$eval("#underForm > button", (all) => all.map((b) => [b.textContent, b.title])),
+    assert.deepEqual(await page.$$eval("#underForm > button:not([hidden])", (all) => all.map((b) => [b.textContent, b.title])),
                      [["hulp (F1)", ""], ["zetwaarden", "zetwaarden (Alt+W)"], ["tip", "tip (Alt+I)"], ["verloop", "verloop (Alt+L)"]]);
-    const tops = await page.$$eval("#underForm > button", (all) => all.map((b) => b.getBoundingClientRect().top));
+    const tops = await page.$$eval("#underForm > button:not([hidden])", (all) => all.map((b) => b.getBoundingClientRect().top));
     assert.ok(tops.every((t) => t === tops[0]), `one row: ${tops}`);
     // With a mouse, a window too small for the form shrinks it, keeping its
     // shape, with the board drawn at the new size; a window that holds it

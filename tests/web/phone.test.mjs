@@ -72,9 +72,33 @@ test("on a phone on its side the whole form fits, crisp, with the buttons under 
     }
     await page.touchscreen.tap(...(await centre(page, "helpBtn")));
     await page.waitForFunction(() => document.getElementById("help").open);
+    await page.$eval("#helpClose", (b) => b.scrollIntoView()); // the help scrolled to its end, as a finger does
     await page.touchscreen.tap(...(await centre(page, "helpClose")));
     await page.waitForFunction(() => !document.getElementById("help").open);
     await page.close();
+});
+
+test("on a phone a tap that moves a little plays, and a swipe or a slide that starts on a frog plays nothing", async () => {
+    for (const screen of [kPortrait, kLandscape]) {
+        const page = await openPage(browser, screen);
+        const board = await boardOnScreen(page), scale = board.width / (7 * cellWidth);
+        const [x, y] = cellCentre(3).map((v, i) => [board.left, board.top][i] + v * scale);
+        const touch = async (...path) => {
+            await page.touchscreen.touchStart(x, y);
+            for (const [dx, dy] of path) await page.touchscreen.touchMove(x + dx, y + dy);
+            await page.touchscreen.touchEnd();
+        };
+        const where = `${screen.width} x ${screen.height}`;
+        await touch([10, 0], [20, 0], [40, 0]);
+        assert.equal((await state(page)).row, "XXX_YYY", `${where}: a swipe across the board`);
+        await touch([0, -30], [0, -60]);
+        assert.equal((await state(page)).row, "XXX_YYY", `${where}: a swipe up off the board`);
+        await touch([15, 0], [0, 0]);
+        assert.equal((await state(page)).row, "XXX_YYY", `${where}: a finger that slid away and back`);
+        await touch([2, 0]);
+        assert.equal((await state(page)).row, "XX_XYYY", `${where}: a tap that moved two pixels`);
+        await page.close();
+    }
 });
 
 // Sets N with taps on the number's arrows.
@@ -124,8 +148,14 @@ for (const screen of [kPortrait, kSmallPortrait]) {
 
         await page.touchscreen.tap(...(await centre(page, "helpBtn")));
         await page.waitForFunction(() => document.getElementById("help").open);
+        // It opens at its top, in a size a phone's reader reads.
+        const [, titleTop] = await rect(page, "helpTitle");
+        assert.ok(titleTop >= 0, `the help's title at ${titleTop}`);
+        const helpText = await page.$eval("#help", (help) => parseFloat(getComputedStyle(help).fontSize));
+        assert.ok(helpText >= 16, `the help's text ${helpText} pixels`);
         const [, , closeWidth, closeHeight] = await rect(page, "helpClose");
         assert.ok(closeWidth >= kThumb && closeHeight >= kThumb, `the help's close button: ${closeWidth} x ${closeHeight}`);
+        await page.$eval("#helpClose", (b) => b.scrollIntoView());
         await page.touchscreen.tap(...(await centre(page, "helpClose")));
         await page.waitForFunction(() => !document.getElementById("help").open);
         await page.close();
