@@ -101,6 +101,30 @@ test("on a phone a tap that moves a little plays, and a swipe or a slide that st
     }
 });
 
+test("on a phone the board and the buttons stay where they are while the record of a solution grows", async () => {
+    for (const screen of [kPortrait, kSmallPortrait, kLandscape]) {
+        const page = await openPage(browser, screen);
+        const where = `${screen.width} x ${screen.height}`;
+        const places = async () => JSON.stringify([await rect(page, "PaintBox1"), await rect(page, "underForm")]);
+        const before = await places();
+        const tap = async (id) => page.touchscreen.tap(...(await centre(page, id)));
+        await tap("verloopBtn");
+        assert.equal(await places(), before, `${where}: the record opened`);
+        // The solver's 15 moves, then the same replayed one by one: the record grows and wraps.
+        await tap("analyseBtn");
+        await tap("goBtn");
+        assert.equal(await places(), before, `${where}: a solution in the record`);
+        await tap("replayBtn");
+        for (let step = 1; step <= 15; ++step) {
+            await tap("goBtn");
+            assert.equal(await places(), before, `${where}: step ${step}`);
+        }
+        await tap("verloopBtn");
+        assert.equal(await places(), before, `${where}: the record closed`);
+        await page.close();
+    }
+});
+
 // Sets N with taps on the number's arrows.
 async function tapFrogsTo(page, n) {
     while ((await state(page)).n !== n)
