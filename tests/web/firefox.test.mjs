@@ -1,11 +1,14 @@
 // The page in Debian's Firefox ESR, headless, driven over WebDriver BiDi
 // with real input: the table of played games with the board read from the
 // canvas after every action, the first frame's board pixels, and no
-// console message; and the dark scheme.
+// console message; the dark scheme; and a touch screen, both ways up, its
+// layouts measured and played by taps made up as pointer events (BiDi
+// cannot drive a headless Firefox's own touch input).
 //   PLOMP_PAGE=build/page/test-site/index.html node --test firefox.test.mjs
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import { boardPixels, engine, kCell, kFrame, launchFirefox, openPage, playEveryScenario, readCanvas, rect, rgb, state } from "./support.mjs";
+import { boardOnScreen, cellCentre, cellWidth, checkCanvas, checkOnItsSide, checkUpright, madeUpTap } from "./touch.mjs";
 
 let browser;
 before(async () => { browser = await launchFirefox(); });
@@ -64,5 +67,28 @@ test("in a dark Firefox the form and the board take the dark look's colours", as
         await page.close();
     } finally {
         await dark.close();
+    }
+});
+
+test("in Firefox on a touch screen the page takes a finger's layouts both ways up, and plays by taps", async () => {
+    const fingers = await launchFirefox({ touch: true });
+    after(() => fingers.close());
+    const tapCell = async (page, a) => {
+        const board = await boardOnScreen(page), scale = board.width / (cellWidth * (await state(page)).row.length);
+        const [x, y] = cellCentre(a);
+        await madeUpTap(page, board.left + x * scale, board.top + y * scale);
+    };
+    for (const screen of [{ width: 390, height: 844, ratio: 2, touch: true }, { width: 844, height: 390, ratio: 2, touch: true }]) {
+        const where = `${screen.width} x ${screen.height}`;
+        const page = await openPage(fingers, screen);
+        assert.ok(await page.evaluate(() => matchMedia("(pointer: coarse)").matches), `${where}: a coarse pointer`);
+        if (screen.width < screen.height) await checkUpright(page, screen, madeUpTap);
+        else await checkOnItsSide(page, screen);
+        await page.reload();
+        await page.waitForSelector("html[data-ready=true]");
+        await tapCell(page, 3);
+        assert.equal((await state(page)).row, "XX_XYYY", `${where}: a tap on cell 3`);
+        assert.equal(await checkCanvas(page), "", where);
+        await page.close();
     }
 });

@@ -14,6 +14,9 @@ import {
     boardVerbs, centre, controlVerbs, engine, launchChromium, loadScenarios, openPage, pressChord, readCanvas, rect,
     seededRandom, state, text,
 } from "./support.mjs";
+import {
+    boardOnScreen, cellCentre, cellWidth, boardHeight, checkCanvas, checkOnItsSide, checkUpright, kThumb, tapFrogsTo,
+} from "./touch.mjs";
 
 let browser;
 before(async () => { browser = await launchChromium(); });
@@ -22,54 +25,16 @@ after(async () => browser?.close());
 const kPortrait = { width: 390, height: 844, ratio: 3, touch: true };
 const kSmallPortrait = { width: 360, height: 640, ratio: 2, touch: true };
 const kLandscape = { width: 844, height: 390, ratio: 3, touch: true, landscape: true };
-const kThumb = 44; // CSS pixels, the least a target may be
-// The board's cells as the page has them, in board pixels before the page
-// scales the board: cell a spans cellWidth * (a - 1) to cellWidth * a.
-const { cellWidth, boardHeight } = engine.form();
-const cellCentre = (a) => [cellWidth * a - cellWidth / 2, boardHeight / 2];
 
 // The screen turned: the same page, with no reload.
 const turn = (page, screen) =>
     page.setViewport({ width: screen.width, height: screen.height, deviceScaleFactor: screen.ratio, isMobile: true,
                        hasTouch: true, isLandscape: Boolean(screen.landscape) });
 
-// The board's canvas as the screen shows it: its cell in CSS pixels, and
-// whether it has one canvas pixel to each device pixel.
-const boardOnScreen = (page) =>
-    page.$eval("#PaintBox1", (c) => {
-        const r = c.getBoundingClientRect();
-        return { left: r.left, top: r.top, width: r.width, height: r.height, canvasWidth: c.width, canvasHeight: c.height,
-                 ratio: window.devicePixelRatio };
-    });
-const crisp = (b) => b.canvasWidth === Math.round(b.width * b.ratio) && b.canvasHeight === Math.round(b.height * b.ratio);
-
-// What is wrong with the canvas for the page's game now, or "".
-async function checkCanvas(page) {
-    const seen = await state(page);
-    const { row, framed } = await readCanvas(page, seen.row.length);
-    if (row !== seen.row) return `the canvas shows ${row}, the game ${seen.row}`;
-    if (framed.some((a) => a !== seen.hover)) return `a frame on ${framed}, the pointer on ${seen.hover}`;
-    return "";
-}
-
 test("on a phone on its side the whole form fits, crisp, with the buttons under it", async () => {
     const screen = kLandscape;
     const page = await openPage(browser, screen);
-    const [left, top, width, height] = await rect(page, "Form1");
-    const [, helpTop, , helpHeight] = await rect(page, "underForm");
-    assert.ok(left >= 0 && top >= 0 && left + width <= screen.width + 0.5 && helpTop + helpHeight <= screen.height + 0.5,
-              `form at ${left},${top} ${width} x ${height}, help down to ${helpTop + helpHeight}`);
-    assert.ok(Math.abs(width / height - 461 / 215) < 0.01, "the form keeps its shape");
-    assert.ok(helpTop + helpHeight >= screen.height - 1 - 8 || width >= screen.width - 1, "fills the height");
-    const board = await boardOnScreen(page);
-    assert.ok(board.width / 7 >= 30, `cells ${board.width / 7} CSS pixels wide`);
-    assert.ok(crisp(board), `canvas ${board.canvasWidth} x ${board.canvasHeight} for ${board.width} x ${board.height}`);
-    assert.equal(await checkCanvas(page), "");
-
-    for (const id of ["helpBtn", "zetwaardenBtn", "tipBtn", "verloopBtn"]) {
-        const [, , buttonWidth, buttonHeight] = await rect(page, id);
-        assert.ok(buttonWidth >= kThumb && buttonHeight >= kThumb, `${id}: ${buttonWidth} x ${buttonHeight}`);
-    }
+    await checkOnItsSide(page, screen);
     await page.touchscreen.tap(...(await centre(page, "helpBtn")));
     await page.waitForFunction(() => document.getElementById("help").open);
     await page.$eval("#helpClose", (b) => b.scrollIntoView()); // the help scrolled to its end, as a finger does
@@ -125,39 +90,11 @@ test("on a phone the board and the buttons stay where they are while the record 
     }
 });
 
-// Sets N with taps on the number's arrows.
-async function tapFrogsTo(page, n) {
-    while ((await state(page)).n !== n)
-        await page.touchscreen.tap(...(await centre(page, (await state(page)).n < n ? "upArrow" : "downArrow")));
-}
-
 for (const screen of [kPortrait, kSmallPortrait]) {
     const name = `${screen.width} x ${screen.height}`;
     test(`on a phone held upright (${name}) every control is a thumb wide and high, and the board goes across the screen`, async () => {
         const page = await openPage(browser, screen);
-        const targets = ["Label1", "StaticText1", "upArrow", "downArrow", "playBtn", "analyseBtn", "replayBtn", "clearBtn",
-                         "msgLabel", "goBtn", "helpBtn", "zetwaardenBtn", "tipBtn", "verloopBtn"];
-        for (const id of targets) {
-            const [left, top, width, height] = await rect(page, id);
-            assert.ok(width >= kThumb && height >= kThumb, `${id}: ${width} x ${height}`);
-            assert.ok(left >= 0 && top >= 0 && left + width <= screen.width && top + height <= screen.height,
-                      `${id} at ${left},${top} ${width} x ${height} is not all on the screen`);
-        }
-        for (const n of [1, 3, 7, 10]) {
-            await tapFrogsTo(page, n);
-            const cells = 2 * n + 1, board = await boardOnScreen(page);
-            const cell = board.width / cells;
-            // Whole CSS pixels, and not one more would fit across the screen.
-            assert.equal(cell, Math.floor(screen.width / cells), `N = ${n}: cells ${cell} wide`);
-            assert.ok(Math.abs(board.height - 1.5 * cell) < 0.01, `N = ${n}: the board is ${board.height} high`);
-            assert.ok(board.left >= 0 && board.left + board.width <= screen.width, `N = ${n}: the board at ${board.left}`);
-            assert.ok(crisp(board), `N = ${n}: canvas ${board.canvasWidth} x ${board.canvasHeight} for ${board.width} x ${board.height}`);
-            assert.equal(await checkCanvas(page), "", `N = ${n}`);
-            const [, msgTop] = await rect(page, "msgLabel"), [, modesTop, , modesHeight] = await rect(page, "playBtn");
-            assert.ok(board.top >= modesTop + modesHeight && board.top + board.height <= msgTop, `N = ${n}: the board overlaps a control`);
-        }
-        assert.deepEqual(await page.evaluate(() => [document.scrollingElement.scrollWidth, document.scrollingElement.clientWidth]),
-                         [screen.width, screen.width], "no sideways scroll");
+        await checkUpright(page, screen);
 
         // What the puzzle teaches, by taps: the values, a tip, and the record,
         // which opens under the form and stays on the screen.

@@ -41,11 +41,15 @@ export const launchChromium = () =>
         args: [...chromiumFlags, "--no-sandbox", "--disable-gpu", "--hide-scrollbars", "--font-render-hinting=none"],
     });
 
-// Debian's Firefox ESR, over WebDriver BiDi; dark: its pages asked for the dark scheme.
-export const launchFirefox = ({ dark = false } = {}) =>
+// Debian's Firefox ESR, over WebDriver BiDi; dark: its pages asked for the
+// dark scheme; touch: a touch screen, its one pointer coarse and without hover.
+const kFirefoxTouch = { "dom.w3c_touch_events.enabled": 1, "dom.maxtouchpoints.testing.value": 5,
+                        "ui.primaryPointerCapabilities": 1, "ui.allPointerCapabilities": 1 };
+export const launchFirefox = ({ dark = false, touch = false } = {}) =>
     launch({
         browser: "firefox", executablePath: process.env.FIREFOX ?? "/usr/bin/firefox-esr", headless: true,
-        extraPrefsFirefox: { ...firefoxPrefs, ...(dark ? { "layout.css.prefers-color-scheme.content-override": 0 } : {}) },
+        extraPrefsFirefox: { ...firefoxPrefs, ...(dark ? { "layout.css.prefers-color-scheme.content-override": 0 } : {}),
+                             ...(touch ? kFirefoxTouch : {}) },
     });
 
 export async function openPage(browser, { width = 461, height = 215, ratio = 1, touch = false, look = null } = {}) {
