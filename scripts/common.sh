@@ -74,9 +74,9 @@ build_windows() {
     local out=$ROOT/build/windows exe=$ROOT/build/windows-tree/windows/plompwissel.exe
     mkdir -p "$out"
     cp "$exe" "$out/"
-    local version size
+    local version
     version=$(sed -n 's/^project(plompwissel VERSION \([0-9.]*\).*/\1/p' "$ROOT/CMakeLists.txt")
-    size=$(( ($(stat -c %s "$exe") + 1023) / 1024 ))
-    nice -n "$PLOMP_BUILD_NICE" makensis -V2 -DVERSION="$version" -DEXE="$exe" -DOUT="$out/plompwissel-setup.exe" -DSIZE_KB="$size" \
+    nice -n "$PLOMP_BUILD_NICE" makensis -V2 -DVERSION="$version" -DEXE="$exe" \
+        -DICON="$ROOT/build/windows-tree/windows/plompwissel.ico" -DOUT="$out/plompwissel-setup.exe" \
         "$ROOT/windows/installer.nsi"
 }

@@ -1,13 +1,21 @@
 ; The installer: per user, no administrator, into
-; %LOCALAPPDATA%\Programs\plompwissel, with a Start-menu shortcut and an
-; uninstaller that leaves nothing behind. makensis -DVERSION=... -DEXE=...
-; -DOUT=... installer.nsi; /S installs and uninstalls silently.
+; %LOCALAPPDATA%\Programs\plompwissel, with a Start-menu shortcut, the
+; program's icon, and an uninstaller that leaves nothing behind. Neither
+; replaces nor removes a copy of the program that runs: the user is asked to
+; close it, and silently it ends with exit status 2. makensis -DVERSION=...
+; -DEXE=... -DICON=... -DOUT=... installer.nsi; /S installs and uninstalls
+; silently.
 Unicode true
 Target amd64-unicode
 RequestExecutionLevel user
 SetCompressor /SOLID lzma
+!include "MUI2.nsh"
+!include "FileFunc.nsh"
+!include "LogicLib.nsh"
 
 !define KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\plompwissel"
+; The class of the program's window, which a running copy has.
+!define WINDOW_CLASS "plompwissel.TForm1"
 Name "plompwissel"
 OutFile "${OUT}"
 InstallDir "$LOCALAPPDATA\Programs\plompwissel"
@@ -20,11 +28,37 @@ VIAddVersionKey "FileVersion" "${VERSION}"
 VIAddVersionKey "FileDescription" "plompwissel installeren"
 VIAddVersionKey "LegalCopyright" "Copyright 2026 the plompwissel authors; MIT"
 
-LoadLanguageFile "${NSISDIR}\Contrib\Language files\Dutch.nlf"
-Page directory
-Page instfiles
-UninstPage uninstConfirm
-UninstPage instfiles
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+!define MUI_FINISHPAGE_RUN "$INSTDIR\plompwissel.exe"
+!define MUI_FINISHPAGE_RUN_TEXT "plompwissel starten"
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_LANGUAGE "Dutch"
+
+!macro CloseRunningCopy
+    ${Do}
+        FindWindow $0 "${WINDOW_CLASS}"
+        ${If} $0 == 0
+            ${Break}
+        ${EndIf}
+        ${If} ${Cmd} `MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "plompwissel draait nog. Sluit het en kies Opnieuw." /SD IDCANCEL IDCANCEL`
+            SetErrorLevel 2
+            Quit
+        ${EndIf}
+    ${Loop}
+!macroend
+
+Function .onInit
+    !insertmacro CloseRunningCopy
+FunctionEnd
+
+Function un.onInit
+    !insertmacro CloseRunningCopy
+FunctionEnd
 
 Section
     SetShellVarContext current
@@ -41,8 +75,10 @@ Section
     WriteRegStr HKCU "${KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
     WriteRegDWORD HKCU "${KEY}" "NoModify" 1
     WriteRegDWORD HKCU "${KEY}" "NoRepair" 1
-    ; In kilobytes, as Windows' list of programs shows it.
-    WriteRegDWORD HKCU "${KEY}" "EstimatedSize" ${SIZE_KB}
+    ; All it installs, in kilobytes, as Windows' list of programs shows it.
+    ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+    IntFmt $0 "0x%08X" $0
+    WriteRegDWORD HKCU "${KEY}" "EstimatedSize" "$0"
 SectionEnd
 
 Section "Uninstall"

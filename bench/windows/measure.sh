@@ -18,3 +18,4 @@ tree=$root/build/windows-tree
 cd "$tree/bench/windows"
 "$wine" startup.exe "${1:-15}" "$("$wine" winepath -w "$root/build/windows/plompwissel.exe")" bare_window.exe \
     bare_window_manifest.exe
+echo "(goal: at most 1.2 x bare_window_manifest.exe, the bare window with the program's manifest)"

@@ -5,7 +5,7 @@
 # outside and found on the X server; the test's player plays the scenario
 # table and a random session through the real window at 96 dpi, and checks
 # the layout at 96 and 144 dpi; then the command line and the installer's
-# round trip.
+# round trip, with a running copy on the way.
 #   under_wine.sh PROGRAM.EXE PLAYER.EXE SCENARIOS SETUP.EXE
 set -euo pipefail
 program=$1 player=$2 table=$3 setup=$4
@@ -49,6 +49,8 @@ user_dir=$WINEPREFIX/drive_c/users/$(id -un)
 install_dir=$user_dir/AppData/Local/Programs/plompwissel
 shortcut="$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/plompwissel.lnk"
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\plompwissel'
+icons() { wrestool -x -t 14 "$1" | icotool -l - 2>/dev/null; } # the sizes of the icon it shows
+check "the installer shows the program's icon" test "$(icons "$setup")" = "$(icons "$program")"
 "$wine" "$setup" /S
 "$server" -w
 check "the installer puts the program in the user's programs" test -f "$install_dir/plompwissel.exe"
@@ -58,7 +60,30 @@ for value in DisplayName DisplayVersion Publisher DisplayIcon InstallLocation Es
     UninstallString QuietUninstallString; do
     check "the uninstall key has $value" grep -q "^ *$value " <<<"$uninstall"
 done
+size=$(awk '$1 == "EstimatedSize" {print $3}' <<<"$uninstall")
+files=$(( ($(stat -c %s "$install_dir/plompwissel.exe") + $(stat -c %s "$install_dir/uninstall.exe")) / 1024 ))
+check "EstimatedSize counts all it installs ($((size)) KB, the files $files KB)" \
+    test "$((size))" -ge "$((files - 1))" -a "$((size))" -le "$((files + 1))"
 check "the installed program answers" "$wine" "$install_dir/plompwissel.exe" --version >/dev/null
+
+# A copy that runs is neither replaced nor removed: silently, the installer
+# and the uninstaller (run in place, with _?=, so that its status is its
+# own) end with exit status 2 and leave it as it is.
+"$wine" "$install_dir/plompwissel.exe" &
+running=$!
+for _ in $(seq 1 100); do
+    xdotool search --name '^plompwissel analyse$' >/dev/null 2>&1 && break
+    sleep 0.1
+done
+status=0
+"$wine" "$setup" /S || status=$?
+check "the installer leaves a running copy alone (exit status $status)" test "$status" = 2
+status=0
+"$wine" "$install_dir/uninstall.exe" /S "_?=$(win "$install_dir")" || status=$?
+check "and so does the uninstaller (exit status $status)" test "$status" = 2 -a -f "$install_dir/plompwissel.exe"
+kill "$running"
+wait "$running" 2>/dev/null || true
+"$server" -w
 "$wine" "$install_dir/uninstall.exe" /S
 "$server" -w
 check "uninstalling leaves no folder" test ! -e "$install_dir"
