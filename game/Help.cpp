@@ -21,6 +21,13 @@ std::string PlainText(std::string_view html)
     return text;
 }
 
+std::string DesktopHelpHtml()
+{
+    std::string html = kHelpHtml;
+    const std::size_t end = html.rfind("</p>"); // of the list of keys, the help's last paragraph
+    return html.insert(end, std::string("<br>") + kDesktopKeysHtml);
+}
+
 std::string AboutHtml()
 {
     return std::string("<p><b>plompwissel</b> ") + kVersion + "</p><p>" + kAboutSummary + "</p><p>" + kCopyright + "<br>" +

@@ -38,10 +38,15 @@ inline constexpr const char* kHelpTouchHtml =
     "grotere vakjes.</p>";
 
 // What only a desktop window has: a key to quit, and a menu under the right
-// mouse button (the page has buttons under the form instead).
-inline constexpr const char* kDesktopHtml =
-    "<p>Ctrl+Q: stoppen<br>"
-    "Rechtermuisknop naast het bord, of de menutoets: zetwaarden, tip en verloop</p>";
+// mouse button (the page has buttons under the form instead), at the end of
+// the list of keys.
+inline constexpr const char* kDesktopKeysHtml =
+    "Ctrl+Q: stoppen<br>"
+    "Rechtermuisknop naast het bord, of de menutoets: zetwaarden, tip en verloop";
+
+// The help a desktop window shows: the page's, with the desktop's keys in
+// its list of keys.
+std::string DesktopHelpHtml();
 
 // The HTML above as plain text: a line for each <br>, an empty line between
 // paragraphs, no tags.

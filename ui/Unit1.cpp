@@ -205,7 +205,7 @@ void TForm1::ShowHelp()
     help.setDefaultButton(close);
     help.setEscapeButton(close);
     help.setTextFormat(Qt::RichText);
-    help.setText(QString::fromUtf8(frogs::kHelpHtml) + QString::fromUtf8(frogs::kDesktopHtml));
+    help.setText(QString::fromStdString(frogs::DesktopHelpHtml()));
     QPushButton* about = help.addButton(QString::fromUtf8(frogs::kAboutTitle), QMessageBox::HelpRole);
     connect(about, &QPushButton::clicked, this, &TForm1::ShowAbout);
     help.exec();

@@ -377,13 +377,19 @@ void TForm1::PaintFocusMarks(HDC dc)
 
 namespace {
 
-// A dialog of Windows' own with the text and buttons; the button pressed.
-int Dialog(HWND owner, const char* title, const std::string& text, std::initializer_list<TASKDIALOG_BUTTON> buttons)
+// A dialog of Windows' own with the text and buttons, centred on the
+// window, with the icon when there is one; the button pressed.
+int Dialog(HWND owner, const char* title, const std::string& text, std::initializer_list<TASKDIALOG_BUTTON> buttons,
+           HICON icon = nullptr)
 {
     const std::wstring caption = win::Wide(title), content = win::Wide(text);
     TASKDIALOGCONFIG dialog = Sized<TASKDIALOGCONFIG>();
     dialog.hwndParent = owner;
-    dialog.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION | TDF_SIZE_TO_CONTENT;
+    dialog.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION | TDF_SIZE_TO_CONTENT | TDF_POSITION_RELATIVE_TO_WINDOW;
+    if (icon) {
+        dialog.dwFlags |= TDF_USE_HICON_MAIN;
+        dialog.hMainIcon = icon;
+    }
     dialog.pszWindowTitle = caption.c_str();
     dialog.pszContent = content.c_str();
     dialog.pButtons = buttons.begin();
@@ -399,10 +405,11 @@ int Dialog(HWND owner, const char* title, const std::string& text, std::initiali
 void TForm1::ShowHelp()
 {
     const std::wstring close = win::Wide(frogs::kCloseCaption), about = win::Wide(frogs::kAboutTitle);
-    const std::string help = frogs::PlainText(std::string(frogs::kHelpHtml) + frogs::kDesktopHtml);
+    const std::string help = frogs::PlainText(frogs::DesktopHelpHtml());
     if (Dialog(window_, frogs::kHelpTitle, help, {{IDCANCEL, close.c_str()}, {IDHELP, about.c_str()}}) != IDHELP)
         return;
-    Dialog(window_, frogs::kAboutTitle, frogs::PlainText(frogs::AboutHtml()), {{IDOK, close.c_str()}});
+    const auto icon = HICON(GetClassLongPtrW(window_, GCLP_HICON));
+    Dialog(window_, frogs::kAboutTitle, frogs::PlainText(frogs::AboutHtml()), {{IDOK, close.c_str()}}, icon);
 }
 
 template <LRESULT (TForm1::*Handler)(HWND, UINT, WPARAM, LPARAM)>

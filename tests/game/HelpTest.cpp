@@ -23,6 +23,16 @@ TEST(PlainText, ALineForEachBreakAndAnEmptyLineBetweenParagraphs)
         EXPECT_EQ(PlainText(c.html), c.text) << c.html;
 }
 
+TEST(DesktopHelpHtml, EndsTheListOfKeysWithTheDesktopsOwn)
+{
+    // One paragraph of keys, with no empty line before the desktop's: it ends the help.
+    const std::string text = PlainText(DesktopHelpHtml());
+    const std::string keys = text.substr(text.rfind("\n\n") + 2);
+    EXPECT_EQ(keys.substr(0, keys.find('\n')), "Toetsen");
+    EXPECT_NE(keys.find("F1: deze hulp\nCtrl+Q: stoppen\nRechtermuisknop"), std::string::npos) << keys;
+    EXPECT_EQ(keys.substr(keys.rfind('\n') + 1), "Rechtermuisknop naast het bord, of de menutoets: zetwaarden, tip en verloop");
+}
+
 TEST(AboutHtml, NamesTheVersionAndTheLicence)
 {
     EXPECT_EQ(PlainText(AboutHtml()), std::string("plompwissel ") + kVersion + "\n\n" + kAboutSummary + "\n\n" +
