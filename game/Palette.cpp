@@ -183,10 +183,13 @@ TColor Readable(TColor colour, std::initializer_list<TColor> backgrounds, double
 TColor CaptionColour(TColor wanted, const Look& look, ButtonShading shading)
 {
     const TColor face = look.palette.face, colour = Resolve(wanted, look.palette);
-    if (look.moreContrast)
-        return Readable(colour, {Darker(face, shading.darker), face, Lighter(face, shading.lighter)},
-                        kMoreCaptionContrast);
-    return Readable(colour, {face, Lighter(face, shading.lighter)}, kCaptionContrast);
+    const TColor held = Darker(face, shading.darker), raised = Lighter(face, shading.lighter);
+    // The program's own colour where it reads as it is; a colour the look
+    // has to change is made one that reads as normal-sized text does, on
+    // every face of its button.
+    if (!look.moreContrast && Readable(colour, {face, raised}, kCaptionContrast) == colour)
+        return colour;
+    return Readable(colour, {held, face, raised}, kMoreCaptionContrast);
 }
 
 TColor HighlightColour(const Look& look)

@@ -72,8 +72,10 @@ struct ButtonShading {
 };
 
 // A caption's colour on the look's face and on its buttons as the front end
-// shades them; asked for more contrast, a caption also reads on a button
-// held down or checked.
+// shades them: the layout's own colour where it reaches kCaptionContrast
+// (and the look asks for no more contrast); otherwise a colour that reaches
+// kMoreCaptionContrast on the face and on a button up, held down or
+// checked.
 TColor CaptionColour(TColor wanted, const Look& look, ButtonShading shading);
 
 // The focus ring's and the keyboard cursor's colour on the face.

@@ -104,12 +104,14 @@ TEST(Look, EveryLookReachesItsRatios)
         for (const bool more : {false, true}) {
             const Look look{palette, more};
             SCOPED_TRACE(testing::Message() << (palette == kDarkPalette ? "dark" : "light") << (more ? ", more" : ""));
-            const double captions = more ? 4.5 : 3.0;
             for (const Control& control : layout::kControls) {
+                // Its own colour at 3 to 1, or a changed one at 4.5 to 1 on every face of its button.
                 const TColor caption = CaptionColour(control.font.color, look, kShading);
+                const bool own = caption == Resolve(control.font.color, palette);
+                const double captions = more || !own ? 4.5 : 3.0;
                 EXPECT_GE(Contrast(caption, palette.face), captions) << control.name;
                 EXPECT_GE(Contrast(caption, Lighter(palette.face, kShading.lighter)), captions) << control.name;
-                if (more) {
+                if (!own) {
                     EXPECT_GE(Contrast(caption, Darker(palette.face, kShading.darker)), captions) << control.name << " held down";
                 }
             }

@@ -61,15 +61,16 @@ std::map<QString, double> Contrasts(TForm1& form)
     return found;
 }
 
-void RequireReadable(const std::map<QString, double>& contrasts, const char* palette)
+// captions: what the captions need, 3 to 1 where they keep the layout's
+// colours and 4.5 to 1 where the palette changes them.
+void RequireReadable(const std::map<QString, double>& contrasts, const char* palette, double captions)
 {
     for (const auto& [name, ratio] : contrasts) {
         qInfo("%s palette: %s %.2f to 1", palette, qPrintable(name), ratio);
         // What the program promises, and never less than WCAG's level for
-        // that text: the enhanced 7 to 1 for the letters, the game itself,
-        // and 3 to 1 for large or bold captions.
+        // that text: the enhanced 7 to 1 for the letters, the game itself.
         const bool letters = name == "frog letters";
-        const double needed = std::max(letters ? frogs::kLetterContrast : frogs::kCaptionContrast, letters ? 7.0 : 3.0);
+        const double needed = letters ? std::max(frogs::kLetterContrast, 7.0) : captions;
         QVERIFY2(ratio >= needed, qPrintable(QStringLiteral("%1: %2 to 1").arg(name).arg(ratio)));
     }
 }
@@ -93,7 +94,7 @@ void TestPalette::darkPaletteKeepsEveryTextReadable()
     auto form = ShowForm();
     Hover(*form, 3);
     ClickSurface(*form); // a message in the message line
-    RequireReadable(Contrasts(*form), "dark");
+    RequireReadable(Contrasts(*form), "dark", frogs::kMoreCaptionContrast);
     // The move values' marks, in the ink the dark look gives them.
     AltKey(*form, Qt::Key_W);
     const QString wrong = MarksWrong(*form);
@@ -156,7 +157,7 @@ void TestPalette::lightPaletteAtRunTimeRestoresTheLayoutsColours()
     QApplication::setPalette(QApplication::style()->standardPalette());
     Hover(*form, 3);
     ClickSurface(*form);
-    RequireReadable(Contrasts(*form), "light");
+    RequireReadable(Contrasts(*form), "light", frogs::kCaptionContrast);
     // The layout's own colours, exactly, as the light palette needs no help.
     QCOMPARE(form->goBtn->palette().color(QPalette::ButtonText), QColor(128, 0, 128));
     QCOMPARE(form->clearBtn->palette().color(QPalette::ButtonText), QColor(255, 0, 0));

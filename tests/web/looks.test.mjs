@@ -64,7 +64,8 @@ test("in every look each caption, letter and highlight stands out as far as prom
     for (const look of looks) {
         const page = await openPage(browser, { width: 480, height: 280, look });
         const colours = engine.look(look.dark, look.more);
-        const captions = look.more ? 4.5 : 3;
+        // The layout's own colours at 3 to 1; colours a look changes at 4.5 to 1.
+        const captions = look.more || look.dark ? 4.5 : 3;
         const where = (what) => `${look.name}: ${what}`;
         // A move, so that the message line speaks, and the frame on the X
         // that can move next, in cell 2.
