@@ -19,6 +19,20 @@ std::string Utf8(std::wstring_view wide)
     return utf8;
 }
 
+namespace {
+
+// Whether Windows asks programs for their dark look: the colour settings'
+// "app mode" set to dark.
+bool AppsUseDarkMode()
+{
+    DWORD light = 1, size = sizeof light;
+    return RegGetValueW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize",
+                        L"AppsUseLightTheme", RRF_RT_REG_DWORD, nullptr, &light, &size) == ERROR_SUCCESS &&
+           light == 0;
+}
+
+} // namespace
+
 frogs::Look DesktopLook()
 {
     const auto system = [](frogs::TColor colour) { return GetSysColor(int(colour & 0xFF)); };
@@ -26,6 +40,8 @@ frogs::Look DesktopLook()
     contrast.cbSize = sizeof contrast;
     const bool high =
         SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0) && (contrast.dwFlags & HCF_HIGHCONTRASTON);
+    if (!high && AppsUseDarkMode())
+        return {frogs::kDarkPalette, false};
     return {{system(frogs::clBtnFace), system(frogs::clWindowText), system(frogs::clHighlight)}, high};
 }
 

@@ -30,7 +30,8 @@ struct Scale {
 };
 
 // The desktop's colours: the system colours, and more contrast when the
-// system's high contrast is on.
+// system's high contrast is on; without it, the game layer's dark palette
+// when Windows asks programs for their dark look (AppsUseLightTheme 0).
 frogs::Look DesktopLook();
 
 // A TColor ($00BBGGRR, the same layout as a COLORREF), system colours resolved.

@@ -327,5 +327,6 @@ void Scenarios(const std::wstring& path, const std::string& table);
 void Random(const std::wstring& path, unsigned seed, int count);
 void Accessible(const std::wstring& path);
 void Teaching(const std::wstring& path);
+void DarkMode(const std::wstring& path);
 
 } // namespace wine

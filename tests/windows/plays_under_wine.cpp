@@ -8,6 +8,7 @@
 //   plays_under_wine random PROGRAM SEED COUNT a random session
 //   plays_under_wine accessible PROGRAM        what a screen reader is told of the board
 //   plays_under_wine teaching PROGRAM          the menu of the move values, the tip and the record, and the marks
+//   plays_under_wine dark PROGRAM              the dark look, in Windows' dark app mode
 // The suites are in wine_SUITE.cpp, what they share in Player.h.
 #include "Player.h"
 
@@ -33,8 +34,10 @@ int main(int argc, char* argv[])
             Accessible(program);
         else if (mode == "teaching")
             Teaching(program);
+        else if (mode == "dark")
+            DarkMode(program);
         else {
-            std::fprintf(stderr, "usage: plays_under_wine layout|scenarios|random|accessible|teaching PROGRAM ...\n");
+            std::fprintf(stderr, "usage: plays_under_wine layout|scenarios|random|accessible|teaching|dark PROGRAM ...\n");
             return 2;
         }
     } catch (const std::exception& error) {

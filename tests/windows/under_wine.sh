@@ -36,6 +36,11 @@ check "a random session" "$wine" "$player" random "$(win "$program")" "${PLOMP_W
     "${PLOMP_WINE_ACTIONS:-150}"
 check "the accessible board" "$wine" "$player" accessible "$(win "$program")"
 check "the teaching menu and the move values' marks" "$wine" "$player" teaching "$(win "$program")"
+# Windows' dark app mode, as its colour settings set it.
+personalize='HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize'
+"$wine" reg add "$personalize" /v AppsUseLightTheme /t REG_DWORD /d 0 /f >/dev/null 2>&1
+check "the dark app mode gives the dark look" "$wine" "$player" dark "$(win "$program")"
+"$wine" reg delete "$personalize" /v AppsUseLightTheme /f >/dev/null 2>&1
 
 # The command line, as a console shows it.
 version=$("$wine" "$program" --version | tr -d '\r')
