@@ -17,4 +17,10 @@ struct Answer {
 // The answer to the arguments after the program's name.
 Answer AnswerCommandLine(const std::vector<std::string>& args);
 
+// The answer's text laid out for a message box rather than an 80-column
+// console: the lines the console's width broke joined again, and each
+// option line "option: what it does", as a proportional font cannot line
+// up the console's columns.
+std::string ForABox(const std::string& text);
+
 } // namespace cli

@@ -50,7 +50,7 @@ void Tell(const cli::Answer& answer)
     }
     if (Write(STD_OUTPUT_HANDLE, answer.out) && Write(STD_ERROR_HANDLE, answer.err))
         return;
-    MessageBoxW(nullptr, win::Wide(answer.out + answer.err).c_str(), L"plompwissel",
+    MessageBoxW(nullptr, win::Wide(cli::ForABox(answer.out + answer.err)).c_str(), L"plompwissel",
                 answer.status == 0 ? MB_ICONINFORMATION : MB_ICONERROR);
 }
 
