@@ -222,6 +222,18 @@ inline constexpr std::string_view kHelpCaption = "hulp (F1)";
 inline constexpr std::string_view kNewReleaseCaption = "nieuwe versie: opnieuw laden";
 inline constexpr std::string_view kTeachingMenuName = "zetwaarden, tip en verloop";
 
+// Where the caption holds its Alt letter, in either case, which a face that
+// shows access keys underlines: its first such letter; npos for none.
+constexpr std::size_t AccessKeyAt(std::string_view caption, char altKey)
+{
+    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; };
+    for (std::size_t i = 0; altKey != 0 && i < caption.size(); ++i)
+        if (upper(caption[i]) == upper(altKey))
+            return i;
+    return std::string_view::npos;
+}
+static_assert(AccessKeyAt("probeer", 'P') == 0 && AccessKeyAt("zetwaarden", 'W') == 3 && AccessKeyAt("terug", 0) == std::string_view::npos);
+
 // What Alt and the letter (in either case) ask for: the command of the
 // form's control or teaching control that has it as its key; None for a
 // letter no control has.

@@ -102,6 +102,9 @@ TForm1::TForm1(HINSTANCE instance)
     // timer comes only when nothing is left to paint (a posted message would
     // come before the first paint).
     SetTimer(window_, kToolTipsTimer, USER_TIMER_MINIMUM, nullptr);
+    // The access keys and focus rectangles hidden or shown as the system
+    // does for a dialog: hidden until the keyboard is used.
+    SendMessageW(window_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_INITIALIZE, 0), 0);
     SetFocus(Handle("kikkersUpDown"));
 }
 
@@ -336,7 +339,11 @@ void TForm1::ShowTeachingMenu(LPARAM at)
         const layout::TeachingControl& item = layout::kTeaching[i];
         // The text after the tab is the item's key, which Windows shows on
         // the right and a screen reader names as its shortcut.
-        const std::wstring text = win::Wide(std::string(item.caption) + "\tAlt+" + item.altKey);
+        // The Alt letter is the item's access key in the open menu as well.
+        std::string caption(item.caption);
+        if (const std::size_t at = layout::AccessKeyAt(caption, item.altKey); at != std::string::npos)
+            caption.insert(at, 1, '&');
+        const std::wstring text = win::Wide(caption + "\tAlt+" + item.altKey);
         AppendMenuW(menu, MF_STRING | (pressed_[item.name] ? MF_CHECKED : 0),
                     kFirstTeachingItem + i, text.c_str());
     }
@@ -360,7 +367,21 @@ void TForm1::DrawButton(const DRAWITEMSTRUCT& item)
     SetTextColor(item.hDC, frogs::CaptionColour(c.font.color, look_, {}));
     if (down)
         OffsetRect(&area, 1, 1);
-    DrawTextW(item.hDC, caption, -1, &area, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    // The Alt letter underlined, the Windows way: once the keyboard is used
+    // (Alt pressed), or always when the system is set to underline them.
+    std::wstring text;
+    for (const wchar_t* ch = caption; *ch; ++ch)
+        text += *ch == L'&' ? L"&&" : std::wstring(1, *ch);
+    UINT format = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+    const std::string shown = win::Utf8(caption);
+    if (const std::size_t at = layout::AccessKeyAt(shown, c.altKey); at != std::string::npos) {
+        text.insert(win::Wide(shown.substr(0, at)).size(), 1, L'&');
+        if (item.itemState & ODS_NOACCEL)
+            format |= DT_HIDEPREFIX;
+    } else {
+        format |= DT_NOPREFIX;
+    }
+    DrawTextW(item.hDC, text.c_str(), -1, &area, format);
     SelectObject(item.hDC, before);
     if ((item.itemState & ODS_FOCUS) && !(item.itemState & ODS_NOFOCUSRECT)) {
         InflateRect(&area, -2, -2);

@@ -36,6 +36,7 @@ check "a random session" "$wine" "$player" random "$(win "$program")" "${PLOMP_W
     "${PLOMP_WINE_ACTIONS:-150}"
 check "the accessible board" "$wine" "$player" accessible "$(win "$program")"
 check "the teaching menu and the move values' marks" "$wine" "$player" teaching "$(win "$program")"
+check "the access keys underlined after Alt" "$wine" "$player" keys "$(win "$program")"
 # Windows' dark app mode, as its colour settings set it.
 personalize='HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize'
 "$wine" reg add "$personalize" /v AppsUseLightTheme /t REG_DWORD /d 0 /f >/dev/null 2>&1
