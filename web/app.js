@@ -112,12 +112,18 @@ function silence() {
 }
 
 // The focus ring and the cursor's bar, where the game layer puts them
-// round the board as the page has placed and scaled it.
+// round the board as the page has placed and scaled it. They are placed
+// anew only when they move: most answers (a pointer's move) leave them,
+// and the page's tree then changes for nothing.
 const focusRing = $("focusRing"), cursorBar = $("cursorBar");
+let marksShown = "";
 function showFocusMarks() {
     const at = getComputedStyle(board);
     const arrangement = formFit.band ? engine.Arrangement.Upright : engine.Arrangement.Window;
     const marks = game.focusMarks(arrangement, parseFloat(at.left), parseFloat(at.top), boardCanvas.scale);
+    const key = JSON.stringify(marks);
+    if (key === marksShown) return;
+    marksShown = key;
     for (const [element, kind] of [[focusRing, "band"], [cursorBar, "fill"]]) {
         const mark = marks.find((m) => m.kind === kind);
         element.style.display = mark ? "block" : "none";
