@@ -69,7 +69,8 @@ const apply = {
 function show(answer) {
     for (const change of answer.changes) apply[change.kind](change);
     paint(answer.paint);
-    showFocusMarks(); // round a board that may have grown, and the cursor under it
+    // Round a board that grew or shrank, and the cursor under it.
+    if (answer.changes.some((c) => c.kind === "Width" || c.kind === "Cursor")) showFocusMarks();
 }
 
 // What stands on each cell, one option of the board's list a cell.
@@ -112,9 +113,10 @@ function silence() {
 }
 
 // The focus ring and the cursor's bar, where the game layer puts them
-// round the board as the page has placed and scaled it. They are placed
-// anew only when they move: most answers (a pointer's move) leave them,
-// and the page's tree then changes for nothing.
+// round the board as the page has placed and scaled it: anew when the
+// focus moves, the board is drawn afresh, grows or shrinks, or the cursor
+// moves, and only when they move, so that the page's tree does not change
+// for nothing while a screen reader listens.
 const focusRing = $("focusRing"), cursorBar = $("cursorBar");
 let marksShown = "";
 function showFocusMarks() {
