@@ -34,15 +34,13 @@ bool ArrowMoves(Key key, Focus focus)
                                    : false;
 }
 
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
 Command Meaning(const KeyPress& press, Focus focus)
 {
     const Modifiers& held = press.modifiers;
     if (focus == Focus::Help)
         return press.key == Key::Escape && held.none() ? Command::CloseHelp : Command::None;
     if (press.key == Key::Letter) {
-        const char letter = Upper(press.letter);
+        const char letter = layout::UpperCase(press.letter);
         if (Only(held, false, true))
             return layout::AltKeyCommand(letter);
         if (Only(held, true, false))

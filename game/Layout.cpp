@@ -5,15 +5,9 @@
 
 namespace frogs::layout {
 
-namespace {
-
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-} // namespace
-
 Command AltKeyCommand(char letter)
 {
-    letter = Upper(letter);
+    letter = UpperCase(letter);
     for (const Control& control : kControls)
         if (control.altKey != 0 && control.altKey == letter)
             return control.command;

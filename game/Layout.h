@@ -222,13 +222,15 @@ inline constexpr std::string_view kHelpCaption = "hulp (F1)";
 inline constexpr std::string_view kNewReleaseCaption = "nieuwe versie: opnieuw laden";
 inline constexpr std::string_view kTeachingMenuName = "zetwaarden, tip en verloop";
 
+// A letter of a shortcut in upper case, as the table writes them.
+constexpr char UpperCase(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
+
 // Where the caption holds its Alt letter, in either case, which a face that
 // shows access keys underlines: its first such letter; npos for none.
 constexpr std::size_t AccessKeyAt(std::string_view caption, char altKey)
 {
-    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; };
     for (std::size_t i = 0; altKey != 0 && i < caption.size(); ++i)
-        if (upper(caption[i]) == upper(altKey))
+        if (UpperCase(caption[i]) == UpperCase(altKey))
             return i;
     return std::string_view::npos;
 }
