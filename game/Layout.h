@@ -217,8 +217,10 @@ inline constexpr TeachingControl kTeaching[] = {
 
 // The page's help button, first under the form; and what a screen reader
 // calls a desktop window's menu of the teaching controls.
+inline constexpr std::string_view kHelpName = "helpBtn";
 inline constexpr std::string_view kHelpCaption = "hulp (F1)";
 // A page left open when a new release of it came: the line that loads it.
+inline constexpr std::string_view kNewReleaseName = "newRelease";
 inline constexpr std::string_view kNewReleaseCaption = "nieuwe versie: opnieuw laden";
 inline constexpr std::string_view kTeachingMenuName = "zetwaarden, tip en verloop";
 
@@ -250,19 +252,20 @@ inline constexpr Bounds CursorBar(Cell a)
 
 } // namespace layout
 
-// The same form arranged for a thumb, on a touch screen held upright: every
-// control of the layout table placed afresh, in form pixels, and every one a
-// thumb can press at least kThumb wide and high. Names, captions, colours,
-// tab order, shortcuts and commands stay the table's. The board has no fixed
-// place: it goes across kBoardBand, its cells as wide as the screen allows
-// and its whole surface scaled alike, centred in the band.
-namespace upright {
-
-inline constexpr int kClientWidth = 360;
-inline constexpr int kClientHeight = 472;
-// The least width and height of every control, in form pixels: CSS pixels
-// at least on any screen 360 CSS pixels wide or wider, which the form fills.
+// The same form arranged for a finger, on a touch screen: every control of
+// the layout table placed afresh, and with them the page's buttons under the
+// form (the help's, the teaching controls' and the line that loads a new
+// release), in form pixels; every one a finger can press at least kThumb
+// wide and high and kGap from the next. Names, captions, colours, tab
+// order, shortcuts and commands stay the table's. The board has no fixed
+// place: it goes across its band, its cells as wide as the band allows and
+// its whole surface scaled alike, centred in the band. The record of the
+// moves has a room of its own, kept whether it is shown or not, which holds
+// the longest record: so nothing moves as it opens, grows or closes. The
+// page zooms the whole arrangement to the screen, as large as it fits, and
+// never below 1 on the screens it is made for.
 inline constexpr int kThumb = 44;
+inline constexpr int kGap = 4;
 
 struct Placement {
     std::string_view name;
@@ -270,53 +273,106 @@ struct Placement {
     int fontHeight; // as FontSpec::height; the letters of the board are the painter's
 };
 
+struct FingerForm {
+    int clientWidth, clientHeight;
+    std::span<const Placement> placements;
+    Bounds boardBand;
+    Bounds upArrow, downArrow; // in the up-down's rectangle, kGap apart
+    Bounds recordRoom;         // the record's text, wrapped at the room's width
+
+    // The control's place. A name not in it is a compile error where the
+    // call is evaluated as a constant.
+    constexpr Bounds Placed(std::string_view name) const
+    {
+        for (const Placement& p : placements)
+            if (p.name == name)
+                return p.bounds;
+        throw "no placement of that name";
+    }
+};
+
+// Held upright, on a screen 320 pixels wide or more: one column, the
+// number's arrows above each other, the record's room at the foot.
+namespace upright {
+
 // clang-format off
 inline constexpr Placement kPlacements[] = {
-    {"Label1",        {12,   4, 336, 44}, -17},
-    {"StaticText1",   {12,  48, 104, 88}, -32},
-    {"kikkersUpDown", {116, 48,  64, 88}, -20}, // the arrows' triangles
-    {"clearBtn",      {232, 68, 116, 48}, -17},
-    {"playBtn",       {12, 152, 108, 48}, -17},
-    {"analyseBtn",    {126, 152, 108, 48}, -17},
-    {"replayBtn",     {240, 152, 108, 48}, -17},
-    {"msgLabel",      {12, 404, 208, 56}, -17},
-    {"goBtn",         {232, 404, 116, 56}, -20},
+    {"Label1",        {12,   0, 296, 36}, -17},
+    {"StaticText1",   {12,  36,  96, 92}, -32},
+    {"kikkersUpDown", {108, 36,  60, 92}, -20}, // the arrows' triangles
+    {"clearBtn",      {200, 58, 108, 48}, -17},
+    {"playBtn",       {12, 136,  94, 48}, -17},
+    {"analyseBtn",    {113, 136, 94, 48}, -17},
+    {"replayBtn",     {214, 136, 94, 48}, -17},
+    {"msgLabel",      {12, 272, 188, 56}, -17},
+    {"goBtn",         {208, 272, 100, 56}, -20},
+    {"helpBtn",       {8,  336,  84, 44}, -15},
+    {"zetwaardenBtn", {96, 336, 100, 44}, -15},
+    {"tipBtn",        {200, 336, 44, 44}, -15},
+    {"verloopBtn",    {248, 336, 64, 44}, -15},
+    {"newRelease",    {12, 388, 296, 44}, -15}, // over the record's room, while a new release waits
 };
 // clang-format on
-inline constexpr Bounds kBoardBand{0, 212, 360, 180};
-
-// The control's place in this arrangement. A name not in it is a compile
-// error where the call is evaluated as a constant.
-constexpr Bounds Placed(std::string_view name)
-{
-    for (const Placement& p : kPlacements)
-        if (p.name == name)
-            return p.bounds;
-    throw "no placement of that name";
-}
-
-inline constexpr Bounds kRecordLine = layout::RecordLineUnder(kClientHeight, Placed("msgLabel"), Placed("goBtn"));
+inline constexpr FingerForm kForm{
+    320, 564, kPlacements, {0, 190, 320, 76}, {108, 36, 60, 44}, {108, 84, 60, 44}, {12, 388, 296, 172},
+};
 
 } // namespace upright
 
+// On its side, on a screen 320 pixels high or more: the form on the left,
+// the number's arrows side by side (the fewer left), and the record's room
+// on the right, the screen's height.
+namespace side {
+
+// clang-format off
+inline constexpr Placement kPlacements[] = {
+    {"Label1",        {8,    2, 256, 22}, -15},
+    {"StaticText1",   {8,   26,  64, 48}, -28},
+    {"kikkersUpDown", {72,  26,  96, 48}, -20},
+    {"clearBtn",      {264, 26, 100, 48}, -17},
+    {"playBtn",       {8,   80, 116, 48}, -17},
+    {"analyseBtn",    {128, 80, 116, 48}, -17},
+    {"replayBtn",     {248, 80, 116, 48}, -17},
+    {"msgLabel",      {8,  212, 252, 48}, -17},
+    {"goBtn",         {264, 212, 100, 48}, -20},
+    {"helpBtn",       {8,  266,  84, 48}, -15},
+    {"zetwaardenBtn", {96, 266, 104, 48}, -15},
+    {"tipBtn",        {204, 266, 48, 48}, -15},
+    {"verloopBtn",    {256, 266, 108, 48}, -15},
+    {"newRelease",    {380, 4, 172, 48}, -15},
+};
+// clang-format on
+inline constexpr FingerForm kForm{
+    560, 316, kPlacements, {0, 132, 372, 76}, {122, 26, 46, 48}, {72, 26, 46, 48}, {380, 4, 172, 308},
+};
+
+} // namespace side
+
 // The form's arrangements: the window's, as the layout table has it, and a
-// touch screen's held upright.
-enum class Arrangement { Window, Upright };
+// touch screen's, held upright or on its side.
+enum class Arrangement { Window, Upright, Side };
 
 constexpr std::string_view NameOf(Arrangement arrangement)
 {
     switch (arrangement) {
     case Arrangement::Window: return "Window";
     case Arrangement::Upright: return "Upright";
+    case Arrangement::Side: return "Side";
     }
     return {};
 }
 
-// Where the control stands in the arrangement, in form pixels. (Upright the
-// board has no place of its own: it goes across upright::kBoardBand.)
+// A finger's arrangement of the form (the window's is the layout table).
+constexpr const FingerForm& FingerFormOf(Arrangement arrangement)
+{
+    return arrangement == Arrangement::Side ? side::kForm : upright::kForm;
+}
+
+// Where the control stands in the arrangement, in form pixels. (For a
+// finger the board has no place of its own: it goes across the band.)
 constexpr Bounds PlaceOf(Arrangement arrangement, std::string_view name)
 {
-    return arrangement == Arrangement::Upright ? upright::Placed(name) : layout::Named(name).bounds;
+    return arrangement == Arrangement::Window ? layout::Named(name).bounds : FingerFormOf(arrangement).Placed(name);
 }
 
 } // namespace frogs

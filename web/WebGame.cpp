@@ -210,26 +210,26 @@ val Controls()
     return list;
 }
 
-// The form arranged for a phone held upright: its size, each control's
-// rectangle and font size by name, the number's arrows, the board's band
-// and the least size of a target.
-val Upright()
+// A finger's arrangement of the form: its size, each control's rectangle
+// and font size by name (the buttons under the form too), the number's
+// arrows, the board's band, the record's room and the least size of a
+// target and of the gap between two.
+val Finger(const FingerForm& finger)
 {
-    val form = Rect({0, 0, upright::kClientWidth, upright::kClientHeight});
+    val form = Rect({0, 0, finger.clientWidth, finger.clientHeight});
     val placements = val::object();
-    for (const upright::Placement& p : upright::kPlacements) {
+    for (const Placement& p : finger.placements) {
         val control = Rect(p.bounds);
-        control.set("fontSize", p.fontHeight < 0 ? -p.fontHeight : p.fontHeight);
+        control.set("fontSize", -p.fontHeight);
         placements.set(std::string(p.name), control);
-        if (p.name == "kikkersUpDown") {
-            form.set("upArrow", Rect(layout::UpArrow(p.bounds)));
-            form.set("downArrow", Rect(layout::DownArrow(p.bounds)));
-        }
     }
     form.set("controls", placements);
-    form.set("boardBand", Rect(upright::kBoardBand));
-    form.set("recordLine", Rect(upright::kRecordLine));
-    form.set("thumb", upright::kThumb);
+    form.set("upArrow", Rect(finger.upArrow));
+    form.set("downArrow", Rect(finger.downArrow));
+    form.set("boardBand", Rect(finger.boardBand));
+    form.set("recordRoom", Rect(finger.recordRoom));
+    form.set("thumb", kThumb);
+    form.set("gap", kGap);
     return form;
 }
 
@@ -255,7 +255,9 @@ val Form()
     form.set("description", std::string(kAboutSummary));
     form.set("minFrogs", kMinFrogsPerKind);
     form.set("maxFrogs", kMaxFrogsPerKind);
+    form.set("helpName", Text(layout::kHelpName));
     form.set("helpCaption", Text(layout::kHelpCaption));
+    form.set("newReleaseName", Text(layout::kNewReleaseName));
     form.set("newReleaseCaption", Text(layout::kNewReleaseCaption));
     form.set("closeCaption", std::string(kCloseCaption));
     form.set("recordName", Text(layout::kRecordName));
@@ -264,7 +266,8 @@ val Form()
     form.set("helpTitle", std::string(kHelpTitle));
     form.set("helpHtml", std::string(kHelpHtml));
     form.set("helpTouchHtml", std::string(kHelpTouchHtml));
-    form.set("upright", Upright());
+    form.set("upright", Finger(upright::kForm));
+    form.set("side", Finger(side::kForm));
     // The controls that choose the modes, in the modes' order.
     val modes = val::array();
     for (const Mode mode : {Mode::Try, Mode::Analyse, Mode::Replay})

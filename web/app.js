@@ -121,7 +121,7 @@ const focusRing = $("focusRing"), cursorBar = $("cursorBar");
 let marksShown = "";
 function showFocusMarks() {
     const at = getComputedStyle(board);
-    const arrangement = formFit.band ? engine.Arrangement.Upright : engine.Arrangement.Window;
+    const arrangement = engine.Arrangement[formFit.arrangement || "Window"];
     const marks = game.focusMarks(arrangement, parseFloat(at.left), parseFloat(at.top), boardCanvas.scale);
     const key = JSON.stringify(marks);
     if (key === marksShown) return;
@@ -269,7 +269,7 @@ function openHelp() {
     help.scrollTop = 0;
 }
 help.addEventListener("close", () => focusBeforeHelp?.focus());
-$("helpBtn").addEventListener("click", openHelp);
+$(form.helpName).addEventListener("click", openHelp);
 $("helpClose").addEventListener("click", () => help.close());
 document.addEventListener("visibilitychange", () => { if (document.hidden) silence(); });
 document.addEventListener("focusin", showFocus);
@@ -323,13 +323,12 @@ function watchForReleases() {
     });
     workers.addEventListener("controllerchange", () => {
         if (!servedByAWorker) return; // the first visit's worker: the page is its release
-        const offer = $("newRelease");
+        const offer = $(form.newReleaseName);
         if (!offer.hidden) return;
         offer.hidden = false;
-        formFit.refit();
         announce(offer.textContent);
     });
-    $("newRelease").addEventListener("click", () => location.reload());
+    $(form.newReleaseName).addEventListener("click", () => location.reload());
 }
 
 // With the tests' build of the engine (never the page's own): all the game

@@ -43,8 +43,9 @@ const boardCanvas = (() => {
         const ratio = (window.devicePixelRatio || 1) * zoom * scale;
         board.style.width = `${width * scale}px`;
         board.style.height = `${boardHeight * scale}px`;
-        board.width = Math.round(width * ratio);
-        board.height = Math.round(boardHeight * ratio);
+        // Half a device pixel up, however the quotients came out.
+        board.width = Math.round(width * ratio + 1e-6);
+        board.height = Math.round(boardHeight * ratio + 1e-6);
         canvas.setTransform(ratio, 0, 0, ratio, 0, 0);
         form.style.setProperty("--board-width", `${width * scale}px`);
         form.style.setProperty("--board-height", `${boardHeight * scale}px`);

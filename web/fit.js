@@ -6,10 +6,11 @@
 const kFirstFrame = /*@FIRST_FRAME@*/null;
 
 // The form's size in the viewport, set before the first frame. With a
-// finger or a pen (a coarse pointer) the form, with the buttons under it,
-// fills the viewport as far as its width or height allows, up or down,
-// keeping its shape (held upright, the shape of its upright arrangement);
-// with a mouse it keeps its own size and only shrinks when the viewport is
+// finger or a pen (a coarse pointer) the form takes a finger's arrangement,
+// upright or on its side, which holds the buttons under the form and the
+// record's room too, and the whole of it fills what the screen shows as
+// far as its width or height allows, up or down, keeping its shape; with a
+// mouse the form keeps its own size and only shrinks when the viewport is
 // smaller. Browser zoom works either way: it makes the viewport smaller in
 // CSS pixels.
 const formFit = (() => {
@@ -21,33 +22,34 @@ const formFit = (() => {
     const { formWidth, formHeight } = kFirstFrame;
     const holdsForm = matchMedia(`(min-width: ${formWidth}px) and (min-height: ${formHeight}px)`);
     let zoom = 1;
-    // Upright, the board's band, "width height" in form pixels; "" otherwise.
-    let band = "";
+    // A finger's arrangement, "Upright" or "Side", and its board's band,
+    // "width height" in form pixels; "" with a mouse.
+    let arrangement = "", band = "";
 
-    // A finger's zoom and band, from the form's arrangement: the layout
-    // viewport, which a form too wide for it would not widen, with the
-    // buttons under the form.
+    // A finger's zoom, arrangement and band: the layout viewport, which a
+    // form too wide for it would not widen, less the notch's and the
+    // rounded corners' insets (the body's padding).
     function fingerFit() {
-        const form = getComputedStyle(document.getElementById("Form1"));
-        const buttons = document.getElementById("underForm");
-        const below = buttons.offsetHeight + parseFloat(getComputedStyle(buttons).marginTop);
-        return [Math.min(root.clientWidth / parseFloat(form.width), (root.clientHeight - below) / parseFloat(form.height)),
-                form.getPropertyValue("--board-band").trim()];
+        const form = getComputedStyle(document.getElementById("Form1")), body = getComputedStyle(document.body);
+        const width = root.clientWidth - parseFloat(body.paddingLeft) - parseFloat(body.paddingRight);
+        const height = root.clientHeight - parseFloat(body.paddingTop) - parseFloat(body.paddingBottom);
+        return [Math.min(width / parseFloat(form.width), height / parseFloat(form.height)),
+                form.getPropertyValue("--arrangement").trim(), form.getPropertyValue("--board-band").trim()];
     }
 
     function fit() {
         // On a desktop the window, scroll bars and all, which may scroll to
         // the buttons.
-        const [newZoom, newBand] = coarse.matches ? fingerFit()
-            : [holdsForm.matches ? 1 : Math.min(innerWidth / formWidth, innerHeight / formHeight), ""];
+        const [newZoom, newArrangement, newBand] = coarse.matches ? fingerFit()
+            : [holdsForm.matches ? 1 : Math.min(innerWidth / formWidth, innerHeight / formHeight), "", ""];
         // The zoom starts at 1, unset: setting it to 1 would only have the
         // style worked out once more before the first frame.
         const zoomed = newZoom > 0 && newZoom !== zoom;
         if (zoomed) root.style.setProperty("--form-zoom", String((zoom = newZoom)));
-        // The board is fitted anew at a new zoom, and when the band comes or
-        // goes, even at the same zoom.
-        if (zoomed || newBand !== band) {
-            band = newBand;
+        // The board is fitted anew at a new zoom, and in a new arrangement,
+        // even at the same zoom.
+        if (zoomed || newArrangement !== arrangement || newBand !== band) {
+            [arrangement, band] = [newArrangement, newBand];
             window.dispatchEvent(new Event("formzoom"));
         }
     }
@@ -56,8 +58,7 @@ const formFit = (() => {
     coarse.addEventListener("change", fit);
     return {
         get zoom() { return zoom; },
+        get arrangement() { return arrangement; },
         get band() { return band; },
-        // Something under the form came or went.
-        refit: fit,
     };
 })();

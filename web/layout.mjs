@@ -15,60 +15,56 @@ const px = (n) => `${n}px`;
 const named = Object.fromEntries(controls.map((c) => [c.name, c]));
 const captioned = (c) => !["UpDown", "PaintBox"].includes(c.kind);
 
-// The rules that place the form and its controls, from the window's table
-// or from the upright arrangement: the form's size, each control's
-// rectangle and font, and the number's arrows in its rectangle. (The focus
-// ring and the cursor's bar are the game layer's, placed as they show.)
-function placing({ width, height, fontSize, place, upArrow, downArrow, recordLine, board, labelHeight, band }) {
-    const rules = [`#Form1 { width: ${px(width)}; height: ${px(height)};${fontSize ? ` font-size: ${px(fontSize)};` : ""}` +
-        `${band ? ` --board-band: ${band.width} ${band.height};` : ""} }`];
+// A control's rectangle and, for one with a caption, its font.
+const at = (c, place) =>
+    `left: ${px(place.left)}; top: ${px(place.top)}; width: ${px(place.width)}; height: ${px(place.height)};` +
+    (captioned(c) ? ` font-size: ${px(place.fontSize)}; font-weight: ${c.bold ? "bold" : "normal"};` : "");
+// The number's arrows in its rectangle.
+const arrows = (number, upArrow, downArrow) =>
+    [["upArrow", upArrow], ["downArrow", downArrow]].map(([id, a]) =>
+        `#${id} { left: ${px(a.left - number.left)}; top: ${px(a.top - number.top)}; width: ${px(a.width)}; height: ${px(a.height)}; }`);
+
+// The window's form: its size and font, each control where the table puts
+// it (the board's width is the game's, for its N), the number's arrows, and
+// the record of the moves under the form, where the game layer puts its line.
+const rules = [`#Form1 { width: ${px(form.width)}; height: ${px(form.height)}; font-size: ${px(form.fontSize)}; }`];
+for (const c of controls)
+    rules.push(c.kind === "PaintBox" ? `#${c.name} { left: ${px(c.left)}; top: ${px(c.top)}; height: ${px(c.height)}; }`
+                                     : `#${c.name} { ${at(c, c)} }`);
+rules.push(...arrows(named.kikkersUpDown, form.upArrow, form.downArrow),
+           `#${form.recordName} { width: ${px(form.width)}; padding: 0 ` +
+           `${px(form.width - form.recordLine.left - form.recordLine.width)} 0 ${px(form.recordLine.left)}; }`);
+
+// A finger's form, upright or on its side: the same controls and the
+// buttons under the form placed anew (style.css stacks the three parts in
+// one place), the labels' text in the middle of their height, the board
+// across its band, scaled to it (fit.js finds the arrangement and the band
+// in --arrangement and --board-band, canvas.js sets --board-width and
+// --board-height) and centred in it, and the record in its room.
+function fingerRules(name, finger) {
+    const band = finger.boardBand, room = finger.recordRoom;
+    const centred = (edge, size, extent) => `calc(${px(band[edge])} + (${px(band[extent])} - var(--board-${size})) / 2)`;
+    const place = (id) => finger.controls[id];
+    const out = [`#Form1, #underForm { width: ${px(finger.width)}; height: ${px(finger.height)}; }`,
+                 `#Form1 { --arrangement: ${name}; --board-band: ${band.width} ${band.height}; }`];
     for (const c of controls) {
-        const at = place(c);
-        if (c.kind === "PaintBox") {
-            rules.push(`#${c.name} { ${board.position} }`);
-            continue;
-        }
-        rules.push(`#${c.name} { left: ${px(at.left)}; top: ${px(at.top)}; width: ${px(at.width)}; height: ${px(at.height)};` +
-            (captioned(c) ? ` font-size: ${px(at.fontSize)}; font-weight: ${c.bold ? "bold" : "normal"};` : "") +
-            (labelHeight && c.kind === "Label" ? ` line-height: ${labelHeight(at)};` : "") + " }");
+        out.push(c.kind === "PaintBox"
+            ? `#${c.name} { left: ${centred("left", "width", "width")}; top: ${centred("top", "height", "height")}; }`
+            : `#${c.name} { ${at(c, place(c.name))}${c.kind === "Label" ? ` line-height: ${px(place(c.name).height)};` : ""} }`);
     }
-    const number = place(named.kikkersUpDown);
-    for (const [id, a] of [["upArrow", upArrow], ["downArrow", downArrow]])
-        rules.push(`#${id} { left: ${px(a.left - number.left)}; top: ${px(a.top - number.top)}; width: ${px(a.width)}; height: ${px(a.height)}; }`);
-    // The record of the moves under the form, where the game layer puts its line.
-    rules.push(`#${form.recordName} { width: ${px(width)}; padding: 0 ${px(width - recordLine.left - recordLine.width)} 0 ${px(recordLine.left)}; }`);
-    return rules;
+    out.push(...arrows(place("kikkersUpDown"), finger.upArrow, finger.downArrow),
+             `.arrow { font-size: ${px(place("kikkersUpDown").fontSize)}; line-height: ${px(place("kikkersUpDown").fontSize)}; }`);
+    for (const id of [form.helpName, form.newReleaseName, ...form.teaching.map((t) => t.name)])
+        out.push(`#underForm > #${id} { ${at({ kind: "BitBtn", bold: false }, place(id))} }`);
+    out.push(`#${form.recordName} { margin: ${px(room.top)} 0 0 ${px(room.left)}; width: ${px(room.width)}; height: ${px(room.height)}; padding: 0; }`);
+    return out;
 }
-
-// The window's form. The board's width is the game's, for its N.
-const board = named.PaintBox1;
-const rules = placing({
-    width: form.width, height: form.height, fontSize: form.fontSize, place: (c) => c,
-    upArrow: form.upArrow, downArrow: form.downArrow, recordLine: form.recordLine,
-    board: { position: `left: ${px(board.left)}; top: ${px(board.top)}; height: ${px(board.height)};` },
-});
-
-// A phone held upright: the same controls arranged for a thumb. The board
-// goes across its band, scaled to it (fit.js finds the band in --board-band,
-// canvas.js sets --board-width and --board-height), centred in it; the
-// labels' text stands in the middle of their height.
-const upright = form.upright, band = upright.boardBand;
-const bandLeft = (size) => `calc(${px(band.left)} + (${px(band.width)} - var(--board-${size})) / 2)`;
-const bandTop = (size) => `calc(${px(band.top)} + (${px(band.height)} - var(--board-${size})) / 2)`;
-const uprightRules = [
-    ...placing({
-        width: upright.width, height: upright.height, place: (c) => upright.controls[c.name],
-        upArrow: upright.upArrow, downArrow: upright.downArrow, recordLine: upright.recordLine,
-        labelHeight: (at) => px(at.height), band,
-        board: { position: `left: ${bandLeft("width")}; top: ${bandTop("height")};` },
-    }),
-    `.arrow { font-size: ${px(upright.controls.kikkersUpDown.fontSize)}; line-height: ${px(upright.controls.kikkersUpDown.fontSize)}; }`,
-];
-rules.push(`@media (pointer: coarse) and (orientation: portrait) {\n${uprightRules.map((r) => `    ${r}`).join("\n")}\n}`);
-// The buttons under the form, which the form's zoom does not reach, and the
-// help's are a thumb high and wide for a finger, either way up.
-rules.push(`@media (pointer: coarse) {\n    #underForm > .button, #helpClose { min-width: ${px(upright.thumb)}; ` +
-    `height: ${px(upright.thumb)}; padding: 0 8px; font-size: ${px(upright.controls.clearBtn.fontSize)}; }\n}`);
+const media = (query, lines) => `@media ${query} {\n${lines.map((r) => `    ${r}`).join("\n")}\n}`;
+rules.push(media("(pointer: coarse) and (orientation: portrait)", fingerRules("Upright", form.upright)),
+           media("(pointer: coarse) and (orientation: landscape)", fingerRules("Side", form.side)),
+           // The help's button that closes it, a thumb high and wide.
+           media("(pointer: coarse)", [`#helpClose { min-width: ${px(form.upright.thumb)}; height: ${px(form.upright.thumb)}; ` +
+                                       `padding: 0 8px; font-size: ${px(form.upright.controls.clearBtn.fontSize)}; }`]));
 
 // The colours of each look the browser may ask for, from the game layer's
 // palettes and readability rule; canvas.js knows the looks by these names.
@@ -148,8 +144,8 @@ html.push(`<div id="focusRing" aria-hidden="true"></div>`,
 // until one comes; the help's, and beside it the teaching controls: a
 // switch is pressed or not, the record's button opens the record line or
 // closes it.
-const teaching = [`<button id="newRelease" class="button" type="button" hidden>${escape(form.newReleaseCaption)}</button>`,
-    `<button id="helpBtn" class="button" type="button" aria-haspopup="dialog">${escape(form.helpCaption)}</button>`,
+const teaching = [`<button id="${form.newReleaseName}" class="button" type="button" hidden>${escape(form.newReleaseCaption)}</button>`,
+    `<button id="${form.helpName}" class="button" type="button" aria-haspopup="dialog">${escape(form.helpCaption)}</button>`,
     ...form.teaching.map((c) =>
         `<button id="${c.name}" class="button" type="button" title="${escape(c.toolTip)}"` +
         (c.opens ? ` aria-expanded="false" aria-controls="${c.opens}"` : c.toggles ? ` aria-pressed="false"` : "") +

@@ -176,7 +176,7 @@ TEST(Face, TheFocusRingGoesRoundTheControlAndTheCursorBarUnderItsCell)
     EXPECT_EQ(FocusMarks(game, "PaintBox1").front().right, 24 + 420 + 3);
 }
 
-TEST(Face, UprightTheFocusMarksGoRoundTheNumberAndTheBoardWhereverThePageHasPutIt)
+TEST(Face, ForAFingerTheFocusMarksGoRoundTheNumberAndTheBoardWhereverThePageHasPutIt)
 {
     using Kind = Primitive::Kind;
     Game game;
@@ -190,7 +190,9 @@ TEST(Face, UprightTheFocusMarksGoRoundTheNumberAndTheBoardWhereverThePageHasPutI
         std::vector<FocusMark> marks;
     } cases[] = {
         {"the number upright: its box and its arrows", Arrangement::Upright, "kikkersUpDown", 0,
-         {{Kind::Band, 9, 45, 183, 139, 2}}},
+         {{Kind::Band, 9, 33, 171, 131, 2}}},
+        {"the number on its side: its box and its arrows side by side", Arrangement::Side, "kikkersUpDown", 0,
+         {{Kind::Band, 5, 23, 171, 77, 2}}},
         {"the board upright, 3 pixels out of its scaled width", Arrangement::Upright, "PaintBox1", 0,
          {{Kind::Band, -2.5, 247.25, 353.5, 328.25, 2}}},
         {"and the cursor's bar under cell 2, scaled", Arrangement::Upright, "PaintBox1", 2,
@@ -209,9 +211,8 @@ TEST(Face, UprightTheFocusMarksGoRoundTheNumberAndTheBoardWhereverThePageHasPutI
 
 TEST(Layout, TheRecordLineStandsUnderTheFormAndTheFormGrowsByIt)
 {
-    // From the message line's left edge to the action button's right one, in either arrangement.
+    // From the message line's left edge to the action button's right one.
     EXPECT_EQ(layout::kRecordLine, (Bounds{24, 215, 419, 16}));
-    EXPECT_EQ(upright::kRecordLine, (Bounds{12, 472, 336, 16}));
     const struct {
         int textHeight;
         int lineHeight;

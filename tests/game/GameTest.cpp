@@ -316,37 +316,61 @@ TEST(Game, ATapPlaysTheWholeCellItLandsIn)
     EXPECT_TRUE(replaying.Tap(CellCentreX(3), kCellCentreY).empty());
 }
 
-TEST(UprightForm, EveryControlIsPlacedInsideTheFormThumbSizedAndApart)
+// Both ways up, a finger's form places every control of the table and the
+// buttons under the form once each, inside the form; whatever a finger
+// presses (the number's arrows, every button and the board's band) at
+// least a thumb wide and high, and no two of them nearer than the gap.
+TEST(FingerForm, EveryControlIsPlacedInsideTheFormThumbSizedAndApart)
 {
-    std::vector<Bounds> placed;
-    for (const Control& control : layout::kControls) {
-        SCOPED_TRACE(std::string(control.name));
-        if (control.kind == ControlKind::PaintBox) {
-            placed.push_back(upright::kBoardBand);
-            continue;
-        }
-        const auto* placement = std::find_if(std::begin(upright::kPlacements), std::end(upright::kPlacements),
-                                             [&](const auto& p) { return p.name == control.name; });
-        ASSERT_NE(placement, std::end(upright::kPlacements)) << "not placed";
-        placed.push_back(placement->bounds);
-    }
-    EXPECT_EQ(std::size(upright::kPlacements) + 1, std::size(layout::kControls)) << "a placement of no control";
-    const Bounds arrows[] = {layout::UpArrow(upright::kPlacements[2].bounds),
-                             layout::DownArrow(upright::kPlacements[2].bounds)};
-    ASSERT_EQ(upright::kPlacements[2].name, "kikkersUpDown");
-    for (const Bounds& b : arrows)
-        EXPECT_TRUE(b.width >= upright::kThumb && b.height >= upright::kThumb) << b.width << " x " << b.height;
-    for (std::size_t i = 0; i < placed.size(); ++i) {
-        const Bounds& b = placed[i];
-        SCOPED_TRACE(std::string(layout::kControls[i].name));
-        EXPECT_TRUE(b.width >= upright::kThumb && b.height >= upright::kThumb) << b.width << " x " << b.height;
-        EXPECT_TRUE(b.left >= 0 && b.top >= 0 && b.left + b.width <= upright::kClientWidth &&
-                    b.top + b.height <= upright::kClientHeight);
-        for (std::size_t j = 0; j < i; ++j) {
-            const Bounds& o = placed[j];
-            const bool apart = b.left >= o.left + o.width || o.left >= b.left + b.width || b.top >= o.top + o.height ||
-                               o.top >= b.top + b.height;
-            EXPECT_TRUE(apart) << "overlaps " << layout::kControls[j].name;
+    for (const Arrangement arrangement : {Arrangement::Upright, Arrangement::Side}) {
+        SCOPED_TRACE(std::string(NameOf(arrangement)));
+        const FingerForm& form = FingerFormOf(arrangement);
+        std::vector<std::string_view> names = {layout::kHelpName, layout::kNewReleaseName};
+        for (const layout::TeachingControl& t : layout::kTeaching)
+            names.push_back(t.name);
+        for (const Control& control : layout::kControls)
+            if (control.kind != ControlKind::PaintBox)
+                names.push_back(control.name);
+        std::vector<std::string_view> placed;
+        for (const Placement& p : form.placements)
+            placed.push_back(p.name);
+        std::sort(names.begin(), names.end());
+        std::sort(placed.begin(), placed.end());
+        EXPECT_EQ(placed, names) << "every control placed once, and nothing else";
+
+        // What a finger presses; the line of a new release stands over the
+        // record's room, and shows only while a release waits.
+        std::vector<std::pair<std::string_view, Bounds>> targets = {
+            {"upArrow", form.upArrow}, {"downArrow", form.downArrow}, {"board", form.boardBand}};
+        for (const Placement& p : form.placements)
+            if (p.name != "Label1" && p.name != "StaticText1" && p.name != "msgLabel" && p.name != "kikkersUpDown" &&
+                p.name != layout::kNewReleaseName)
+                targets.emplace_back(p.name, p.bounds);
+        const auto inside = [](Bounds inner, Bounds outer) {
+            return inner.left >= outer.left && inner.top >= outer.top && inner.left + inner.width <= outer.left + outer.width &&
+                   inner.top + inner.height <= outer.top + outer.height;
+        };
+        const Bounds whole{0, 0, form.clientWidth, form.clientHeight};
+        const Bounds number = form.Placed("kikkersUpDown");
+        EXPECT_TRUE(inside(form.upArrow, number) && inside(form.downArrow, number)) << "the arrows in the number's rectangle";
+        EXPECT_TRUE(inside(form.recordRoom, whole)) << "the record's room";
+        for (const Placement& p : form.placements)
+            EXPECT_TRUE(inside(p.bounds, whole)) << p.name << " outside the form";
+        for (std::size_t i = 0; i < targets.size(); ++i) {
+            const auto& [name, b] = targets[i];
+            EXPECT_TRUE(b.width >= kThumb && b.height >= kThumb) << name << ": " << b.width << " x " << b.height;
+            EXPECT_TRUE(inside(b, whole)) << name << " outside the form";
+            for (std::size_t j = 0; j < i; ++j) {
+                const Bounds& o = targets[j].second;
+                const bool apart = b.left >= o.left + o.width + kGap || o.left >= b.left + b.width + kGap ||
+                                   b.top >= o.top + o.height + kGap || o.top >= b.top + b.height + kGap;
+                EXPECT_TRUE(apart) << name << " within " << kGap << " pixels of " << targets[j].first;
+            }
+            // The record's room is nobody's target: the buttons keep out of it.
+            const Bounds& r = form.recordRoom;
+            EXPECT_TRUE(b.left >= r.left + r.width || r.left >= b.left + b.width || b.top >= r.top + r.height ||
+                        r.top >= b.top + b.height)
+                << name << " in the record's room";
         }
     }
 }

@@ -8,7 +8,7 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import { boardPixels, engine, kCell, kFrame, launchFirefox, openPage, playEveryScenario, readCanvas, rect, rgb, state } from "./support.mjs";
-import { boardOnScreen, cellCentre, cellWidth, checkCanvas, checkOnItsSide, checkUpright, madeUpTap } from "./touch.mjs";
+import { boardOnScreen, cellCentre, cellWidth, checkCanvas, checkFingerLayout, fingerScreen, madeUpTap } from "./touch.mjs";
 
 let browser;
 before(async () => { browser = await launchFirefox(); });
@@ -78,12 +78,11 @@ test("in Firefox on a touch screen the page takes a finger's layouts both ways u
         const [x, y] = cellCentre(a);
         await madeUpTap(page, board.left + x * scale, board.top + y * scale);
     };
-    for (const screen of [{ width: 390, height: 844, ratio: 2, touch: true }, { width: 844, height: 390, ratio: 2, touch: true }]) {
+    for (const screen of [fingerScreen(390, 844), fingerScreen(844, 390), fingerScreen(768, 1024), fingerScreen(568, 320)]) {
         const where = `${screen.width} x ${screen.height}`;
         const page = await openPage(fingers, screen);
         assert.ok(await page.evaluate(() => matchMedia("(pointer: coarse)").matches), `${where}: a coarse pointer`);
-        if (screen.width < screen.height) await checkUpright(page, screen, madeUpTap);
-        else await checkOnItsSide(page, screen);
+        await checkFingerLayout(page, screen, madeUpTap);
         await page.reload();
         await page.waitForSelector("html[data-ready=true]");
         await tapCell(page, 3);

@@ -1,8 +1,9 @@
-// The page on a phone: headless Chromium emulating touch screens, upright
-// (390 x 844 at three device pixels a CSS pixel, and 360 x 640 at two) and on
-// its side. Held upright the form takes its arrangement for a thumb: every
-// control a thumb wide and high, the board across the screen, and taps that
-// land a few pixels off still act on what they aim at. The table of played
+// The page on phones and tablets: headless Chromium emulating touch screens,
+// upright and on their side, at two, 2.625 and three device pixels a CSS
+// pixel. The form takes a finger's arrangement either way up: every control
+// a thumb wide and high and apart, the board as wide as the screen lets it
+// be, the record's room kept, nothing to scroll, and taps that land a few
+// pixels off still act on what they aim at. The table of played
 // games is played by taps (DevTools' Input.dispatchTouchEvent) both ways up
 // with the board read from the canvas after every action, the help opens
 // from its button, and a random session of taps and mouse input, turned on
@@ -11,11 +12,11 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import {
-    boardVerbs, centre, controlVerbs, engine, launchChromium, loadScenarios, openPage, pressChord, readCanvas, rect,
+    boardVerbs, centre, controlVerbs, engine, launchChromium, loadScenarios, openPage, pagePath, pressChord, readCanvas, rect,
     seededRandom, state, text,
 } from "./support.mjs";
 import {
-    boardOnScreen, cellCentre, cellWidth, boardHeight, checkCanvas, checkOnItsSide, checkUpright, kThumb, tapFrogsTo,
+    boardOnScreen, cellCentre, cellWidth, boardHeight, checkCanvas, checkFingerLayout, fingerScreen, kThumb, turnTo,
 } from "./touch.mjs";
 
 let browser;
@@ -26,21 +27,88 @@ const kPortrait = { width: 390, height: 844, ratio: 3, touch: true };
 const kSmallPortrait = { width: 360, height: 640, ratio: 2, touch: true };
 const kLandscape = { width: 844, height: 390, ratio: 3, touch: true, landscape: true };
 
-// The screen turned: the same page, with no reload.
-const turn = (page, screen) =>
-    page.setViewport({ width: screen.width, height: screen.height, deviceScaleFactor: screen.ratio, isMobile: true,
-                       hasTouch: true, isLandscape: Boolean(screen.landscape) });
+// The table of screens: phones upright and on their side, tablets either way up.
+const kScreens = [
+    [320, 568, 2], [360, 640, 2], [390, 844, 3], [412, 915, 2.625], [430, 932, 3],
+    [768, 1024, 2], [820, 1180, 2], [1024, 1366, 2],
+].flatMap(([width, height, ratio]) => [fingerScreen(width, height, ratio), fingerScreen(height, width, ratio)]);
 
-test("on a phone on its side the whole form fits, crisp, with the buttons under it", async () => {
-    const screen = kLandscape;
-    const page = await openPage(browser, screen);
-    await checkOnItsSide(page, screen);
-    await page.touchscreen.tap(...(await centre(page, "helpBtn")));
-    await page.waitForFunction(() => document.getElementById("help").open);
-    await page.$eval("#helpClose", (b) => b.scrollIntoView()); // the help scrolled to its end, as a finger does
-    await page.touchscreen.tap(...(await centre(page, "helpClose")));
-    await page.waitForFunction(() => !document.getElementById("help").open);
+for (const screen of kScreens) {
+    const name = `${screen.width} x ${screen.height} at ${screen.ratio}`;
+    test(`on a touch screen of ${name} every control is a thumb wide and high and apart, nothing scrolls, and the help opens at its top`, async () => {
+        const page = await openPage(browser, screen);
+        await checkFingerLayout(page, screen);
+
+        // What the puzzle teaches, by taps: the values, a tip, and the record.
+        await page.touchscreen.tap(...(await centre(page, "zetwaardenBtn")));
+        assert.equal(await page.$eval("#zetwaardenBtn", (b) => b.getAttribute("aria-pressed")), "true");
+        await page.touchscreen.tap(...(await centre(page, "tipBtn")));
+        assert.match(await text(page, "msgLabel"), /^tip: cel \d+$|^geen oplossing$/);
+        await page.touchscreen.tap(...(await centre(page, "verloopBtn")));
+        assert.match(await text(page, "verloopLabel"), /^verloop: /);
+
+        await page.touchscreen.tap(...(await centre(page, "helpBtn")));
+        await page.waitForFunction(() => document.getElementById("help").open);
+        // It opens at its top, in a size a phone's reader reads.
+        const [, titleTop, , titleHeight] = await rect(page, "helpTitle");
+        assert.ok(titleTop >= 0 && titleTop + titleHeight <= screen.height, `the help's title at ${titleTop}`);
+        const helpText = await page.$eval("#help", (help) => parseFloat(getComputedStyle(help).fontSize));
+        assert.ok(helpText >= 16, `the help's text ${helpText} pixels`);
+        const [, , closeWidth, closeHeight] = await rect(page, "helpClose");
+        assert.ok(closeWidth >= kThumb && closeHeight >= kThumb, `the help's close button: ${closeWidth} x ${closeHeight}`);
+        await page.$eval("#helpClose", (b) => b.scrollIntoView()); // the help scrolled to its end, as a finger does
+        await page.touchscreen.tap(...(await centre(page, "helpClose")));
+        await page.waitForFunction(() => !document.getElementById("help").open);
+        await page.close();
+    });
+}
+
+// Every width from 320 to 1366 CSS pixels, either way up: phones as tall as
+// 16 to 9, tablets as 4 to 3, each turned on its side; one page, turned
+// and moved from screen to screen as nothing but a browser window can be.
+test("on touch screens of every width from 320 to 1366 either way up the finger's layout holds", async () => {
+    const widths = [320, 340, 375, 400, 428, 460, 500, 540, 600, 680, 768, 834, 900, 960, 1024];
+    const screens = widths.flatMap((width) => {
+        const height = Math.round(width * (width < 600 ? 16 / 9 : 4 / 3));
+        return [fingerScreen(width, height), fingerScreen(height, width)];
+    });
+    const page = await openPage(browser, screens[0]);
+    for (const screen of screens) {
+        await turnTo(page, screen);
+        await checkFingerLayout(page, screen);
+    }
     await page.close();
+});
+
+// A phone with a notch and rounded corners, its reader's text at 200 %:
+// the form keeps out of the insets, and the help reads in the larger text.
+test("on a phone with a notch and text at 200 % the form keeps clear of the notch and the help's text grows", async () => {
+    const phones = [
+        { screen: fingerScreen(390, 844, 3), insets: { top: 47, bottom: 34 } },
+        { screen: fingerScreen(844, 390, 3), insets: { left: 47, right: 47, bottom: 21 } },
+    ];
+    for (const { screen, insets } of phones) {
+        const where = `${screen.width} x ${screen.height}`;
+        const page = await browser.newPage();
+        const session = await page.createCDPSession();
+        const all = { top: 0, left: 0, bottom: 0, right: 0, ...insets };
+        await session.send("Emulation.setSafeAreaInsetsOverride", { insets: all });
+        await session.send("Page.setFontSizes", { fontSizes: { standard: 32, fixed: 26 } });
+        await page.setViewport({ width: screen.width, height: screen.height, deviceScaleFactor: screen.ratio, isMobile: true, hasTouch: true });
+        await page.goto(`file://${pagePath}`);
+        await page.waitForSelector("html[data-ready=true]");
+        const clear = { width: screen.width - all.left - all.right, height: screen.height - all.top - all.bottom };
+        const [left, top, width, height] = await rect(page, "Form1");
+        assert.ok(left >= all.left - 0.5 && top >= all.top - 0.5 && left + width <= all.left + clear.width + 0.5 &&
+                  top + height <= all.top + clear.height + 0.5, `${where}: the form at ${left},${top} ${width} x ${height}`);
+        assert.ok(Math.abs(width - clear.width) < 1 || Math.abs(height - clear.height) < 1, `${where}: the form fills what is clear`);
+        await checkFingerLayout(page, screen);
+        await page.touchscreen.tap(...(await centre(page, "helpBtn")));
+        await page.waitForFunction(() => document.getElementById("help").open);
+        const helpText = await page.$eval("#help", (help) => parseFloat(getComputedStyle(help).fontSize));
+        assert.ok(helpText >= 32, `${where}: the help's text ${helpText} pixels`);
+        await page.close();
+    }
 });
 
 test("on a phone a tap that moves a little plays, and a swipe or a slide that starts on a frog plays nothing", async () => {
@@ -89,39 +157,6 @@ test("on a phone the board and the buttons stay where they are while the record 
         await page.close();
     }
 });
-
-for (const screen of [kPortrait, kSmallPortrait]) {
-    const name = `${screen.width} x ${screen.height}`;
-    test(`on a phone held upright (${name}) every control is a thumb wide and high, and the board goes across the screen`, async () => {
-        const page = await openPage(browser, screen);
-        await checkUpright(page, screen);
-
-        // What the puzzle teaches, by taps: the values, a tip, and the record,
-        // which opens under the form and stays on the screen.
-        await page.touchscreen.tap(...(await centre(page, "zetwaardenBtn")));
-        assert.equal(await page.$eval("#zetwaardenBtn", (b) => b.getAttribute("aria-pressed")), "true");
-        await page.touchscreen.tap(...(await centre(page, "tipBtn")));
-        assert.match(await text(page, "msgLabel"), /^tip: cel \d+$|^geen oplossing$/);
-        await page.touchscreen.tap(...(await centre(page, "verloopBtn")));
-        const [, recordTop, , recordHeight] = await rect(page, "verloopLabel");
-        assert.ok(recordHeight > 0 && recordTop + recordHeight <= screen.height, `the record at ${recordTop}, ${recordHeight} high`);
-        assert.match(await text(page, "verloopLabel"), /^verloop: /);
-
-        await page.touchscreen.tap(...(await centre(page, "helpBtn")));
-        await page.waitForFunction(() => document.getElementById("help").open);
-        // It opens at its top, in a size a phone's reader reads.
-        const [, titleTop] = await rect(page, "helpTitle");
-        assert.ok(titleTop >= 0, `the help's title at ${titleTop}`);
-        const helpText = await page.$eval("#help", (help) => parseFloat(getComputedStyle(help).fontSize));
-        assert.ok(helpText >= 16, `the help's text ${helpText} pixels`);
-        const [, , closeWidth, closeHeight] = await rect(page, "helpClose");
-        assert.ok(closeWidth >= kThumb && closeHeight >= kThumb, `the help's close button: ${closeWidth} x ${closeHeight}`);
-        await page.$eval("#helpClose", (b) => b.scrollIntoView());
-        await page.touchscreen.tap(...(await centre(page, "helpClose")));
-        await page.waitForFunction(() => !document.getElementById("help").open);
-        await page.close();
-    });
-}
 
 test("on a phone held upright a tap between two frogs, or at a cell's edge, plays the nearer cell", async () => {
     const page = await openPage(browser, kPortrait);
@@ -275,13 +310,8 @@ test("on a phone a random session of taps and mouse input, turned on its side an
             await page.keyboard.press("ArrowRight");
             model.perform(Command.CursorRight);
             const screen = turns.get(i), cursorBefore = await rect(page, "cursorBar");
-            await turn(page, screen);
+            await turnTo(page, screen);
             const cells = 2 * model.inspect().n + 1;
-            await page.waitForFunction((cells, upright) => {
-                const canvas = document.getElementById("PaintBox1"), r = canvas.getBoundingClientRect();
-                const uprightNow = getComputedStyle(document.getElementById("Form1")).getPropertyValue("--board-band") !== "";
-                return uprightNow === upright && Math.abs(canvas.width - r.width * devicePixelRatio) < 0.5 && r.width / cells > 0;
-            }, { timeout: 10000 }, cells, !screen.landscape);
             const where = `turned ${screen.landscape ? "on its side" : "upright"} after ${done.slice(-4).join("; ")}`;
             assert.deepEqual(await state(page), model.inspect(), where);
             assert.equal(await checkCanvas(page), "", where);

@@ -2,7 +2,7 @@
 // of the layouts for a finger, and taps, as a browser's own touch input
 // or made up where that cannot be driven.
 import assert from "node:assert/strict";
-import { centre, engine, readCanvas, rect, state } from "./support.mjs";
+import { centre, engine, readCanvas, rect, state, text } from "./support.mjs";
 
 export const kThumb = 44; // CSS pixels, the least a target may be
 
@@ -52,49 +52,96 @@ export async function tapFrogsTo(page, n, tap = touchTap) {
         await tap(page, ...(await centre(page, (await state(page)).n < n ? "upArrow" : "downArrow")));
 }
 
-// Held upright: every control a thumb wide and high and all on the screen,
-// and the board across the screen at every N, in whole CSS pixels a cell.
-export async function checkUpright(page, screen, tap = touchTap) {
-    const targets = ["Label1", "StaticText1", "upArrow", "downArrow", "playBtn", "analyseBtn", "replayBtn", "clearBtn",
-                     "msgLabel", "goBtn", "helpBtn", "zetwaardenBtn", "tipBtn", "verloopBtn"];
-    for (const id of targets) {
-        const [left, top, width, height] = await rect(page, id);
-        assert.ok(width >= kThumb && height >= kThumb, `${id}: ${width} x ${height}`);
-        assert.ok(left >= 0 && top >= 0 && left + width <= screen.width && top + height <= screen.height,
-                  `${id} at ${left},${top} ${width} x ${height} is not all on the screen`);
-    }
-    for (const n of [1, 3, 7, 10]) {
-        await tapFrogsTo(page, n, tap);
-        const cells = 2 * n + 1, board = await boardOnScreen(page);
-        const cell = board.width / cells;
-        // Whole CSS pixels, and not one more would fit across the screen.
-        assert.equal(cell, Math.floor(screen.width / cells), `N = ${n}: cells ${cell} wide`);
-        assert.ok(Math.abs(board.height - 1.5 * cell) < 0.01, `N = ${n}: the board is ${board.height} high`);
-        assert.ok(board.left >= 0 && board.left + board.width <= screen.width, `N = ${n}: the board at ${board.left}`);
-        assert.ok(crisp(board), `N = ${n}: canvas ${board.canvasWidth} x ${board.canvasHeight} for ${board.width} x ${board.height}`);
-        assert.equal(await checkCanvas(page), "", `N = ${n}`);
-        const [, msgTop] = await rect(page, "msgLabel"), [, modesTop, , modesHeight] = await rect(page, "playBtn");
-        assert.ok(board.top >= modesTop + modesHeight && board.top + board.height <= msgTop, `N = ${n}: the board overlaps a control`);
-    }
-    assert.deepEqual(await page.evaluate(() => [document.scrollingElement.scrollWidth, document.scrollingElement.clientWidth]),
-                     [screen.width, screen.width], "no sideways scroll");
+// What a finger presses on the form and under it.
+export const kTargets = ["upArrow", "downArrow", "playBtn", "analyseBtn", "replayBtn", "clearBtn", "goBtn", "helpBtn",
+                         "zetwaardenBtn", "tipBtn", "verloopBtn"];
+const kGap = 4; // CSS pixels, the least room between two targets
+
+// The screen's size for a finger, held as the screen says: upright when it
+// is taller than wide.
+export const fingerScreen = (width, height, ratio = 2) =>
+    ({ width, height, ratio, touch: true, landscape: width > height });
+
+// The page turned or moved to another screen, as a phone or tablet does: no
+// reload; done when the form has its arrangement for the screen and the
+// board its canvas for the new density.
+export async function turnTo(page, screen) {
+    await page.setViewport({ width: screen.width, height: screen.height, deviceScaleFactor: screen.ratio, isMobile: true,
+                             hasTouch: true, isLandscape: screen.landscape });
+    await page.waitForFunction((side) => {
+        const canvas = document.getElementById("PaintBox1"), r = canvas.getBoundingClientRect();
+        return formFit.arrangement === (side ? "Side" : "Upright") && Math.abs(canvas.width - r.width * devicePixelRatio) < 0.5;
+    }, { timeout: 10000 }, screen.landscape);
 }
 
-// On its side: the whole form on the screen in its shape, as large as the
-// screen allows, crisp, with the buttons under it a thumb wide and high.
-export async function checkOnItsSide(page, screen) {
-    const [left, top, width, height] = await rect(page, "Form1");
-    const [, helpTop, , helpHeight] = await rect(page, "underForm");
-    assert.ok(left >= 0 && top >= 0 && left + width <= screen.width + 0.5 && helpTop + helpHeight <= screen.height + 0.5,
-              `form at ${left},${top} ${width} x ${height}, help down to ${helpTop + helpHeight}`);
-    assert.ok(Math.abs(width / height - 461 / 215) < 0.01, "the form keeps its shape");
-    assert.ok(helpTop + helpHeight >= screen.height - 1 - 8 || width >= screen.width - 1, "fills the height");
-    const board = await boardOnScreen(page);
-    assert.ok(board.width / 7 >= 30, `cells ${board.width / 7} CSS pixels wide`);
-    assert.ok(crisp(board), `canvas ${board.canvasWidth} x ${board.canvasHeight} for ${board.width} x ${board.height}`);
-    assert.equal(await checkCanvas(page), "");
-    for (const id of ["helpBtn", "zetwaardenBtn", "tipBtn", "verloopBtn"]) {
-        const [, , buttonWidth, buttonHeight] = await rect(page, id);
-        assert.ok(buttonWidth >= kThumb && buttonHeight >= kThumb, `${id}: ${buttonWidth} x ${buttonHeight}`);
+const apart = (a, b) => a[0] >= b[0] + b[2] + kGap || b[0] >= a[0] + a[2] + kGap || a[1] >= b[1] + b[3] + kGap ||
+                        b[1] >= a[1] + a[3] + kGap;
+const onScreen = ([left, top, width, height], screen) =>
+    left >= 0 && top >= 0 && left + width <= screen.width + 0.01 && top + height <= screen.height + 0.01;
+
+// What is wrong with a finger's layout as the page shows it now, or "":
+// every target a thumb wide and high, on the screen, kGap from the next,
+// its caption whole; the board too, and in its band as large as the band
+// lets its cells be, whole CSS pixels each; and nothing to scroll.
+export async function fingerLayoutFaults(page, screen) {
+    const faults = [];
+    const { n } = await state(page);
+    const placed = [];
+    for (const id of kTargets) {
+        const r = await rect(page, id);
+        if (r[2] < kThumb || r[3] < kThumb) faults.push(`${id} is ${r[2]} x ${r[3]}`);
+        if (!onScreen(r, screen)) faults.push(`${id} at ${r} is not all on the screen`);
+        for (const [other, o] of placed) if (!apart(r, o)) faults.push(`${id} at ${r} is within ${kGap} pixels of ${other} at ${o}`);
+        placed.push([id, r]);
     }
+    const clipped = await page.evaluate((ids) => ids.filter((id) => {
+        const e = document.getElementById(id);
+        return e.scrollWidth > e.clientWidth || e.scrollHeight > e.clientHeight;
+    }), kTargets);
+    if (clipped.length) faults.push(`captions cut off: ${clipped}`);
+    // The zoom's quotient leaves the board a layout unit or so off the whole pixels it is made of.
+    const board = await boardOnScreen(page), cells = 2 * n + 1, cell = Math.round(board.width / cells);
+    if (Math.abs(board.width / cells - cell) > 0.01) faults.push(`N = ${n}: cells ${board.width / cells} wide, not whole pixels`);
+    // At N = 7 a screen under 360 pixels wide has no room for 24.
+    const least = n <= 3 ? kThumb : n <= 7 ? Math.min(24, Math.floor(screen.width / cells)) : 1;
+    if (cell < least) faults.push(`N = ${n}: cells ${cell} wide`);
+    if (Math.abs(board.height - 1.5 * cell) > 0.02) faults.push(`N = ${n}: the board is ${board.height} high for cells ${cell} wide`);
+    if (!onScreen([board.left, board.top, board.width, board.height], screen)) faults.push(`N = ${n}: the board at ${board.left},${board.top}`);
+    for (const [id, r] of placed) if (!apart([board.left, board.top, board.width, board.height], r)) faults.push(`the board is within ${kGap} pixels of ${id}`);
+    if (!crisp(board)) faults.push(`canvas ${board.canvasWidth} x ${board.canvasHeight} for ${board.width} x ${board.height}`);
+    // Its band as the page has it: one CSS pixel more a cell would not fit.
+    const band = await page.evaluate(() => {
+        const [width, height] = formFit.band.split(/\s+/).map(Number);
+        return { width: width * formFit.zoom, height: height * formFit.zoom };
+    });
+    if ((cell + 1) * cells <= band.width && (cell + 1) * 1.5 <= band.height) faults.push(`N = ${n}: cells ${cell} wide in a band ${band.width} x ${band.height}`);
+    const scroll = await page.evaluate(() => { const e = document.scrollingElement; return [e.scrollWidth, e.scrollHeight, e.clientWidth, e.clientHeight]; });
+    if (scroll[0] > scroll[2] || scroll[1] > scroll[3]) faults.push(`the page scrolls: ${scroll[0]} x ${scroll[1]} in ${scroll[2]} x ${scroll[3]}`);
+    const canvas = await checkCanvas(page);
+    if (canvas) faults.push(canvas);
+    return faults.join("; ");
+}
+
+// A finger's layout right at N = 1, 3, 7 and 10, and with the record of a
+// solution at N = 10 open, which fits its room and leaves the board where
+// it was; the game left as it began, at N = 3.
+export async function checkFingerLayout(page, screen, tap = touchTap) {
+    const where = `${screen.width} x ${screen.height}`;
+    for (const n of [3, 1, 7, 10]) {
+        await tapFrogsTo(page, n, tap);
+        assert.equal(await fingerLayoutFaults(page, screen), "", `${where}, N = ${n}`);
+    }
+    const board = await rect(page, "PaintBox1");
+    await tap(page, ...(await centre(page, "verloopBtn")));
+    await tap(page, ...(await centre(page, "analyseBtn")));
+    await tap(page, ...(await centre(page, "goBtn")));
+    assert.match(await text(page, "verloopLabel"), /120 zetten \(het minste is 120\)$/, `${where}: the record of a solution`);
+    assert.equal(await fingerLayoutFaults(page, screen), "", `${where}, the record of a solution at N = 10 open`);
+    const record = await page.$eval("#verloopLabel", (e) => [e.scrollHeight, e.clientHeight]);
+    assert.ok(record[0] <= record[1], `${where}: the record takes ${record[0]} of its room's ${record[1]} pixels`);
+    assert.ok(onScreen(await rect(page, "verloopLabel"), screen), `${where}: the record's room is not all on the screen`);
+    assert.deepEqual(await rect(page, "PaintBox1"), board, `${where}: the board moved as the record opened`);
+    await tap(page, ...(await centre(page, "verloopBtn")));
+    await tap(page, ...(await centre(page, "playBtn")));
+    await tapFrogsTo(page, 3, tap);
 }
