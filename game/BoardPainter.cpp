@@ -61,6 +61,16 @@ TColor Ink(const Primitive& primitive, const Look& look)
 {
     if (primitive.colour == clHighlight)
         return HighlightColour(look);
+    // With high contrast on, the board in the desktop's colours: cells as a
+    // window, the letters, the frame and the values' marks (told apart by
+    // their shapes) as its text, a frog that can move framed as selected.
+    if (const auto& system = look.system) {
+        switch (primitive.colour) {
+        case kCellColor: return system->window;
+        case kHighlightColor: return SchemeHighlight(*system, system->window);
+        default: return system->windowText;
+        }
+    }
     const TColor colour = Resolve(primitive.colour, look.palette);
     if (primitive.kind == Primitive::Kind::Letter)
         return Readable(colour, {primitive.background}, kLetterContrast);

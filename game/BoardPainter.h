@@ -65,7 +65,9 @@ std::vector<Primitive> PaintChanges(const Game& game, const Update& update);
 // The colour a primitive is drawn in for the look: its own, a system colour
 // taken from the palette, the letters kept readable on their cell (a dark
 // palette's text colour is too pale for it) and the frame on a frog and the
-// values' marks as far from their cell as the look asks.
+// values' marks as far from their cell as the look asks. With high
+// contrast on, only the desktop's colours: the cells the window's, the frame
+// on a frog its highlight, and all else its text.
 TColor Ink(const Primitive& primitive, const Look& look);
 
 } // namespace frogs

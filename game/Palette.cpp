@@ -192,9 +192,29 @@ TColor CaptionColour(TColor wanted, const Look& look, ButtonShading shading)
     return Readable(colour, {held, face, raised}, kMoreCaptionContrast);
 }
 
+CaptionOnFace CaptionOf(const Control& control, const Look& look, ButtonShading shading, bool down)
+{
+    if (!look.system)
+        return {CaptionColour(control.font.color, look, shading), look.palette.face};
+    const SystemColours& system = *look.system;
+    switch (control.kind) {
+    case ControlKind::SpeedButton:
+    case ControlKind::BitBtn:
+        return down ? CaptionOnFace{system.highlightText, system.highlight} : CaptionOnFace{system.buttonText, system.face};
+    default: return {system.windowText, system.face};
+    }
+}
+
 TColor HighlightColour(const Look& look)
 {
+    if (look.system)
+        return SchemeHighlight(*look.system, look.system->face);
     return Readable(look.palette.highlight, {look.palette.face}, look.highlightContrast());
+}
+
+TColor SchemeHighlight(const SystemColours& scheme, TColor background)
+{
+    return Contrast(scheme.highlight, background) >= kMoreHighlightContrast ? scheme.highlight : scheme.windowText;
 }
 
 } // namespace frogs

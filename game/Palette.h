@@ -7,6 +7,8 @@
 #include "Layout.h"
 
 #include <initializer_list>
+#include <optional>
+#include <string_view>
 
 namespace frogs {
 
@@ -35,10 +37,50 @@ inline constexpr double kMoreCaptionContrast = 4.5;
 inline constexpr double kLetterContrast = 7.0;
 inline constexpr double kMoreHighlightContrast = 3.0;
 
+// The system colours a Windows desktop draws its own controls in
+// (GetSysColor's), those the window takes. With high contrast on, the
+// window draws in these and in nothing else.
+struct SystemColours {
+    TColor face;          // COLOR_BTNFACE: the form and its buttons
+    TColor buttonText;    // COLOR_BTNTEXT: the buttons' captions
+    TColor window;        // COLOR_WINDOW: the board's cells
+    TColor windowText;    // COLOR_WINDOWTEXT: the labels, the letters, the board's frame and marks
+    TColor highlight;     // COLOR_HIGHLIGHT: the chosen mode, a frog that can move, the focus marks
+    TColor highlightText; // COLOR_HIGHLIGHTTEXT: the chosen mode's caption
+
+    bool operator==(const SystemColours&) const = default;
+};
+
+// The high-contrast schemes Windows ships, as its contrast settings show
+// them (background, text, selected text and its background, button text
+// and its face), $00BBGGRR.
+struct ContrastScheme {
+    std::string_view name;
+    SystemColours colours;
+};
+// clang-format off
+inline constexpr ContrastScheme kContrastSchemes[] = {
+    //                        face      btn text  window    text      highlight hl. text
+    {"High Contrast Black",  {0x000000, 0xFFFFFF, 0x000000, 0xFFFFFF, 0xFFEB1A, 0x000000}},
+    {"High Contrast White",  {0xFFFFFF, 0x000000, 0xFFFFFF, 0x000000, 0x6E0037, 0xFFFFFF}},
+    {"High Contrast #1",     {0x000000, 0xFFFFFF, 0x000000, 0xFFFFFF, 0x008000, 0xFFFFFF}},
+    {"High Contrast #2",     {0x000000, 0x00FF00, 0x000000, 0x00FF00, 0xFF0000, 0xFFFFFF}},
+};
+// clang-format on
+
 // How a front end is asked to look.
 struct Look {
     Palette palette = kLightPalette;
     bool moreContrast = false;
+    // High contrast on: the desktop's own colours, which then are every
+    // colour drawn (the palette is theirs, and more contrast is asked).
+    std::optional<SystemColours> system = std::nullopt;
+
+    // The look of a desktop with high contrast on, in its colours.
+    static Look HighContrast(const SystemColours& colours)
+    {
+        return {{colours.face, colours.windowText, colours.highlight}, true, colours};
+    }
 
     // 1 to 1 holds for any colour: the palette's own highlight stands.
     double highlightContrast() const { return moreContrast ? kMoreHighlightContrast : 1.0; }
@@ -78,7 +120,22 @@ struct ButtonShading {
 // checked.
 TColor CaptionColour(TColor wanted, const Look& look, ButtonShading shading);
 
+// A control's caption and the face it stands on, up or held down (a button
+// pressed, or the chosen mode): the form's face and CaptionColour, except
+// that with high contrast on a label is in the window's text colour, a
+// button in the button's text, and one held down in the highlight's colours,
+// as the desktop shows what is selected.
+struct CaptionOnFace {
+    TColor caption, face;
+};
+CaptionOnFace CaptionOf(const Control& control, const Look& look, ButtonShading shading, bool down = false);
+
 // The focus ring's and the keyboard cursor's colour on the face.
 TColor HighlightColour(const Look& look);
+
+// A highlight in a high-contrast scheme on the background: the scheme's
+// highlight, or where that does not reach kMoreHighlightContrast on it, the
+// scheme's text (a highlight is told by its shape, not its colour alone).
+TColor SchemeHighlight(const SystemColours& scheme, TColor background);
 
 } // namespace frogs

@@ -1,5 +1,7 @@
 #include "Gdi.h"
 
+#include <cwchar>
+
 
 namespace win {
 
@@ -31,18 +33,36 @@ bool AppsUseDarkMode()
            light == 0;
 }
 
+// Whether high contrast is on. Wine answers SPI_GETHIGHCONTRAST with "off"
+// whatever is set; there the setting is read where Windows keeps it, the
+// user's accessibility settings in the registry.
+bool HighContrastOn()
+{
+    HIGHCONTRASTW contrast{};
+    contrast.cbSize = sizeof contrast;
+    if (SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0) && (contrast.dwFlags & HCF_HIGHCONTRASTON))
+        return true;
+    if (!GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version"))
+        return false;
+    wchar_t flags[16] = {};
+    DWORD size = sizeof flags;
+    return RegGetValueW(HKEY_CURRENT_USER, L"Control Panel\\Accessibility\\HighContrast", L"Flags", RRF_RT_REG_SZ, nullptr,
+                        flags, &size) == ERROR_SUCCESS &&
+           (std::wcstoul(flags, nullptr, 10) & HCF_HIGHCONTRASTON);
+}
+
 } // namespace
 
 frogs::Look DesktopLook()
 {
-    const auto system = [](frogs::TColor colour) { return GetSysColor(int(colour & 0xFF)); };
-    HIGHCONTRASTW contrast{};
-    contrast.cbSize = sizeof contrast;
-    const bool high =
-        SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0) && (contrast.dwFlags & HCF_HIGHCONTRASTON);
-    if (!high && AppsUseDarkMode())
+    if (HighContrastOn())
+        return frogs::Look::HighContrast({GetSysColor(COLOR_BTNFACE), GetSysColor(COLOR_BTNTEXT), GetSysColor(COLOR_WINDOW),
+                                          GetSysColor(COLOR_WINDOWTEXT), GetSysColor(COLOR_HIGHLIGHT),
+                                          GetSysColor(COLOR_HIGHLIGHTTEXT)});
+    if (AppsUseDarkMode())
         return {frogs::kDarkPalette, false};
-    return {{system(frogs::clBtnFace), system(frogs::clWindowText), system(frogs::clHighlight)}, high};
+    const auto system = [](frogs::TColor colour) { return GetSysColor(int(colour & 0xFF)); };
+    return {{system(frogs::clBtnFace), system(frogs::clWindowText), system(frogs::clHighlight)}, false};
 }
 
 COLORREF ToColorRef(frogs::TColor colour, const frogs::Look& look) { return frogs::Resolve(colour, look.palette); }

@@ -29,9 +29,10 @@ struct Scale {
     int back(int pixels) const { return pixels * USER_DEFAULT_SCREEN_DPI / dpi; }
 };
 
-// The desktop's colours: the system colours, and more contrast when the
-// system's high contrast is on; without it, the game layer's dark palette
-// when Windows asks programs for their dark look (AppsUseLightTheme 0).
+// The desktop's colours: with the system's high contrast on, its colours
+// and nothing else; otherwise the game layer's dark palette when Windows
+// asks programs for their dark look (AppsUseLightTheme 0), or the system
+// colours. Every colour the window draws comes from here.
 frogs::Look DesktopLook();
 
 // A TColor ($00BBGGRR, the same layout as a COLORREF), system colours resolved.

@@ -357,14 +357,23 @@ void TForm1::DrawButton(const DRAWITEMSTRUCT& item)
 {
     const Control& c = *RowOf(int(item.CtlID)); // only the table's buttons are drawn by the form
     const bool down = (item.itemState & ODS_SELECTED) || c.name == checkedMode_;
+    const auto [captionColour, face] = frogs::CaptionOf(c, look_, {}, down);
     RECT area = item.rcItem;
-    win::Fill(item.hDC, area, win::ToColorRef(frogs::clBtnFace, look_));
-    DrawEdge(item.hDC, &area, down ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT | BF_ADJUST);
+    if (look_.system) {
+        // High contrast: a flat button framed in its text's colour, as the
+        // desktop's own are; held down in the highlight's colours.
+        win::Fill(item.hDC, area, look_.system->buttonText);
+        InflateRect(&area, -1, -1);
+        win::Fill(item.hDC, area, face);
+    } else {
+        win::Fill(item.hDC, area, face);
+        DrawEdge(item.hDC, &area, down ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT | BF_ADJUST);
+    }
     wchar_t caption[64];
     GetWindowTextW(item.hwndItem, caption, 64);
     const HGDIOBJ before = SelectObject(item.hDC, fonts_.at(c.name));
     SetBkMode(item.hDC, TRANSPARENT);
-    SetTextColor(item.hDC, frogs::CaptionColour(c.font.color, look_, {}));
+    SetTextColor(item.hDC, captionColour);
     if (down)
         OffsetRect(&area, 1, 1);
     // The Alt letter underlined, the Windows way: once the keyboard is used
@@ -459,9 +468,10 @@ LRESULT TForm1::Form(HWND, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_DRAWITEM: DrawButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
     case WM_CTLCOLORSTATIC: {
+        // The table's labels, and the record line, which is one too.
         const Control* c = RowOf(GetDlgCtrlID(HWND(lParam)));
         const auto dc = HDC(wParam);
-        SetTextColor(dc, frogs::CaptionColour(c ? c->font.color : frogs::clWindowText, look_, {}));
+        SetTextColor(dc, frogs::CaptionOf(c ? *c : layout::Named("msgLabel"), look_, {}).caption);
         SetBkColor(dc, win::ToColorRef(frogs::clBtnFace, look_));
         SetDCBrushColor(dc, win::ToColorRef(frogs::clBtnFace, look_));
         return LRESULT(GetStockObject(DC_BRUSH));

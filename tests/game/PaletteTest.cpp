@@ -1,8 +1,11 @@
 // The readability rule both front ends colour their texts and highlights by.
 #include "BoardPainter.h"
+#include "Face.h"
 #include "Palette.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace frogs {
 namespace {
@@ -132,6 +135,59 @@ TEST(Look, EveryLookReachesItsRatios)
                     EXPECT_GE(Contrast(Ink(p, look), p.background), 7.0);
                 }
         }
+}
+
+// With high contrast on, in each of Windows' schemes, every colour the
+// window draws is one of the scheme's: every caption up and held down on its
+// face, the board at the start and with the values shown, a frog framed
+// and the cursor on it, and the focus marks; and each reads on what it
+// stands on: captions at 4.5 to 1, letters at 7, the marks and highlights
+// at 3.
+TEST(HighContrast, EveryColourTheWindowDrawsIsTheSchemesAndReadsOnItsBackground)
+{
+    for (const ContrastScheme& scheme : kContrastSchemes) {
+        SCOPED_TRACE(std::string(scheme.name));
+        const Look look = Look::HighContrast(scheme.colours);
+        const SystemColours& s = scheme.colours;
+        const auto theSchemes = [&](TColor c) {
+            return c == s.face || c == s.buttonText || c == s.window || c == s.windowText || c == s.highlight ||
+                   c == s.highlightText;
+        };
+        for (const Control& control : layout::kControls) {
+            for (const bool down : {false, true}) {
+                const auto [caption, face] = CaptionOf(control, look, kShading, down);
+                SCOPED_TRACE(testing::Message() << control.name << (down ? " down" : " up") << std::hex << ": " << caption
+                                                << " on " << face);
+                EXPECT_TRUE(theSchemes(caption) && theSchemes(face));
+                EXPECT_GE(Contrast(caption, face), kMoreCaptionContrast);
+            }
+        }
+        Game game;
+        game.ToggleValues();
+        std::vector<Primitive> drawn = PaintBoard(game);
+        const Update hovered = game.PointerMove(CellCentreX(3), kCellCentreY, false);
+        for (const Update& update : {hovered, game.CursorRight(), game.CursorRight(), game.CursorRight()})
+            for (const Primitive& p : PaintChanges(game, update))
+                drawn.push_back(p);
+        for (const std::string_view focused : {"PaintBox1", "kikkersUpDown"})
+            for (const Primitive& p : FocusMarks(game, focused))
+                drawn.push_back(p);
+        std::set<Primitive::Kind> kinds;
+        for (const Primitive& p : drawn) {
+            const TColor ink = Ink(p, look);
+            SCOPED_TRACE(testing::Message() << std::hex << "colour " << p.colour << " drawn in " << ink);
+            EXPECT_TRUE(theSchemes(ink));
+            if (p.kind == Primitive::Kind::Letter) {
+                EXPECT_GE(Contrast(ink, s.window), kLetterContrast);
+            } else if (p.colour == kToSolutionColor || p.colour == kDeadEndColor || p.colour == kHighlightColor) {
+                EXPECT_GE(Contrast(ink, s.window), kMoreHighlightContrast);
+            } else if (p.colour == clHighlight) {
+                EXPECT_GE(Contrast(ink, s.face), kMoreHighlightContrast);
+            }
+            kinds.insert(p.kind);
+        }
+        EXPECT_EQ(kinds.size(), 3u) << "fills, bands and letters all drawn";
+    }
 }
 
 } // namespace

@@ -328,6 +328,7 @@ void Random(const std::wstring& path, unsigned seed, int count);
 void Accessible(const std::wstring& path);
 void Teaching(const std::wstring& path);
 void DarkMode(const std::wstring& path);
+void HighContrast(const std::wstring& path);
 void AccessKeys(const std::wstring& path);
 
 } // namespace wine

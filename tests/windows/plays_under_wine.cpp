@@ -9,6 +9,7 @@
 //   plays_under_wine accessible PROGRAM        what a screen reader is told of the board
 //   plays_under_wine teaching PROGRAM          the menu of the move values, the tip and the record, and the marks
 //   plays_under_wine dark PROGRAM              the dark look, in Windows' dark app mode
+//   plays_under_wine contrast PROGRAM          the look in each of Windows' high-contrast schemes
 //   plays_under_wine keys PROGRAM              the access keys underlined after Alt
 // The suites are in wine_SUITE.cpp, what they share in Player.h.
 #include "Player.h"
@@ -37,10 +38,12 @@ int main(int argc, char* argv[])
             Teaching(program);
         else if (mode == "dark")
             DarkMode(program);
+        else if (mode == "contrast")
+            HighContrast(program);
         else if (mode == "keys")
             AccessKeys(program);
         else {
-            std::fprintf(stderr, "usage: plays_under_wine layout|scenarios|random|accessible|teaching|dark|keys PROGRAM ...\n");
+            std::fprintf(stderr, "usage: plays_under_wine layout|scenarios|random|accessible|teaching|dark|contrast|keys PROGRAM ...\n");
             return 2;
         }
     } catch (const std::exception& error) {

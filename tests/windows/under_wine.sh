@@ -42,6 +42,8 @@ personalize='HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize'
 "$wine" reg add "$personalize" /v AppsUseLightTheme /t REG_DWORD /d 0 /f >/dev/null 2>&1
 check "the dark app mode gives the dark look" "$wine" "$player" dark "$(win "$program")"
 "$wine" reg delete "$personalize" /v AppsUseLightTheme /f >/dev/null 2>&1
+# High contrast in each of Windows' schemes, set where its settings keep them.
+check "the high-contrast schemes draw in their colours only" "$wine" "$player" contrast "$(win "$program")"
 
 # The command line, as a console shows it.
 version=$("$wine" "$program" --version | tr -d '\r')

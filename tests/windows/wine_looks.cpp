@@ -1,11 +1,14 @@
 // How the window looks: in Windows' dark app mode (under_wine.sh sets it in
 // the registry) the form in the game layer's dark palette, each button's
 // caption in the colour the readability rule gives it there, and the
-// board's letters read as ever; and the access keys underlined once Alt is
-// pressed.
+// board's letters read as ever; with high contrast on, in each of Windows'
+// schemes, nothing but the scheme's colours; and the access keys underlined
+// once Alt is pressed.
 #include "Player.h"
 
 #include "Palette.h"
+
+#include <cstdlib>
 
 namespace wine {
 
@@ -88,6 +91,173 @@ void DarkMode(const std::wstring& path)
             Fail(std::string(c.name) + ": no pixel in its caption's dark colour");
     }
     std::printf("dark app mode: the form's face %06lx\n", ScreenPixel(program.OnScreen(4, 200)));
+}
+
+namespace {
+
+// The window's client area as the screen shows it, a row after another.
+std::vector<COLORREF> ClientPixels(const Program& program, SIZE& size)
+{
+    RECT client{};
+    GetClientRect(program.form(), &client);
+    size = {client.right, client.bottom};
+    const POINT origin = program.OnScreen(0, 0);
+    const HDC screen = GetDC(nullptr), copy = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = size.cx;
+    info.bmiHeader.biHeight = -size.cy; // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    const HBITMAP image = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ before = SelectObject(copy, image);
+    BitBlt(copy, 0, 0, size.cx, size.cy, screen, origin.x, origin.y, SRCCOPY);
+    std::vector<COLORREF> pixels(std::size_t(size.cx) * size.cy);
+    const auto* row = static_cast<const std::uint8_t*>(bits);
+    for (std::size_t i = 0; i < pixels.size(); ++i) // blue, green, red, unused
+        pixels[i] = RGB(row[4 * i + 2], row[4 * i + 1], row[4 * i]);
+    SelectObject(copy, before);
+    DeleteObject(image);
+    DeleteDC(copy);
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+// Whether the colour is one of the scheme's, or a blend of two of them as
+// the letters' smoothed edges give.
+bool OfTheScheme(COLORREF c, const std::vector<COLORREF>& scheme)
+{
+    const auto channel = [](COLORREF colour, int i) { return double((colour >> (8 * i)) & 0xFF); };
+    for (const COLORREF a : scheme)
+        for (const COLORREF b : scheme) {
+            // The blend nearest c on the way from a to b, channel by channel.
+            double along = 0, length = 0;
+            for (int i = 0; i < 3; ++i) {
+                along += (channel(c, i) - channel(a, i)) * (channel(b, i) - channel(a, i));
+                length += (channel(b, i) - channel(a, i)) * (channel(b, i) - channel(a, i));
+            }
+            const double t = length == 0 ? 0 : std::clamp(along / length, 0.0, 1.0);
+            bool onTheWay = true;
+            for (int i = 0; i < 3; ++i)
+                onTheWay = onTheWay && std::abs(channel(c, i) - (channel(a, i) + t * (channel(b, i) - channel(a, i)))) <= 3;
+            if (onTheWay)
+                return true;
+        }
+    return false;
+}
+
+// The values of a key of the user's, by name, as strings.
+using Settings = std::vector<std::pair<std::wstring, std::wstring>>;
+Settings Read(const wchar_t* key, const Settings& names)
+{
+    Settings out;
+    for (const auto& [name, unused] : names) {
+        wchar_t value[64] = {};
+        DWORD size = sizeof value;
+        if (RegGetValueW(HKEY_CURRENT_USER, key, name.c_str(), RRF_RT_REG_SZ, nullptr, value, &size) == ERROR_SUCCESS)
+            out.emplace_back(name, value);
+    }
+    return out;
+}
+void Write(const wchar_t* key, const Settings& values)
+{
+    HKEY opened = nullptr;
+    RegCreateKeyExW(HKEY_CURRENT_USER, key, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &opened, nullptr);
+    for (const auto& [name, value] : values)
+        RegSetValueExW(opened, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                       DWORD(2 * (value.size() + 1)));
+    RegCloseKey(opened);
+}
+
+const wchar_t* const kColours = L"Control Panel\\Colors";
+const wchar_t* const kHighContrast = L"Control Panel\\Accessibility\\HighContrast";
+
+// The scheme as Windows' contrast settings keep it: the system colours, the
+// 3-D edges in the face's and the buttons' text, and high contrast on.
+Settings SchemeSettings(const SystemColours& s)
+{
+    const auto rgb = [](TColor c) {
+        return std::to_wstring(c & 0xFF) + L" " + std::to_wstring((c >> 8) & 0xFF) + L" " + std::to_wstring((c >> 16) & 0xFF);
+    };
+    return {{L"ButtonFace", rgb(s.face)}, {L"ButtonText", rgb(s.buttonText)}, {L"Window", rgb(s.window)},
+            {L"WindowText", rgb(s.windowText)}, {L"Hilight", rgb(s.highlight)}, {L"HilightText", rgb(s.highlightText)},
+            {L"ButtonHilight", rgb(s.face)}, {L"ButtonLight", rgb(s.face)}, {L"ButtonShadow", rgb(s.buttonText)},
+            {L"ButtonDkShadow", rgb(s.buttonText)}, {L"GrayText", rgb(s.buttonText)}, {L"InfoWindow", rgb(s.window)},
+            {L"InfoText", rgb(s.windowText)}};
+}
+
+} // namespace
+
+void HighContrast(const std::wstring& path)
+{
+    // What was set before, put back at the end.
+    const Settings colours = Read(kColours, SchemeSettings({})), contrast = Read(kHighContrast, {{L"Flags", L""}});
+    for (const ContrastScheme& scheme : kContrastSchemes) {
+        const std::string name(scheme.name);
+        Write(kColours, SchemeSettings(scheme.colours));
+        Write(kHighContrast, {{L"Flags", L"127"}});
+        Program program(path);
+        const SystemColours& s = scheme.colours;
+        const std::vector<COLORREF> inScheme = {s.face, s.buttonText, s.window, s.windowText, s.highlight, s.highlightText};
+        // The start, drawn: the board's cells in the window's colour.
+        const Bounds board = layout::Named("PaintBox1").bounds;
+        if (!Within(5000, [&] { return ScreenPixel(program.OnScreen(board.left + 3, board.top + 3)) == s.window; }))
+            Fail(name + ": the board's cells are not in the window's colour");
+        SIZE size{};
+        const std::vector<COLORREF> pixels = ClientPixels(program, size);
+        int strays = 0;
+        COLORREF first = 0;
+        POINT firstAt{};
+        for (int y = 0; y < size.cy; ++y)
+            for (int x = 0; x < size.cx; ++x)
+                if (const COLORREF c = pixels[std::size_t(y) * size.cx + x]; !OfTheScheme(c, inScheme) && strays++ == 0)
+                    first = c, firstAt = {x, y};
+        if (strays > 0)
+            Fail(name + ": " + std::to_string(strays) + " pixels in no colour of the scheme, the first " +
+                 std::to_string(first) + " at " + std::to_string(firstAt.x) + "," + std::to_string(firstAt.y));
+        // The chosen mode in the highlight's colours, the others in the
+        // face's, every caption in its own.
+        for (const Control& c : layout::kControls) {
+            if (c.kind != ControlKind::SpeedButton && c.kind != ControlKind::BitBtn)
+                continue;
+            const bool chosen = c.name == "playBtn";
+            const auto [caption, face] = CaptionOf(c, Look::HighContrast(s), {}, chosen);
+            if (ScreenPixel(program.OnScreen(c.bounds.left + 3, c.bounds.top + 3)) != face)
+                Fail(name + ": " + std::string(c.name) + "'s face is not the scheme's " + (chosen ? "highlight" : "face"));
+            if (!Shows(program, c.bounds, caption))
+                Fail(name + ": " + std::string(c.name) + ": no pixel in its caption's colour");
+        }
+        std::printf("%s: of %ld x %ld pixels %d in no colour of the scheme nor a blend of two\n", name.c_str(), size.cx,
+                    size.cy, strays);
+    }
+    // The schemes' colours with high contrast off, as a desktop may set
+    // them by hand: each caption the readability rule changes shows in its
+    // changed colour, at 4.5 to 1 on the face or more.
+    for (const ContrastScheme& scheme : kContrastSchemes) {
+        const std::string name = std::string(scheme.name) + " with high contrast off";
+        Write(kColours, SchemeSettings(scheme.colours));
+        Write(kHighContrast, {{L"Flags", L"126"}});
+        Program program(path);
+        const SystemColours& s = scheme.colours;
+        const Look look{{s.face, s.windowText, s.highlight}};
+        for (const Control& c : layout::kControls) {
+            if (c.kind != ControlKind::SpeedButton && c.kind != ControlKind::BitBtn)
+                continue;
+            const TColor caption = CaptionColour(c.font.color, look, {});
+            if (caption == c.font.color)
+                continue; // the program's own colour reads as it is
+            if (Contrast(caption, s.face) < kMoreCaptionContrast)
+                Fail(name + ": " + std::string(c.name) + "'s changed caption reads at " + std::to_string(Contrast(caption, s.face)));
+            if (!Within(3000, [&] { return Shows(program, c.bounds, caption); }))
+                Fail(name + ": " + std::string(c.name) + ": no pixel in its changed caption's colour");
+            std::printf("%s: %s in %06x, %.1f to 1\n", name.c_str(), std::string(c.name).c_str(), caption,
+                        Contrast(caption, s.face));
+        }
+    }
+    Write(kColours, colours);
+    Write(kHighContrast, contrast.empty() ? Settings{{L"Flags", L"126"}} : contrast);
 }
 
 } // namespace wine
