@@ -4,6 +4,8 @@
 #include "Input.h"
 
 #include <commctrl.h>
+#include <uxtheme.h>
+#include <vssym32.h>
 #include <windowsx.h>
 
 #include <algorithm>
@@ -93,6 +95,7 @@ TForm1::TForm1(HINSTANCE instance)
                               work.top + (work.bottom - work.top - size.cy) / 2, size.cx, size.cy, nullptr, nullptr,
                               instance, this);
     MakeControls(instance);
+    OpenButtonTheme();
     SetFonts();
     if (const int dpi = int(GetDpiForWindow(window_)); dpi != scale_.dpi) {
         scale_.dpi = dpi;
@@ -110,6 +113,8 @@ TForm1::TForm1(HINSTANCE instance)
 
 TForm1::~TForm1()
 {
+    if (buttonTheme_)
+        CloseThemeData(buttonTheme_);
     for (const auto& [name, font] : fonts_)
         DeleteObject(font);
     DeleteObject(letters_);
@@ -353,11 +358,18 @@ void TForm1::ShowTeachingMenu(LPARAM at)
         Perform(layout::kTeaching[chosen - kFirstTeachingItem].command);
 }
 
+void TForm1::OpenButtonTheme()
+{
+    if (buttonTheme_)
+        CloseThemeData(buttonTheme_);
+    buttonTheme_ = OpenThemeData(window_, L"BUTTON");
+}
+
 void TForm1::DrawButton(const DRAWITEMSTRUCT& item)
 {
     const Control& c = *RowOf(int(item.CtlID)); // only the table's buttons are drawn by the form
     const bool down = (item.itemState & ODS_SELECTED) || c.name == checkedMode_;
-    const auto [captionColour, face] = frogs::CaptionOf(c, look_, {}, down);
+    auto [captionColour, face] = frogs::CaptionOf(c, look_, {}, down);
     RECT area = item.rcItem;
     if (look_.system) {
         // High contrast: a flat button framed in its text's colour, as the
@@ -365,7 +377,21 @@ void TForm1::DrawButton(const DRAWITEMSTRUCT& item)
         win::Fill(item.hDC, area, look_.system->buttonText);
         InflateRect(&area, -1, -1);
         win::Fill(item.hDC, area, face);
+    } else if (buttonTheme_ && look_.palette != frogs::kDarkPalette) {
+        // The visual style's push button, as every program's, on the form's face.
+        win::Fill(item.hDC, area, face);
+        DrawThemeBackground(buttonTheme_, item.hDC, BP_PUSHBUTTON, down ? PBS_PRESSED : PBS_NORMAL, &area, nullptr);
+        RECT content{};
+        GetThemeBackgroundContentRect(buttonTheme_, item.hDC, BP_PUSHBUTTON, PBS_NORMAL, &area, &content);
+        area = content;
+        // The caption readable on the style's face, which a pressed button
+        // may have in a colour of its own.
+        frogs::Look onStyle = look_;
+        onStyle.palette.face = GetPixel(item.hDC, (area.left + area.right) / 2, (area.top + area.bottom) / 2);
+        captionColour = frogs::CaptionColour(c.font.color, onStyle, {});
     } else {
+        // No style (or the dark look, which a light style's button does not
+        // fit): Windows' classic button.
         win::Fill(item.hDC, area, face);
         DrawEdge(item.hDC, &area, down ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT | BF_ADJUST);
     }
@@ -505,9 +531,11 @@ LRESULT TForm1::Form(HWND, UINT message, WPARAM wParam, LPARAM lParam)
         Place();
         return 0;
     }
+    case WM_THEMECHANGED:
+        OpenButtonTheme();
+        [[fallthrough]];
     case WM_SYSCOLORCHANGE:
     case WM_SETTINGCHANGE:
-    case WM_THEMECHANGED:
         look_ = win::DesktopLook();
         PlaceBoard();
         InvalidateRect(window_, nullptr, TRUE);

@@ -8,6 +8,7 @@
 #include "Gdi.h"
 
 #include <windows.h>
+#include <uxtheme.h>
 
 #include <map>
 #include <string>
@@ -57,6 +58,8 @@ private:
     // screen point of a right click) or under the focus (at: -1, the menu key).
     void ShowTeachingMenu(LPARAM at);
     void DrawButton(const DRAWITEMSTRUCT& item);
+    // The visual style's buttons, anew when the style changes; none without one.
+    void OpenButtonTheme();
     void PaintFocusMarks(HDC dc);
     void ShowHelp();
     // The name of the control that has the focus; empty: none of the table's.
@@ -69,6 +72,7 @@ private:
     std::map<std::string_view, HWND, std::less<>> controls_;
     win::Scale scale_;
     frogs::Look look_;
+    HTHEME buttonTheme_ = nullptr;
     std::map<std::string_view, HFONT, std::less<>> fonts_;
     HFONT letters_ = nullptr;
     // The board's pixels, drawn as the game changes them and shown on WM_PAINT.

@@ -329,6 +329,7 @@ void Accessible(const std::wstring& path);
 void Teaching(const std::wstring& path);
 void DarkMode(const std::wstring& path);
 void HighContrast(const std::wstring& path);
+void Themed(const std::wstring& path);
 void AccessKeys(const std::wstring& path);
 
 } // namespace wine

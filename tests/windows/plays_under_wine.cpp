@@ -10,6 +10,7 @@
 //   plays_under_wine teaching PROGRAM          the menu of the move values, the tip and the record, and the marks
 //   plays_under_wine dark PROGRAM              the dark look, in Windows' dark app mode
 //   plays_under_wine contrast PROGRAM          the look in each of Windows' high-contrast schemes
+//   plays_under_wine themed PROGRAM            the buttons as the active visual style draws them
 //   plays_under_wine keys PROGRAM              the access keys underlined after Alt
 // The suites are in wine_SUITE.cpp, what they share in Player.h.
 #include "Player.h"
@@ -40,10 +41,12 @@ int main(int argc, char* argv[])
             DarkMode(program);
         else if (mode == "contrast")
             HighContrast(program);
+        else if (mode == "themed")
+            Themed(program);
         else if (mode == "keys")
             AccessKeys(program);
         else {
-            std::fprintf(stderr, "usage: plays_under_wine layout|scenarios|random|accessible|teaching|dark|contrast|keys PROGRAM ...\n");
+            std::fprintf(stderr, "usage: plays_under_wine layout|scenarios|random|accessible|teaching|dark|contrast|themed|keys PROGRAM ...\n");
             return 2;
         }
     } catch (const std::exception& error) {

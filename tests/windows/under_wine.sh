@@ -44,6 +44,16 @@ check "the dark app mode gives the dark look" "$wine" "$player" dark "$(win "$pr
 "$wine" reg delete "$personalize" /v AppsUseLightTheme /f >/dev/null 2>&1
 # High contrast in each of Windows' schemes, set where its settings keep them.
 check "the high-contrast schemes draw in their colours only" "$wine" "$player" contrast "$(win "$program")"
+# Wine's own visual style turned on, as its settings turn it on: the buttons are the style's.
+themes='HKCU\Software\Microsoft\Windows\CurrentVersion\ThemeManager'
+"$wine" reg add "$themes" /v ThemeActive /t REG_SZ /d 1 /f >/dev/null 2>&1
+"$wine" reg add "$themes" /v DllName /t REG_SZ /d 'C:\windows\resources\themes\light\light.msstyles' /f >/dev/null 2>&1
+"$server" -k
+"$server" -w
+check "the buttons are drawn by the visual style" "$wine" "$player" themed "$(win "$program")"
+"$wine" reg add "$themes" /v ThemeActive /t REG_SZ /d 0 /f >/dev/null 2>&1
+"$server" -k
+"$server" -w
 
 # The command line, as a console shows it.
 version=$("$wine" "$program" --version | tr -d '\r')

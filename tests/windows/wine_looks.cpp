@@ -10,6 +10,9 @@
 
 #include <cstdlib>
 
+#include <uxtheme.h>
+#include <vssym32.h>
+
 namespace wine {
 
 namespace {
@@ -258,6 +261,77 @@ void HighContrast(const std::wstring& path)
     }
     Write(kColours, colours);
     Write(kHighContrast, contrast.empty() ? Settings{{L"Flags", L"126"}} : contrast);
+}
+
+// With a visual style active (under_wine.sh turns on Wine's own), every
+// button is the style's push button: its edge, pixel for pixel, as the
+// style draws one of its size, pressed for the chosen mode.
+void Themed(const std::wstring& path)
+{
+    Program program(path);
+    // The style as the program has it: with the common controls its
+    // manifest asks for, which a style is drawn for.
+    ACTCTXW context{};
+    context.cbSize = sizeof context;
+    context.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID;
+    context.lpSource = path.c_str();
+    context.lpResourceName = MAKEINTRESOURCEW(1);
+    const HANDLE activation = CreateActCtxW(&context);
+    ULONG_PTR cookie = 0;
+    if (activation == INVALID_HANDLE_VALUE || !ActivateActCtx(activation, &cookie))
+        Fail("the program's manifest does not load");
+    const HTHEME theme = OpenThemeData(program.form(), L"BUTTON");
+    if (!theme)
+        Fail("no visual style is active (" + std::to_string(IsThemeActive()) + ", error " + std::to_string(GetLastError()) + ")");
+    program.Idle();
+    for (const Control& c : layout::kControls) {
+        if (c.kind != ControlKind::SpeedButton && c.kind != ControlKind::BitBtn)
+            continue;
+        const POINT corner = program.OnScreen(c.bounds.left, c.bounds.top);
+        const int width = program.Scaled(c.bounds.width), height = program.Scaled(c.bounds.height);
+        // The style's button of that size on the form's face, drawn here.
+        const HDC screen = GetDC(nullptr), drawn = CreateCompatibleDC(screen);
+        const HBITMAP image = CreateCompatibleBitmap(screen, width, height);
+        const HGDIOBJ before = SelectObject(drawn, image);
+        RECT area{0, 0, width, height};
+        SetDCBrushColor(drawn, GetSysColor(COLOR_BTNFACE));
+        FillRect(drawn, &area, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+        const bool chosen = c.name == "playBtn";
+        DrawThemeBackground(theme, drawn, BP_PUSHBUTTON, chosen ? PBS_PRESSED : PBS_NORMAL, &area, nullptr);
+        // Its edge: the outer three pixels all round, where no caption stands.
+        int differ = 0, edge = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                if (x >= 3 && y >= 3 && x < width - 3 && y < height - 3)
+                    continue;
+                // Not where a neighbour overlaps it: the table's buttons share a column.
+                const POINT at{corner.x + x, corner.y + y};
+                if (std::any_of(std::begin(layout::kControls), std::end(layout::kControls), [&](const Control& other) {
+                        RECT r{};
+                        return other.name != c.name && GetWindowRect(program.At(other.name), &r) && PtInRect(&r, at);
+                    }))
+                    continue;
+                ++edge;
+                if (GetPixel(drawn, x, y) != ScreenPixel(at))
+                    ++differ;
+            }
+        // The caption readable on the style's face, pressed too.
+        const Look onStyle{{GetPixel(drawn, width / 2, height / 2), GetSysColor(COLOR_WINDOWTEXT), GetSysColor(COLOR_HIGHLIGHT)}};
+        const TColor caption = CaptionColour(c.font.color, onStyle, {});
+        if (Contrast(caption, onStyle.palette.face) < kCaptionContrast || !Shows(program, c.bounds, caption))
+            Fail(std::string(c.name) + ": its caption is not in " + std::to_string(caption) + ", readable on the style's face");
+        SelectObject(drawn, before);
+        DeleteObject(image);
+        DeleteDC(drawn);
+        ReleaseDC(nullptr, screen);
+        std::printf("%s: %d of its edge's %d pixels as the style draws them%s\n", std::string(c.name).c_str(), edge - differ,
+                    edge, chosen ? " pressed" : "");
+        if (differ > 0)
+            Fail(std::string(c.name) + ": " + std::to_string(differ) + " pixels of its edge are not the style's");
+    }
+    CloseThemeData(theme);
+    DeactivateActCtx(0, cookie);
+    ReleaseActCtx(activation);
 }
 
 } // namespace wine
