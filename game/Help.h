@@ -5,6 +5,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace frogs {
 
@@ -15,7 +17,8 @@ inline constexpr const char* kHelpHtml =
     "één leeg vakje ertussen. X-kikkers gaan alleen naar rechts, Y-kikkers alleen naar links: naar "
     "het lege vakje ernaast, of over één kikker heen naar het lege vakje daarachter. Het spel is "
     "opgelost als de twee groepen van kant gewisseld zijn.</p>"
-    "<p><b>probeer</b>: speel met de muis, de vinger of de toetsen; <b>terug</b> neemt zetten terug.<br>"
+    "<p><b>Knoppen</b><br>"
+    "<b>probeer</b>: speel met de muis, de vinger of de toetsen; <b>terug</b> neemt zetten terug.<br>"
     "<b>analyse</b>: <b>go</b> zoekt een oplossing vanaf het bord; nog eens <b>go</b> zoekt de volgende.<br>"
     "<b>replay</b>: het bord gaat naar de beginstand en <b>step</b> speelt de zetten één voor één.<br>"
     "<b>clear</b>: de beginstand. De pijltjes naast het getal kiezen N, van 1 tot 10.</p>"
@@ -51,6 +54,19 @@ std::string DesktopHelpHtml();
 // The HTML above as plain text: a line for each <br>, an empty line between
 // paragraphs, no tags.
 std::string PlainText(std::string_view html);
+
+// The help in parts, for a face that lays it out itself: a part for each
+// paragraph, with its heading (the bold words it opens with, before a
+// break or ending in a full stop, which is dropped) and its lines; where
+// there are several and every one names something and says what it does
+// ("F1: deze hulp"), the lines as rows of the name and the rest, to stand in
+// two columns.
+struct HelpPart {
+    std::string heading;
+    std::vector<std::string> lines;
+    std::vector<std::pair<std::string, std::string>> rows; // instead of lines
+};
+std::vector<HelpPart> HelpParts(std::string_view html);
 
 // The dialogs' buttons, and the About box.
 inline constexpr const char* kCloseCaption = "Sluiten";

@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "Help.h"
+#include "HelpBox.h"
 #include "Input.h"
 
 #include <commctrl.h>
@@ -460,10 +461,9 @@ int Dialog(HWND owner, const char* title, const std::string& text, std::initiali
 
 void TForm1::ShowHelp()
 {
-    const std::wstring close = win::Wide(frogs::kCloseCaption), about = win::Wide(frogs::kAboutTitle);
-    const std::string help = frogs::PlainText(frogs::DesktopHelpHtml());
-    if (Dialog(window_, frogs::kHelpTitle, help, {{IDCANCEL, close.c_str()}, {IDHELP, about.c_str()}}) != IDHELP)
+    if (win::ShowHelpBox(window_) != IDHELP)
         return;
+    const std::wstring close = win::Wide(frogs::kCloseCaption);
     const auto icon = HICON(GetClassLongPtrW(window_, GCLP_HICON));
     Dialog(window_, frogs::kAboutTitle, frogs::PlainText(frogs::AboutHtml()), {{IDOK, close.c_str()}}, icon);
 }

@@ -39,4 +39,33 @@ TEST(AboutHtml, NamesTheVersionAndTheLicence)
                                           kCopyright + "\n" + kLicence);
 }
 
+// The desktop's help in parts: the game, the buttons and the keys, each
+// with its heading; the buttons and the keys as rows of two columns, every
+// row whole, the desktop's keys at the end and nothing stray.
+TEST(HelpParts, HaveHeadingsAndTheKeysAsRows)
+{
+    const std::vector<HelpPart> parts = HelpParts(DesktopHelpHtml());
+    ASSERT_EQ(parts.size(), 3u);
+    EXPECT_EQ(parts[0].heading, "Het kikkerspel");
+    ASSERT_EQ(parts[0].lines.size(), 1u);
+    EXPECT_TRUE(parts[0].lines[0].starts_with("Een rij van 2N+1 vakjes")) << parts[0].lines[0];
+    EXPECT_TRUE(parts[0].rows.empty());
+    EXPECT_EQ(parts[1].heading, "Knoppen");
+    ASSERT_EQ(parts[1].rows.size(), 4u);
+    EXPECT_EQ(parts[1].rows[0].first, "probeer");
+    EXPECT_EQ(parts[2].heading, "Toetsen");
+    ASSERT_GE(parts[2].rows.size(), 3u);
+    EXPECT_EQ(parts[2].rows.front(), (std::pair<std::string, std::string>{"Tab", "naar het volgende onderdeel"}));
+    EXPECT_EQ(parts[2].rows.back().first, "Rechtermuisknop naast het bord, of de menutoets");
+    for (const HelpPart& part : parts)
+        for (const auto& [name, text] : part.rows)
+            EXPECT_TRUE(!name.empty() && !text.empty() && name.find('<') == std::string::npos) << name << ": " << text;
+    // A paragraph with no heading, and one whose lines are not all rows.
+    const std::vector<HelpPart> plain = HelpParts("<p>een<br>b: twee</p><p><b>Kop</b><br>a: b<br>c: d</p>");
+    ASSERT_EQ(plain.size(), 2u);
+    EXPECT_EQ(plain[0].heading, "");
+    EXPECT_EQ(plain[0].lines, (std::vector<std::string>{"een", "b: twee"}));
+    EXPECT_EQ(plain[1].rows.size(), 2u);
+}
+
 } // namespace frogs

@@ -9,6 +9,15 @@ void Fail(const std::string& what)
     ++failures;
 }
 
+std::wstring Wide(const std::string& utf8)
+{
+    std::wstring out;
+    const int size = MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, nullptr, 0);
+    out.resize(size > 0 ? size - 1 : 0);
+    MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, out.data(), size);
+    return out;
+}
+
 std::string Narrow(const std::wstring& wide)
 {
     std::string out;

@@ -35,6 +35,7 @@ inline int failures = 0;
 void Fail(const std::string& what);
 
 std::string Narrow(const std::wstring& wide);
+std::wstring Wide(const std::string& utf8);
 
 // Waits until the condition holds, for at most the time given; whether it does.
 bool Within(int milliseconds, const std::function<bool()>& holds);
@@ -330,6 +331,7 @@ void Teaching(const std::wstring& path);
 void DarkMode(const std::wstring& path);
 void HighContrast(const std::wstring& path);
 void Themed(const std::wstring& path);
+void HelpBox(const std::wstring& path);
 void AccessKeys(const std::wstring& path);
 
 } // namespace wine

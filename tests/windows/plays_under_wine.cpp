@@ -11,6 +11,7 @@
 //   plays_under_wine dark PROGRAM              the dark look, in Windows' dark app mode
 //   plays_under_wine contrast PROGRAM          the look in each of Windows' high-contrast schemes
 //   plays_under_wine themed PROGRAM            the buttons as the active visual style draws them
+//   plays_under_wine help PROGRAM              the help dialog and the About box
 //   plays_under_wine keys PROGRAM              the access keys underlined after Alt
 // The suites are in wine_SUITE.cpp, what they share in Player.h.
 #include "Player.h"
@@ -43,10 +44,12 @@ int main(int argc, char* argv[])
             HighContrast(program);
         else if (mode == "themed")
             Themed(program);
+        else if (mode == "help")
+            HelpBox(program);
         else if (mode == "keys")
             AccessKeys(program);
         else {
-            std::fprintf(stderr, "usage: plays_under_wine layout|scenarios|random|accessible|teaching|dark|contrast|themed|keys PROGRAM ...\n");
+            std::fprintf(stderr, "usage: plays_under_wine layout|scenarios|random|accessible|teaching|dark|contrast|themed|help|keys PROGRAM ...\n");
             return 2;
         }
     } catch (const std::exception& error) {

@@ -23,6 +23,11 @@ check() { # check NAME COMMAND...: runs it, says how it went
     if "$@"; then echo "ok: $name"; else echo "FAIL: $name"; failed=1; fi
 }
 "$wine" wineboot --init >/dev/null 2>&1
+# Wine's own visual style off, as its settings turn it off: the window as
+# Windows draws it without one (its classic look, in the system colours).
+# The buttons' check below turns it on.
+themes='HKCU\Software\Microsoft\Windows\CurrentVersion\ThemeManager'
+"$wine" reg add "$themes" /v ThemeActive /t REG_SZ /d 0 /f >/dev/null 2>&1
 "$server" -w
 win() { "$wine" winepath -w "$1" 2>/dev/null; }
 
@@ -37,6 +42,7 @@ check "a random session" "$wine" "$player" random "$(win "$program")" "${PLOMP_W
 check "the accessible board" "$wine" "$player" accessible "$(win "$program")"
 check "the teaching menu and the move values' marks" "$wine" "$player" teaching "$(win "$program")"
 check "the access keys underlined after Alt" "$wine" "$player" keys "$(win "$program")"
+check "the help dialog and the About box" "$wine" "$player" help "$(win "$program")"
 # Windows' dark app mode, as its colour settings set it.
 personalize='HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize'
 "$wine" reg add "$personalize" /v AppsUseLightTheme /t REG_DWORD /d 0 /f >/dev/null 2>&1
@@ -44,8 +50,7 @@ check "the dark app mode gives the dark look" "$wine" "$player" dark "$(win "$pr
 "$wine" reg delete "$personalize" /v AppsUseLightTheme /f >/dev/null 2>&1
 # High contrast in each of Windows' schemes, set where its settings keep them.
 check "the high-contrast schemes draw in their colours only" "$wine" "$player" contrast "$(win "$program")"
-# Wine's own visual style turned on, as its settings turn it on: the buttons are the style's.
-themes='HKCU\Software\Microsoft\Windows\CurrentVersion\ThemeManager'
+# Wine's own visual style turned on: the buttons are the style's.
 "$wine" reg add "$themes" /v ThemeActive /t REG_SZ /d 1 /f >/dev/null 2>&1
 "$wine" reg add "$themes" /v DllName /t REG_SZ /d 'C:\windows\resources\themes\light\light.msstyles' /f >/dev/null 2>&1
 "$server" -k

@@ -1,0 +1,166 @@
+#include "HelpBox.h"
+
+#include "Gdi.h"
+#include "Help.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace win {
+
+namespace {
+
+// What the dialog is made from, and the fonts it made.
+struct Box {
+    std::vector<frogs::HelpPart> parts;
+    HFONT font = nullptr, bold = nullptr;
+};
+
+// The dialog's measures in pixels at 96 dpi, as Windows' own dialogs space
+// their text and buttons.
+constexpr int kMargin = 11, kWidth = 460, kNameColumn = 170, kColumnGap = 12, kRowGap = 2, kHeadingGap = 4,
+              kPartGap = 10, kButtonHeight = 23, kButtonPadding = 12, kButtonWidth = 75, kButtonGap = 7;
+
+// A dialog template with no controls: the frame and the title. The
+// controls are made when it opens, measured in the desktop's font.
+std::vector<WORD> EmptyTemplate(const std::wstring& title)
+{
+    DLGTEMPLATE frame{};
+    frame.style = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    std::vector<WORD> words(sizeof frame / sizeof(WORD));
+    std::copy_n(reinterpret_cast<const WORD*>(&frame), words.size(), words.begin());
+    words.push_back(0); // no menu
+    words.push_back(0); // the dialog's own class
+    words.insert(words.end(), title.begin(), title.end());
+    words.push_back(0);
+    return words;
+}
+
+// The text's height wrapped at the width, in the font.
+int TextHeight(HDC dc, HFONT font, const std::wstring& text, int width)
+{
+    const HGDIOBJ before = SelectObject(dc, font);
+    RECT area{0, 0, width, 0};
+    DrawTextW(dc, text.c_str(), -1, &area, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    SelectObject(dc, before);
+    return area.bottom;
+}
+int TextWidth(HDC dc, HFONT font, const std::wstring& text)
+{
+    const HGDIOBJ before = SelectObject(dc, font);
+    RECT area{};
+    DrawTextW(dc, text.c_str(), -1, &area, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(dc, before);
+    return area.right;
+}
+
+HWND Make(HWND dialog, const wchar_t* kind, const std::wstring& text, DWORD style, RECT at, HFONT font, int id = -1)
+{
+    const HWND control = CreateWindowExW(0, kind, text.c_str(), WS_CHILD | WS_VISIBLE | style, at.left, at.top,
+                                         at.right - at.left, at.bottom - at.top, dialog, HMENU(INT_PTR(id)), nullptr, nullptr);
+    SendMessageW(control, WM_SETFONT, WPARAM(font), FALSE);
+    return control;
+}
+
+// Makes the controls, one under another, and sizes and centres the dialog.
+void Open(HWND dialog, Box& box)
+{
+    const int dpi = int(GetDpiForWindow(dialog));
+    const auto scaled = [dpi](int pixels) { return MulDiv(pixels, dpi, USER_DEFAULT_SCREEN_DPI); };
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, UINT(dpi));
+    box.font = CreateFontIndirectW(&metrics.lfMessageFont);
+    metrics.lfMessageFont.lfWeight = FW_BOLD;
+    box.bold = CreateFontIndirectW(&metrics.lfMessageFont);
+
+    const HDC dc = GetDC(dialog);
+    const int left = scaled(kMargin), width = scaled(kWidth);
+    int y = scaled(kMargin);
+    const auto text = [&](const std::string& utf8, HFONT font, int x, int w) {
+        const std::wstring wide = Wide(utf8);
+        const int h = TextHeight(dc, font, wide, w);
+        Make(dialog, L"STATIC", wide, SS_LEFT | SS_NOPREFIX, {x, y, x + w, y + h}, font);
+        return h;
+    };
+    for (const frogs::HelpPart& part : box.parts) {
+        // The part's names in a column as wide as its widest, up to a limit.
+        int names = 0;
+        for (const auto& row : part.rows)
+            names = std::max(names, TextWidth(dc, box.font, Wide(row.first)));
+        names = std::min(names, scaled(kNameColumn));
+        const int texts = left + names + scaled(kColumnGap);
+        if (!part.heading.empty())
+            y += text(part.heading, box.bold, left, width) + scaled(kHeadingGap);
+        for (const std::string& line : part.lines)
+            y += text(line, box.font, left, width) + scaled(kRowGap);
+        for (const auto& [name, what] : part.rows) {
+            const int h = std::max(text(name, box.font, left, names), text(what, box.font, texts, left + width - texts));
+            y += h + scaled(kRowGap);
+        }
+        y += scaled(kPartGap);
+    }
+
+    // "Sluiten" on the right, the About box's button beside it, each as
+    // wide as its caption needs with room on either side.
+    const std::wstring close = Wide(frogs::kCloseCaption), about = Wide(frogs::kAboutTitle);
+    const auto buttonWidth = [&](const std::wstring& caption) {
+        return std::max(scaled(kButtonWidth), TextWidth(dc, box.font, caption) + 2 * scaled(kButtonPadding));
+    };
+    const int right = left + width, height = scaled(kButtonHeight);
+    const int closeLeft = right - buttonWidth(close), aboutLeft = closeLeft - scaled(kButtonGap) - buttonWidth(about);
+    ReleaseDC(dialog, dc);
+    Make(dialog, L"BUTTON", about, WS_TABSTOP | BS_PUSHBUTTON, {aboutLeft, y, closeLeft - scaled(kButtonGap), y + height},
+         box.font, IDHELP);
+    const HWND closeButton =
+        Make(dialog, L"BUTTON", close, WS_TABSTOP | BS_DEFPUSHBUTTON, {closeLeft, y, right, y + height}, box.font, IDCANCEL);
+    SendMessageW(dialog, DM_SETDEFID, IDCANCEL, 0);
+
+    // The frame round the client area, centred on the window it helps, and
+    // on the screen's work area as far as that allows.
+    RECT frame{0, 0, right + scaled(kMargin), y + height + scaled(kMargin)};
+    AdjustWindowRectExForDpi(&frame, DWORD(GetWindowLongPtrW(dialog, GWL_STYLE)), FALSE,
+                             DWORD(GetWindowLongPtrW(dialog, GWL_EXSTYLE)), UINT(dpi));
+    RECT owner{};
+    GetWindowRect(GetWindow(dialog, GW_OWNER), &owner);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(dialog, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& work = monitor.rcWork;
+    const int w = frame.right - frame.left, h = frame.bottom - frame.top;
+    const int x = std::clamp(int(owner.left + owner.right - w) / 2, int(work.left), std::max(int(work.left), int(work.right - w)));
+    const int top = std::clamp(int(owner.top + owner.bottom - h) / 2, int(work.top), std::max(int(work.top), int(work.bottom - h)));
+    SetWindowPos(dialog, nullptr, x, top, w, h, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetFocus(closeButton);
+}
+
+INT_PTR CALLBACK Procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_INITDIALOG:
+        SetWindowLongPtrW(dialog, DWLP_USER, lParam);
+        Open(dialog, *reinterpret_cast<Box*>(lParam));
+        return FALSE; // the focus is set
+    case WM_COMMAND:
+        if (LOWORD(wParam) == IDCANCEL || LOWORD(wParam) == IDHELP)
+            EndDialog(dialog, LOWORD(wParam));
+        return TRUE;
+    default: return FALSE;
+    }
+}
+
+} // namespace
+
+INT_PTR ShowHelpBox(HWND owner)
+{
+    Box box{frogs::HelpParts(frogs::DesktopHelpHtml())};
+    const std::vector<WORD> frame = EmptyTemplate(Wide(frogs::kHelpTitle));
+    const INT_PTR answer = DialogBoxIndirectParamW(GetModuleHandleW(nullptr), reinterpret_cast<const DLGTEMPLATE*>(frame.data()),
+                                                   owner, Procedure, LPARAM(&box));
+    DeleteObject(box.font);
+    DeleteObject(box.bold);
+    return answer;
+}
+
+} // namespace win

@@ -1,0 +1,14 @@
+// The help as a dialog of Windows' own: a heading for each part of the game
+// layer's help, its text, the buttons and keys beside what they do in two
+// columns, and the buttons "Over plompwissel" and "Sluiten".
+#pragma once
+
+#include <windows.h>
+
+namespace win {
+
+// Shows the help over the window, centred on it, until it is closed:
+// IDHELP when the About box was asked for, IDCANCEL otherwise.
+INT_PTR ShowHelpBox(HWND owner);
+
+} // namespace win
