@@ -64,9 +64,12 @@ std::string Game::cellReport(Cell a) const
     const std::uint8_t code = puzzle_.board[a];
     if (code == Empty)
         return where + "leeg";
-    if (!canMove(a))
-        return where + CellLetter(code) + ", kan niet springen";
-    std::string report = where + CellLetter(code) + ", kan springen";
+    // The word for the move the frog has: a slide to the cell beside it, a
+    // jump over one to the cell after that, or none.
+    const Cell to = puzzle_.TargetCell(frogsPerKind_, a);
+    if (to == 0)
+        return where + CellLetter(code) + ", kan niet verder";
+    std::string report = where + CellLetter(code) + (to == a + 1 || to + 1 == a ? ", kan schuiven" : ", kan springen");
     if (valuesShown_)
         report += moveValue(a) == MoveValue::ToSolution ? ", naar een oplossing" : ", doodlopend";
     return report;
@@ -95,11 +98,16 @@ std::string Game::record() const
         moves += run == 1 ? (jump ? "sprong" : "schuif") : Count(run, "", jump ? "sprongen" : "schuiven");
         run = 0;
     }
-    const std::string least = " (het minste is " + std::to_string(frogsPerKind_ * (frogsPerKind_ + 2)) + ")";
+    const int fewest = frogsPerKind_ * (frogsPerKind_ + 2);
+    const std::string least = " (het minste is " + std::to_string(fewest) + ")";
     if (onBoard == 0)
         return "verloop: nog geen zetten" + least;
-    return "verloop: " + moves + "; " + Count(slides, "schuif", "schuiven") + " en " + Count(jumps, "sprong", "sprongen") +
-           ", " + Count(onBoard, "zet", "zetten") + least;
+    std::string said = "verloop: " + moves + "; " + Count(slides, "schuif", "schuiven") + " en " +
+                       Count(jumps, "sprong", "sprongen") + ", " + Count(onBoard, "zet", "zetten") + least;
+    // At the goal it says so, and whether it took the fewest moves.
+    if (puzzle_.IsSolved(frogsPerKind_))
+        said += "; opgelost in " + Count(onBoard, "zet", "zetten") + (onBoard == fewest ? ", het minste" : "");
+    return said;
 }
 
 MoveValue Game::moveValue(Cell a) const
@@ -342,7 +350,9 @@ Update Game::Tip()
 {
     const std::optional<Move> next = NextMoveToSolution(puzzle_, frogsPerKind_);
     Update update = next ? MoveCursor(next->from - cursorCell_) : Update{};
-    Say(update, next ? message::Tip(next->from) : message::kNoSolution);
+    Say(update, next                                   ? message::Tip(next->from)
+                : puzzle_.IsSolved(frogsPerKind_) ? std::string(message::kSolved)
+                                                   : std::string(message::kNoSolution));
     return update;
 }
 

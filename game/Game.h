@@ -53,15 +53,17 @@
 // - Move values (off at the start): while they are shown, every frog that
 //   can move is marked by where its move leads, on to a solution or into a
 //   dead end (BoardPainter.h draws the marks), and a cell's report says it:
-//   "cel 3: X, kan springen, naar een oplossing" or "..., doodlopend". With
+//   "cel 3: X, kan schuiven, naar een oplossing" or "..., doodlopend". With
 //   the values hidden no search runs.
 // - Tip: the first move, in the solver's order of cells, that leads on to a
 //   solution; the cursor goes to its frog as the cursor keys would take it
 //   there (in the try mode its frame shows, and a press plays it), and the
 //   message says "tip: cel 5". With no move on to a solution it says "geen
-//   oplossing". Nothing else changes: not the history, the mode or the replay.
+//   oplossing", and at the goal "opgelost". Nothing else changes: not the
+//   history, the mode or the replay.
 // - Record (hidden at the start): the moves on the board as slides and
-//   jumps, one line under the form while it is shown (record()).
+//   jumps, one line under the form while it is shown (record()); at the
+//   goal it ends "opgelost in 15 zetten, het minste".
 //
 // Queries are named in camelCase (frogsPerKind(), rowText()); what a player
 // does is a routine in PascalCase (PointerMove, Action), as the puzzle's own
@@ -154,7 +156,9 @@ public:
     // The row as a speech synthesizer should read it, cell by cell:
     // "X X X leeg Y Y Y".
     std::string spokenRow() const;
-    // What stands on cell a (1..2N+1): "cel 3: X, kan springen", "cel 4: leeg".
+    // What stands on cell a (1..2N+1) and the move it has: "cel 3: X, kan
+    // schuiven" (to the cell beside it), "cel 2: X, kan springen" (over one),
+    // "cel 1: X, kan niet verder", "cel 4: leeg".
     std::string cellReport(Cell a) const;
     // What the cursor stands on; empty before the first cursor key.
     std::string cursorReport() const { return cursorCell_ == 0 ? std::string() : cellReport(cursorCell_); }
@@ -235,6 +239,8 @@ std::string Jump(int k);
 std::string Solution(int moves);
 inline constexpr const char* kStartReached = "beginstand bereikt";
 inline constexpr const char* kNoSolution = "geen oplossing";
+// A tip where the two kinds have changed sides: nothing is left to do.
+inline constexpr const char* kSolved = "opgelost";
 inline constexpr const char* kLastJumpReached = "laatste sprong bereikt";
 std::string Tip(Cell a);
 inline constexpr const char* kValuesOn = "zetwaarden aan";

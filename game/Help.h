@@ -26,7 +26,7 @@ inline constexpr const char* kHelpHtml =
     "Tab: naar het volgende onderdeel<br>"
     "Pijl omhoog en omlaag: meer of minder kikkers<br>"
     "Spatie of Enter: de knop indrukken<br>"
-    "Links en rechts op het bord: de cursor; Spatie of Enter: die kikker springt<br>"
+    "Links en rechts op het bord: de cursor; Spatie of Enter: die kikker schuift of springt<br>"
     "Alt+P, Alt+A, Alt+R, Alt+C: probeer, analyse, replay, clear<br>"
     "Alt+W: zetwaarden aan of uit: een hele groene streep onder een kikker wiens sprong naar een "
     "oplossing leidt, een onderbroken rode onder een die doodloopt<br>"

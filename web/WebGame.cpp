@@ -152,7 +152,7 @@ public:
         return marks;
     }
     std::string SpokenRow() const { return game_.spokenRow(); }
-    // What stands on each cell, from the first: "cel 1: X, kan niet springen", ...
+    // What stands on each cell, from the first: "cel 1: X, kan niet verder", ...
     val CellReports() const
     {
         val reports = val::array();

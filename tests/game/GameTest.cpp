@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace frogs {
 
@@ -174,20 +175,65 @@ TEST(Game, TheCursorStaysInsideASmallerRow)
     EXPECT_EQ(game.hoverCell(), 2);
 }
 
+// The words of every cell's report in every position the game can reach
+// for N up to 4, against the rule of moves written here: an X moves right,
+// a Y left, to the empty cell beside it (a slide) or over one frog to the
+// empty cell after that (a jump).
+TEST(Game, EveryCellReportSaysTheMoveItsFrogHas)
+{
+    for (int n = 1; n <= 4; ++n) {
+        const int cells = 2 * n + 1;
+        const auto word = [&](const std::string& row, int i) -> std::string { // i from 0
+            if (row[i] == '_')
+                return "leeg";
+            const int step = row[i] == 'X' ? 1 : -1;
+            const auto empty = [&](int j) { return j >= 0 && j < cells && row[j] == '_'; };
+            if (empty(i + step))
+                return std::string(1, row[i]) + ", kan schuiven";
+            if (empty(i + 2 * step) && row[i + step] != '_')
+                return std::string(1, row[i]) + ", kan springen";
+            return std::string(1, row[i]) + ", kan niet verder";
+        };
+        // Every reachable row, by the moves the game plays, one tap a move.
+        std::set<std::string> seen;
+        std::vector<std::vector<Cell>> todo = {{}};
+        while (!todo.empty()) {
+            const std::vector<Cell> taps = todo.back();
+            todo.pop_back();
+            Game game;
+            game.SetFrogs(n);
+            for (const Cell a : taps)
+                game.Tap(CellCentreX(a), kCellCentreY);
+            const std::string row = game.rowText();
+            if (!seen.insert(row).second)
+                continue;
+            for (Cell a = 1; a <= cells; ++a) {
+                EXPECT_EQ(game.cellReport(a), "cel " + std::to_string(a) + ": " + word(row, a - 1)) << row;
+                if (game.canMove(a)) {
+                    std::vector<Cell> next = taps;
+                    next.push_back(a);
+                    todo.push_back(next);
+                }
+            }
+        }
+        EXPECT_GT(seen.size(), std::size_t(n)) << "N = " << n;
+    }
+}
+
 TEST(Game, TheValuesAreSaidInTheCellReportsWhileShown)
 {
     Game game;
     game.SetFrogs(2);
-    EXPECT_EQ(game.cellReport(2), "cel 2: X, kan springen");
+    EXPECT_EQ(game.cellReport(2), "cel 2: X, kan schuiven");
     game.ToggleValues();
     EXPECT_EQ(game.cellReport(1), "cel 1: X, kan springen, doodlopend");
-    EXPECT_EQ(game.cellReport(2), "cel 2: X, kan springen, naar een oplossing");
+    EXPECT_EQ(game.cellReport(2), "cel 2: X, kan schuiven, naar een oplossing");
     EXPECT_EQ(game.cellReport(3), "cel 3: leeg");
     game.PointerMove(CellCentreX(2), kCellCentreY, false);
     game.PointerDown(); // X_XYY: only Y on 4 leads on now
-    EXPECT_EQ(game.cellReport(1), "cel 1: X, kan springen, doodlopend");
+    EXPECT_EQ(game.cellReport(1), "cel 1: X, kan schuiven, doodlopend");
     EXPECT_EQ(game.cellReport(4), "cel 4: Y, kan springen, naar een oplossing");
-    EXPECT_EQ(game.cellReport(3), "cel 3: X, kan niet springen");
+    EXPECT_EQ(game.cellReport(3), "cel 3: X, kan niet verder");
     game.ToggleValues();
     EXPECT_EQ(game.cellReport(4), "cel 4: Y, kan springen");
 }
@@ -239,7 +285,8 @@ TEST(Game, TheRecordCountsTheSlidesAndJumpsOnTheBoard)
     game.ChooseMode(Mode::Analyse);
     game.Action();
     EXPECT_EQ(game.record(), "verloop: schuif, sprong, schuif, 2 sprongen, schuif, 3 sprongen, schuif, 2 sprongen, "
-                             "schuif, sprong, schuif; 6 schuiven en 9 sprongen, 15 zetten (het minste is 15)");
+                             "schuif, sprong, schuif; 6 schuiven en 9 sprongen, 15 zetten (het minste is 15); "
+                             "opgelost in 15 zetten, het minste");
     // A pending replay: only the moves it has played are on the board.
     game.ChooseMode(Mode::Replay);
     game.Action();

@@ -408,11 +408,11 @@ void TestKeyboard::messagesAndTheCursorAreAnnounced_data()
     QTest::newRow("a new caption under the focus") << "go analyse replay" << QStringList{"go", "step"};
     QTest::newRow("clear says nothing") << "hover3 click clear" << QStringList{"sprong 1"};
     QTest::newRow("the cursor") << "right right right right"
-                                << QStringList{"cel 1: X, kan niet springen", "cel 2: X, kan springen",
-                                               "cel 3: X, kan springen", "cel 4: leeg"};
+                                << QStringList{"cel 1: X, kan niet verder", "cel 2: X, kan springen",
+                                               "cel 3: X, kan schuiven", "cel 4: leeg"};
     QTest::newRow("the cursor plays") << "right right right space"
-                                      << QStringList{"cel 1: X, kan niet springen", "cel 2: X, kan springen",
-                                                     "cel 3: X, kan springen", "sprong 1"};
+                                      << QStringList{"cel 1: X, kan niet verder", "cel 2: X, kan springen",
+                                                     "cel 3: X, kan schuiven", "sprong 1"};
 }
 
 void TestKeyboard::messagesAndTheCursorAreAnnounced()

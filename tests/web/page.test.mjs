@@ -353,7 +353,7 @@ test("a screen reader hears the board as a list of cells and each message once",
     }
     await frame();
     tree = await board();
-    assert.deepEqual(tree.children.filter((c) => c.selected).map((c) => c.name), ["cel 3: X, kan springen"]);
+    assert.deepEqual(tree.children.filter((c) => c.selected).map((c) => c.name), ["cel 3: X, kan schuiven"]);
     assert.equal(await page.$eval("#PaintBox1", (b) => b.getAttribute("aria-activedescendant")), "cell3");
     assert.deepEqual(await heard(), [], "nothing from the live region besides");
 

@@ -236,15 +236,15 @@ try:
         ("Alt+P", "alt+p", ["terug"]),
         ("Alt+C", "alt+c", []),
         ("Tab to the board", "Tab", ["bord: X X X leeg Y Y Y.", "List with 7 items."]),
-        ("Right on the board", "Right", ["cel 1: X, kan niet springen."]),
+        ("Right on the board", "Right", ["cel 1: X, kan niet verder."]),
         ("Right again", "Right", ["cel 2: X, kan springen."]),
-        ("and again", "Right", ["cel 3: X, kan springen."]),
+        ("and again", "Right", ["cel 3: X, kan schuiven."]),
         ("Space plays the frog", "space", ["sprong 1"]),
-        ("Left", "Left", ["cel 2: X, kan springen."]),
+        ("Left", "Left", ["cel 2: X, kan schuiven."]),
         # In the help Orca reads in browse mode; back on the board, in
         # focus mode again, nothing said before is said again.
         ("the help opens", "F1", ["plompwissel: hulp dialog", "Sluiten push button.", "Browse mode"], {"modes": True}),
-        ("Escape closes the help", "Escape", ["cel 2: X, kan springen.", "Focus mode"],
+        ("Escape closes the help", "Escape", ["cel 2: X, kan schuiven.", "Focus mode"],
          {"modes": True, "besides": ["bord: X X leeg X Y Y Y List with 7 items", "leaving main content."]}),
         # Orca's own key for browse mode and back: the board plays in both as a list does.
         ("Orca+A: browse mode", "Insert+a", ["Browse mode"], {"modes": True}),
@@ -257,7 +257,7 @@ try:
         ("Right with the values shown", "Right", ["cel 2: X, kan springen, doodlopend."]),
         # The cursor's new cell and the message line come in two events,
         # which Orca may take in either order.
-        ("Alt+I: a tip", "alt+i", ["cel 3: X, kan springen, naar een oplossing.", "tip: cel 3"],
+        ("Alt+I: a tip", "alt+i", ["cel 3: X, kan schuiven, naar een oplossing.", "tip: cel 3"],
          {"any_order": True}),
         ("Alt+L opens the record", "alt+l", ["verloop: nog geen zetten (het minste is 15)"]),
         # The buttons under the form: the switch says its own state.
