@@ -68,6 +68,9 @@ std::vector<ControlChange> ControlChanges(const Game& game, const Update& update
                        game.valuesShown() ? message::kValuesOn : message::kValuesOff});
     if (update.recordToggled && game.recordShown())
         out.push_back({Kind::Announce, kRecord, game.record()});
+    // Last, once the tip is said: the board has the focus, its cursor on the frog.
+    if (update.focusBoard)
+        out.push_back({Kind::Focus, kBoard, {}});
     return out;
 }
 

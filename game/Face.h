@@ -52,6 +52,7 @@ struct ControlChange {
         Announce, // said to the screen reader now; control: what it is about
         Record,   // the record line under the form: text, shown (value 1) or hidden (0)
         Pressed,  // this teaching switch is down (value 1) or up (0)
+        Focus,    // the keyboard focus goes to the control
     };
     Kind kind;
     std::string_view control; // the layout table's name
@@ -75,6 +76,7 @@ constexpr std::string_view NameOf(ControlChange::Kind kind)
     case Kind::Announce: return "Announce";
     case Kind::Record: return "Record";
     case Kind::Pressed: return "Pressed";
+    case Kind::Focus: return "Focus";
     }
     return {};
 }

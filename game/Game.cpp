@@ -350,6 +350,8 @@ Update Game::Tip()
 {
     const std::optional<Move> next = NextMoveToSolution(puzzle_, frogsPerKind_);
     Update update = next ? MoveCursor(next->from - cursorCell_) : Update{};
+    // In the try mode the board takes the keys: Space or Enter plays the tip.
+    update.focusBoard = next && mode_ == Mode::Try;
     Say(update, next                                   ? message::Tip(next->from)
                 : puzzle_.IsSolved(frogsPerKind_) ? std::string(message::kSolved)
                                                    : std::string(message::kNoSolution));

@@ -57,8 +57,9 @@
 //   the values hidden no search runs.
 // - Tip: the first move, in the solver's order of cells, that leads on to a
 //   solution; the cursor goes to its frog as the cursor keys would take it
-//   there (in the try mode its frame shows, and a press plays it), and the
-//   message says "tip: cel 5". With no move on to a solution it says "geen
+//   there (in the try mode its frame shows, the board takes the keyboard
+//   focus, and Space, Enter or a press plays it), and the message says
+//   "tip: cel 5". With no move on to a solution it says "geen
 //   oplossing", and at the goal "opgelost". Nothing else changes: not the
 //   history, the mode or the replay.
 // - Record (hidden at the start): the moves on the board as slides and
@@ -128,11 +129,14 @@ struct Update {
     bool valuesToggled = false;
     // The record of the moves was shown or hidden.
     bool recordToggled = false;
+    // The keyboard focus goes to the board (a tip in the try mode, so that
+    // Space or Enter plays it).
+    bool focusBoard = false;
 
     bool empty() const
     {
         return !wholeBoard && cells.empty() && highlight == 0 && !message && !caption && !mode && !frogsChanged &&
-               !cursorMoved && !valuesToggled && !recordToggled;
+               !cursorMoved && !valuesToggled && !recordToggled && !focusBoard;
     }
 };
 

@@ -237,6 +237,7 @@ void TForm1::ShowChanges(const frogs::Update& changes)
         case Kind::Announce: announcer->Announce(text); break;
         case Kind::Record: ShowRecord(text, change.value != 0); break;
         case Kind::Pressed: teachingMenu->findChild<QAction*>(ToQString(change.control))->setChecked(change.value != 0); break;
+        case Kind::Focus: findChild<QWidget*>(ToQString(change.control))->setFocus(Qt::OtherFocusReason); break;
         }
     }
     PaintBox1->Draw(frogs::PaintChanges(game_, changes));

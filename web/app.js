@@ -64,6 +64,8 @@ const apply = {
         const button = $(c.control);
         button.setAttribute(button.hasAttribute("aria-expanded") ? "aria-expanded" : "aria-pressed", String(c.value !== 0));
     },
+    // A tip in the try mode: the board takes the keys, its cursor on the frog.
+    Focus: (c) => $(c.control).focus(),
 };
 
 function show(answer) {

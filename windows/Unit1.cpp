@@ -326,6 +326,7 @@ void TForm1::Show(const frogs::Update& update)
         case Kind::Announce: win::Announce(window_, text); break;
         case Kind::Record: ShowRecord(text, change.value != 0); break;
         case Kind::Pressed: pressed_[change.control] = change.value != 0; break;
+        case Kind::Focus: SetFocus(Handle(change.control)); break;
         }
     }
     win::Paint(boardDc_, frogs::PaintChanges(game_, update), look_, scale_, letters_);

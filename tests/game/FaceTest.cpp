@@ -73,6 +73,8 @@ TEST(Face, TellsTheScreenReaderEachThingOnceWhereTheFocusIs)
         {"the cursor moved by a smaller row", {C::CursorRight, C::CursorRight, C::CursorRight, C::CursorRight,
                                                 C::CursorRight, C::CursorRight, C::CursorRight, C::FewerFrogs},
          "kikkersUpDown", true, {"cel 5: Y, kan springen"}},
+        {"a tip from the number: the tip, then the cell it takes the focus to", {C::Tip}, "kikkersUpDown", false,
+         {"tip: cel 3", "cel 3: X, kan schuiven"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -120,7 +120,10 @@ inline void PressKey(Game& game, Player& player, const KeyPress& press)
         player.focus = Focus::Help;
         break;
     case Command::CloseHelp: player.focus = player.beforeHelp; break;
-    default: game.Perform(command); break;
+    default:
+        if (game.Perform(command).focusBoard)
+            player.focus = Focus::Board; // a tip in the try mode
+        break;
     }
 }
 
