@@ -22,7 +22,7 @@ for (let played = 0; played < 30; ++played) {
     game.perform(Command.ToggleValues);
     for (;;) {
         // With the values shown, only a frog that can move has a value in its report.
-        const movable = game.cellReports().flatMap((report, i) => (report.includes("kan springen,") ? [i + 1] : []));
+        const movable = game.cellReports().flatMap((report, i) => (/kan (schuiven|springen),/.test(report) ? [i + 1] : []));
         if (movable.length === 0) break;
         hover(game, movable[Math.floor(random() * movable.length)]);
         const start = performance.now();

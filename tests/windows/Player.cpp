@@ -179,6 +179,11 @@ void Perform(Program& program, Game& game, Player& player, const scenario::Actio
         Chord(chord);
         if (const std::optional<KeyPress> press = scenario::ToKeyPress(chord))
             scenario::PressKey(game, player, *press);
+        // A key that gives the board the focus (a tip): the program has done
+        // so before the next action, which may be a key of the board's.
+        if (player.focus == Focus::Board &&
+            !Within(3000, [&] { return program.Focused() == program.At("PaintBox1"); }))
+            Fail("the board does not take the focus");
     } else {
         throw std::runtime_error("unknown action " + verb);
     }
