@@ -8,7 +8,8 @@
 #   - input event to the repainted board for a move, a take-back, "go" at
 #     N = 10 and a replay step; goal: under 16 ms each
 #   - a move with the move values shown at N = 10, on the page's
-#     WebAssembly; goal: 10 ms (the native figure is bench_solve's)
+#     WebAssembly; goal: 10 ms (the native figure is bench_solve's); and in
+#     Chromium, the first move of ten fresh sessions and the moves after it
 #   - and, when the page is built: its size, navigation to its first painted
 #     board against the desktop's and a bare canvas page's (and to the first
 #     compositor frame that shows it, median of five rounds of alternating
@@ -75,6 +76,7 @@ if [ -f "$root/build/web/index.html" ]; then
         awk '$1 == "BM_SolveAll/10_median" {print $2}')
     echo "  N = 10 whole search: WebAssembly $wasm us, native $native us, ratio $(ratio "$wasm" "$native") (goal <= 2.0)"
     (cd "$root/bench/web" && node values.mjs "$root/build/page/engine-for-tests.cjs") | sed 's/^page /  /'
+    (cd "$root/bench/web" && node first_move.mjs "$root/build/page/test-site/index.html" 10 20) | sed 's/^/  /'
     slowest=$("$build/bench/bench_solve" --benchmark_filter='BM_ValuesAfterMove/10$' 2>/dev/null |
         sed -n 's/.*slowest_ms=\([0-9.]*\).*/\1/p')
     echo "  the same natively: the slowest of the values after a move $slowest ms (goal <= 5 ms)"
