@@ -4,9 +4,13 @@
 // The browser tells of its first paint once that is on the screen: loading
 // sooner would have the frame wait for the browser's own work of the load.
 // A browser that does not tell starts once the frame is made; a hidden page
-// shows no frames, and starts at once.
+// shows no frames, and starts at once. One that says nothing of a paint it
+// made (Firefox, reloading a page it had scrolled) starts a second later.
 (() => {
+    let started = false;
     function start() {
+        if (started) return;
+        started = true;
         const engine = Object.assign(document.createElement("script"), { src: "engine.js" });
         engine.addEventListener("load", () => {
             const app = document.getElementById("app");
@@ -16,7 +20,8 @@
         document.head.append(engine);
     }
     if (document.hidden) start();
-    else if (PerformanceObserver.supportedEntryTypes?.includes("paint"))
+    else if (PerformanceObserver.supportedEntryTypes?.includes("paint")) {
         new PerformanceObserver((_, observer) => (observer.disconnect(), start())).observe({ type: "paint", buffered: true });
-    else requestAnimationFrame(() => setTimeout(start));
+        setTimeout(start, 1000);
+    } else requestAnimationFrame(() => setTimeout(start));
 })();

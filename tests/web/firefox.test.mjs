@@ -40,6 +40,17 @@ test("in Firefox the page plays every scenario of the table, its canvas right af
     await page.close();
 });
 
+// Firefox reloading a page it had scrolled restores the scroll and tells of
+// no paint: the game starts all the same.
+test("in Firefox a page reloaded where it was scrolled starts its game", async () => {
+    const page = await openPage(browser);
+    await page.evaluate(() => window.scrollTo(0, 100));
+    assert.ok(await page.evaluate(() => scrollY > 0), "the page scrolls");
+    await page.reload();
+    await page.waitForSelector("html[data-ready=true]", { timeout: 10000 });
+    await page.close();
+});
+
 test("in a dark Firefox the form and the board take the dark look's colours", async () => {
     const dark = await launchFirefox({ dark: true });
     try {

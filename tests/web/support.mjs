@@ -224,7 +224,7 @@ export function loadScenarios() {
 // "Alt+Shift+P" as the keys a person holds and presses.
 export function chord(keys) {
     const modifiers = { Ctrl: "Control", Alt: "Alt", Shift: "Shift", Meta: "Meta" };
-    const names = { Up: "ArrowUp", Down: "ArrowDown", Left: "ArrowLeft", Right: "ArrowRight" };
+    const names = { Up: "ArrowUp", Down: "ArrowDown", Left: "ArrowLeft", Right: "ArrowRight", Space: " " };
     const parts = keys.split("+");
     const key = parts.pop();
     return { held: parts.map((p) => modifiers[p]), key: names[key] ?? (/^[A-Z]$/.test(key) ? `Key${key}` : key) };
@@ -363,9 +363,12 @@ export function seededRandom(seed) {
 export async function playEveryScenario(page, check) {
     const table = loadScenarios();
     assert.ok(table.length > 0);
+    let last = "the first load";
     for (const s of table) {
         await page.reload();
-        await page.waitForSelector("html[data-ready=true]");
+        await page.waitForSelector("html[data-ready=true]")
+            .catch((e) => { throw new Error(`the load after ${last}: ${e.message}`); });
+        last = s.name;
         await page.mouse.move(0, 0);
         const hands = { holding: false };
         for (const [i, action] of s.actions.entries()) {
