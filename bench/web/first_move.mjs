@@ -19,8 +19,9 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 const firsts = [], others = [];
 for (let session = 0; session < sessions; ++session) {
     const profile = mkdtempSync(join(tmpdir(), "plomp-first-move-"));
+    // The profile is the browser's home too: nothing of it is left in the user's.
     const browser = await puppeteer.launch({ executablePath: "/usr/bin/chromium", headless: true, userDataDir: profile,
-                                             args: ["--no-sandbox", "--no-first-run"] });
+                                             args: ["--no-sandbox", "--no-first-run"], env: { ...process.env, HOME: profile } });
     try {
         const tab = await browser.newPage();
         await tab.setViewport({ width: 800, height: 400 });
