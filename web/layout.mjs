@@ -54,8 +54,10 @@ function fingerRules(name, finger) {
     }
     out.push(...arrows(place("kikkersUpDown"), finger.upArrow, finger.downArrow),
              `.arrow { font-size: ${px(place("kikkersUpDown").fontSize)}; line-height: ${px(place("kikkersUpDown").fontSize)}; }`);
+    // The buttons under the form: captions in the page's plain weight.
+    const underForm = { kind: "BitBtn", bold: false };
     for (const id of [form.helpName, form.newReleaseName, ...form.teaching.map((t) => t.name)])
-        out.push(`#underForm > #${id} { ${at({ kind: "BitBtn", bold: false }, place(id))} }`);
+        out.push(`#underForm > #${id} { ${at(underForm, place(id))} }`);
     out.push(`#${form.recordName} { margin: ${px(room.top)} 0 0 ${px(room.left)}; width: ${px(room.width)}; height: ${px(room.height)}; padding: 0; }`);
     return out;
 }
