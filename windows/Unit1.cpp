@@ -5,6 +5,7 @@
 #include "Input.h"
 
 #include <commctrl.h>
+#include <dwmapi.h>
 #include <uxtheme.h>
 #include <vssym32.h>
 #include <windowsx.h>
@@ -23,11 +24,14 @@ namespace layout = frogs::layout;
 
 constexpr wchar_t kFormClass[] = L"plompwissel.TForm1";
 constexpr wchar_t kBoardClass[] = L"plompwissel.PaintBox";
-constexpr wchar_t kUpDownClass[] = L"plompwissel.UpDown";
 constexpr int kFirstId = 100; // a control's id: kFirstId + its row in the table
 constexpr UINT kFirstTeachingItem = 1; // a menu item's id: this + its row in layout::kTeaching
-constexpr UINT_PTR kRepeatTimer = 1;
+// The number's repeat: an id of its own beside the up-down's own timers.
+constexpr UINT_PTR kRepeatTimer = 0x5052;
 constexpr UINT_PTR kToolTipsTimer = 2; // the form's, once
+// DWMWA_USE_IMMERSIVE_DARK_MODE, which Windows 10 2004 and later take;
+// MinGW's headers do not name it yet.
+constexpr DWORD kDarkTitleBar = 20;
 constexpr int kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 
 // A Win32 structure that starts with its own size, the rest zero.
@@ -82,7 +86,8 @@ TForm1::TForm1(HINSTANCE instance)
     };
     registerClass(kFormClass, Route<&TForm1::Form>, nullptr, 0);
     registerClass(kBoardClass, Route<&TForm1::Board>, nullptr, 0);
-    registerClass(kUpDownClass, Route<&TForm1::UpDown>, nullptr, CS_DBLCLKS);
+    const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&controls);
 
     look_ = win::DesktopLook();
     // Made at its size and place at once: centred on the primary screen's
@@ -96,6 +101,7 @@ TForm1::TForm1(HINSTANCE instance)
                               work.top + (work.bottom - work.top - size.cy) / 2, size.cx, size.cy, nullptr, nullptr,
                               instance, this);
     MakeControls(instance);
+    FollowLook();
     OpenButtonTheme();
     SetFonts();
     if (const int dpi = int(GetDpiForWindow(window_)); dpi != scale_.dpi) {
@@ -132,23 +138,38 @@ void TForm1::MakeControls(HINSTANCE instance)
             order.push_back(&c);
     for (const Control* c : order) {
         const wchar_t* kind = L"STATIC";
+        std::string_view text = c->caption;
         DWORD style = WS_CHILD | WS_VISIBLE | (c->tabOrder > 0 ? WS_TABSTOP : 0);
         switch (c->kind) {
         case ControlKind::Label: style |= SS_LEFT | SS_NOPREFIX; break;
         case ControlKind::StaticText: style |= SS_CENTER | SS_CENTERIMAGE | SS_SUNKEN | SS_NOPREFIX; break;
-        case ControlKind::UpDown: kind = kUpDownClass; break;
+        case ControlKind::UpDown:
+            // Windows' own, named by its text (which it does not show) and
+            // standing alone: the number beside it is the game's to show.
+            kind = UPDOWN_CLASSW;
+            text = c->accessibleName;
+            style |= UDS_HOTTRACK;
+            break;
         case ControlKind::PaintBox: kind = kBoardClass; break;
         case ControlKind::SpeedButton:
         case ControlKind::BitBtn: kind = L"BUTTON"; style |= BS_OWNERDRAW; break;
         }
         const RECT at = scale_(c->bounds);
-        const HWND control = CreateWindowExW(0, kind, win::Wide(c->caption).c_str(), style, at.left, at.top,
+        const HWND control = CreateWindowExW(0, kind, win::Wide(text).c_str(), style, at.left, at.top,
                                              at.right - at.left, at.bottom - at.top, window_,
                                              reinterpret_cast<HMENU>(INT_PTR(kFirstId + (c - layout::kControls))),
                                              instance, this);
         controls_[c->name] = control;
-        if (kind != kUpDownClass && kind != kBoardClass)
+        if (c->kind == ControlKind::UpDown) {
+            // An up-down makes itself its standard width; the table's it is.
+            SetWindowPos(control, nullptr, at.left, at.top, at.right - at.left, at.bottom - at.top,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+            SendMessageW(control, UDM_SETRANGE32, frogs::kMinFrogsPerKind, frogs::kMaxFrogsPerKind);
+            SendMessageW(control, UDM_SETPOS32, 0, game_.frogsPerKind());
+            SetWindowSubclass(control, ArrowsProc, 0, DWORD_PTR(this));
+        } else if (kind != kBoardClass) {
             SetWindowSubclass(control, ControlProc, UINT_PTR(c - layout::kControls), DWORD_PTR(this));
+        }
     }
     // The record of the moves: under the form, shown when asked.
     controls_[layout::kRecordName] = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_LEFT | SS_NOPREFIX, 0, 0, 0, 0,
@@ -186,8 +207,6 @@ void TForm1::PlaceRecord()
 void TForm1::MakeToolTips()
 {
     // Each button's caption and its shortcut.
-    const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
-    InitCommonControlsEx(&controls);
     const HWND tips = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0, 0, 0, window_,
                                       nullptr, nullptr, nullptr);
     for (const Control& c : layout::kControls) {
@@ -318,8 +337,11 @@ void TForm1::Show(const frogs::Update& update)
                                CHILDID_SELF);
             }
             break;
-        case Kind::Value:  // the number's accessible value is the game's N,
-        case Kind::Spoken: // the board's the game's row
+        case Kind::Value: // the up-down's position, which it tells a screen reader
+            SendMessageW(Handle(change.control), UDM_SETPOS32, 0, change.value);
+            NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, Handle(change.control), OBJID_CLIENT, CHILDID_SELF);
+            break;
+        case Kind::Spoken: // the board's accessible value is the game's row
             NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, Handle(change.control), OBJID_CLIENT, CHILDID_SELF);
             break;
         case Kind::Cursor: InvalidateRect(window_, nullptr, TRUE); break; // the bar moves
@@ -358,6 +380,15 @@ void TForm1::ShowTeachingMenu(LPARAM at)
     DestroyMenu(menu);
     if (chosen >= kFirstTeachingItem && chosen < kFirstTeachingItem + std::size(layout::kTeaching))
         Perform(layout::kTeaching[chosen - kFirstTeachingItem].command);
+}
+
+void TForm1::FollowLook()
+{
+    // The title bar dark with the dark look, as Windows draws a dark
+    // program's; a Windows that does not know the attribute refuses it.
+    const BOOL dark = look_.palette == frogs::kDarkPalette && !look_.system;
+    DwmSetWindowAttribute(window_, kDarkTitleBar, &dark, sizeof dark);
+    InvalidateRect(Handle("kikkersUpDown"), nullptr, TRUE); // its arrows' look
 }
 
 void TForm1::OpenButtonTheme()
@@ -494,6 +525,9 @@ LRESULT TForm1::Form(HWND, UINT message, WPARAM wParam, LPARAM lParam)
         }
         return 0;
     case WM_DRAWITEM: DrawButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return TRUE;
+    case WM_NOTIFY:
+        // The up-down's own step is refused: the game steps N, held or not.
+        return reinterpret_cast<const NMHDR*>(lParam)->code == UDN_DELTAPOS;
     case WM_CTLCOLORSTATIC: {
         // The table's labels, and the record line, which is one too.
         const Control* c = RowOf(GetDlgCtrlID(HWND(lParam)));
@@ -538,6 +572,7 @@ LRESULT TForm1::Form(HWND, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SYSCOLORCHANGE:
     case WM_SETTINGCHANGE:
         look_ = win::DesktopLook();
+        FollowLook();
         PlaceBoard();
         InvalidateRect(window_, nullptr, TRUE);
         RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
@@ -596,40 +631,59 @@ LRESULT TForm1::Board(HWND board, UINT message, WPARAM wParam, LPARAM lParam)
 
 LRESULT TForm1::UpDown(HWND arrows, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    // The up-down draws its arrows, pressed while held, and steps nothing
+    // itself; the game steps N as on every face: once when let go over the
+    // arrow, and on and on while held.
     const Control& c = layout::Named("kikkersUpDown");
-    // The arrow's rectangle in the control's own pixels.
     const auto arrowRect = [&](int step) {
         frogs::Bounds b = step > 0 ? layout::UpArrow() : layout::DownArrow();
         b.left -= c.bounds.left;
         b.top -= c.bounds.top;
         return scale_(b);
     };
-    const auto stepAt = [&](LPARAM at) {
-        const POINT p{GET_X_LPARAM(at), GET_Y_LPARAM(at)};
-        const RECT up = arrowRect(+1);
-        return PtInRect(&up, p) ? +1 : -1;
-    };
     switch (message) {
-    case WM_PAINT: {
-        PAINTSTRUCT paint;
-        const HDC dc = BeginPaint(arrows, &paint);
-        for (const int step : {+1, -1}) {
-            RECT r = arrowRect(step);
-            const UINT pushed = repeat_.held() && heldStep_ == step ? DFCS_PUSHED : 0;
-            DrawFrameControl(dc, &r, DFC_SCROLL, (step > 0 ? DFCS_SCROLLUP : DFCS_SCROLLDOWN) | pushed);
+    case WM_PAINT:
+        if (look_.system || look_.palette != frogs::kDarkPalette)
+            break;
+        // The dark look: no style has dark arrows, so they are drawn as the
+        // dark look's buttons are, on its face, their triangles in its text.
+        {
+            PAINTSTRUCT paint;
+            const HDC dc = BeginPaint(arrows, &paint);
+            const COLORREF face = win::ToColorRef(frogs::clBtnFace, look_);
+            const COLORREF ink = win::ToColorRef(frogs::clWindowText, look_);
+            for (const int step : {+1, -1}) {
+                RECT r = arrowRect(step);
+                win::Fill(dc, r, face);
+                DrawEdge(dc, &r, repeat_.held() && heldStep_ == step ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT | BF_ADJUST);
+                const int half = std::max(2, int(std::min(r.right - r.left, r.bottom - r.top)) / 3);
+                const int x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
+                const int tip = step > 0 ? y - half / 2 : y + half / 2, base = step > 0 ? tip + half : tip - half;
+                const POINT triangle[] = {{x - half, base}, {x + half, base}, {x, tip}};
+                SelectObject(dc, GetStockObject(DC_BRUSH));
+                SelectObject(dc, GetStockObject(DC_PEN));
+                SetDCBrushColor(dc, ink);
+                SetDCPenColor(dc, ink);
+                Polygon(dc, triangle, 3);
+            }
+            EndPaint(arrows, &paint);
         }
-        EndPaint(arrows, &paint);
         return 0;
-    }
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
+    case WM_LBUTTONDBLCLK: {
         SetFocus(arrows);
-        SetCapture(arrows);
-        heldStep_ = stepAt(lParam);
+        const POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        const RECT up = arrowRect(+1);
+        heldStep_ = PtInRect(&up, p) ? +1 : -1;
         SetTimer(arrows, kRepeatTimer, UINT(repeat_.Press()), nullptr);
-        InvalidateRect(arrows, nullptr, FALSE);
-        return 0;
+        const LRESULT result = DefSubclassProc(arrows, message, wParam, lParam); // the arrow shown pressed
+        if (GetCapture() != arrows)
+            SetCapture(arrows);
+        return result;
+    }
     case WM_TIMER: {
+        if (wParam != kRepeatTimer)
+            break;
         const frogs::ArrowRepeat::Tick tick = repeat_.Ticked();
         if (tick.step)
             Perform(heldStep_ > 0 ? Command::MoreFrogs : Command::FewerFrogs);
@@ -644,8 +698,9 @@ LRESULT TForm1::UpDown(HWND arrows, UINT message, WPARAM wParam, LPARAM lParam)
         const RECT held = arrowRect(heldStep_);
         const POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
         const bool step = repeat_.Release(PtInRect(&held, p));
-        ReleaseCapture();
-        InvalidateRect(arrows, nullptr, FALSE);
+        DefSubclassProc(arrows, message, wParam, lParam); // the arrow let go
+        if (GetCapture() == arrows)
+            ReleaseCapture();
         if (step)
             Perform(heldStep_ > 0 ? Command::MoreFrogs : Command::FewerFrogs);
         return 0;
@@ -653,31 +708,27 @@ LRESULT TForm1::UpDown(HWND arrows, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CAPTURECHANGED:
         KillTimer(arrows, kRepeatTimer);
         repeat_.Cancel();
-        InvalidateRect(arrows, nullptr, FALSE);
-        return 0;
+        break;
     case WM_GETDLGCODE: return DLGC_WANTARROWS;
     case WM_SETFOCUS:
-    case WM_KILLFOCUS: InvalidateRect(window_, nullptr, TRUE); return 0;
-    case WM_GETOBJECT:
-        if (const LRESULT object = win::AnswerGetObject(arrows, wParam, lParam, AccessibilityOf(c)))
-            return object;
-        break;
+    case WM_KILLFOCUS: InvalidateRect(window_, nullptr, TRUE); break; // the ring round it
     }
-    return DefWindowProcW(arrows, message, wParam, lParam);
+    return DefSubclassProc(arrows, message, wParam, lParam);
+}
+
+LRESULT CALLBACK TForm1::ArrowsProc(HWND arrows, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR form)
+{
+    return reinterpret_cast<TForm1*>(form)->UpDown(arrows, message, wParam, lParam);
 }
 
 win::Accessibility TForm1::AccessibilityOf(const Control& c)
 {
-    // Named by the table, or by its caption; the board's value is its row, the
-    // number's its N. A mode button is a radio button, the others push buttons
-    // (they are drawn by the form).
+    // Named by the table, or by its caption; the board's value is its row. A
+    // mode button is a radio button, the others push buttons (they are drawn
+    // by the form). The up-down says its name, role and value itself.
     win::Accessibility said{.name = win::Wide(c.accessibleName)};
     switch (c.kind) {
     case ControlKind::PaintBox: said.value = [this] { return win::Wide(game_.spokenRow()); }; break;
-    case ControlKind::UpDown:
-        said.value = [this] { return std::to_wstring(game_.frogsPerKind()); };
-        said.role = ROLE_SYSTEM_SPINBUTTON;
-        break;
     case ControlKind::SpeedButton:
         said.role = ROLE_SYSTEM_RADIOBUTTON;
         said.checked = [this, &c] { return checkedMode_ == c.name; };

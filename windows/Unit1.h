@@ -37,6 +37,9 @@ private:
                                         DWORD_PTR form);
     LRESULT Form(HWND form, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Board(HWND board, UINT message, WPARAM wParam, LPARAM lParam);
+    // The number's arrows: Windows' up-down, subclassed.
+    static LRESULT CALLBACK ArrowsProc(HWND arrows, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                       DWORD_PTR form);
     LRESULT UpDown(HWND arrows, UINT message, WPARAM wParam, LPARAM lParam);
 
     void MakeControls(HINSTANCE instance);
@@ -58,6 +61,8 @@ private:
     // screen point of a right click) or under the focus (at: -1, the menu key).
     void ShowTeachingMenu(LPARAM at);
     void DrawButton(const DRAWITEMSTRUCT& item);
+    // The title bar and the number's arrows as the look has them.
+    void FollowLook();
     // The visual style's buttons, anew when the style changes; none without one.
     void OpenButtonTheme();
     void PaintFocusMarks(HDC dc);

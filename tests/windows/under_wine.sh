@@ -56,6 +56,7 @@ check "the high-contrast schemes draw in their colours only" "$wine" "$player" c
 "$server" -k
 "$server" -w
 check "the buttons are drawn by the visual style" "$wine" "$player" themed "$(win "$program")"
+check "the access keys underlined after Alt, with the visual style" "$wine" "$player" keys "$(win "$program")"
 "$wine" reg add "$themes" /v ThemeActive /t REG_SZ /d 0 /f >/dev/null 2>&1
 "$server" -k
 "$server" -w

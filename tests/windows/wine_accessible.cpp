@@ -57,7 +57,6 @@ void Accessible(const std::wstring& path)
         Said said;
     } expected[] = {
         {"PaintBox1", {"bord", game.spokenRow()}},
-        {"kikkersUpDown", {"aantal kikkers/soort", "4", ROLE_SYSTEM_SPINBUTTON}},
         {"analyseBtn", {"analyse", "", ROLE_SYSTEM_RADIOBUTTON, true}},
         {"playBtn", {"probeer", "", ROLE_SYSTEM_RADIOBUTTON, false}},
         {"goBtn", {"go", "", ROLE_SYSTEM_PUSHBUTTON}},
@@ -71,6 +70,22 @@ void Accessible(const std::wstring& path)
             got.checked != want.checked)
             Fail(std::string(control) + " is not what a screen reader should hear");
     }
+    // The number is Windows' own up-down, which says its name (its text),
+    // role (a spin button) and value (its position) itself. Wine's
+    // accessibility does not, so what it says them from is checked.
+    const HWND number = program.At("kikkersUpDown");
+    wchar_t kind[64] = {}, text[64] = {};
+    GetClassNameW(number, kind, 64);
+    GetWindowTextW(number, text, 64);
+    // The 16-bit range: a pointer of this process would mean nothing to the program.
+    const LRESULT range = SendMessageW(number, UDM_GETRANGE, 0, 0);
+    const int least = short(HIWORD(range)), most = short(LOWORD(range));
+    const LRESULT position = SendMessageW(number, UDM_GETPOS32, 0, 0);
+    std::printf("kikkersUpDown: %s \"%s\" at %ld in %d..%d\n", Narrow(kind).c_str(), Narrow(text).c_str(),
+                long(position), least, most);
+    if (std::wstring_view(kind) != UPDOWN_CLASSW || Narrow(text) != layout::Named("kikkersUpDown").accessibleName ||
+        position != game.frogsPerKind() || least != kMinFrogsPerKind || most != kMaxFrogsPerKind)
+        Fail("the number is not an up-down that says its name and value");
 }
 
 } // namespace wine

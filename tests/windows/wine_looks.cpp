@@ -55,13 +55,19 @@ int LongestRunBelow(const Program& program, const Bounds& b, COLORREF colour)
 void AccessKeys(const std::wstring& path)
 {
     Program program(path);
-    const Look look = {}; // Wine's light system colours
     Key(VK_MENU, false);
     Key(VK_MENU, true);
+    // The caption's colour, made readable on the face the button shows: the
+    // form's, or with a visual style on, the style's (blue, pressed).
+    const auto ink = [&](const Control& c) {
+        Look onFace = {}; // Wine's light system colours
+        onFace.palette.face = ScreenPixel(program.OnScreen(c.bounds.left + 4, c.bounds.centreY()));
+        return CaptionColour(c.font.color, onFace, {});
+    };
     // An underline is wider than any stroke of a letter below the baseline
     // (4 to 7 pixels under the Alt letters, at most 1 without them).
     const auto underlined = [&](const Control& c) {
-        return LongestRunBelow(program, c.bounds, CaptionColour(c.font.color, look, {})) >= program.Scaled(3);
+        return LongestRunBelow(program, c.bounds, ink(c)) >= program.Scaled(3);
     };
     const auto keyed = [](const Control& c) { return c.altKey != 0; };
     // The buttons are drawn again once the window has taken the key.
@@ -70,7 +76,7 @@ void AccessKeys(const std::wstring& path)
     for (const Control& c : layout::kControls) {
         if (!keyed(c))
             continue;
-        const int run = LongestRunBelow(program, c.bounds, CaptionColour(c.font.color, look, {}));
+        const int run = LongestRunBelow(program, c.bounds, ink(c));
         std::printf("%s: the longest run below the baseline %d pixels\n", std::string(c.name).c_str(), run);
         if (!underlined(c))
             Fail(std::string(c.name) + ": no underline under its Alt letter after Alt");
@@ -93,6 +99,10 @@ void DarkMode(const std::wstring& path)
         if (!Shows(program, c.bounds, CaptionColour(c.font.color, dark, {})))
             Fail(std::string(c.name) + ": no pixel in its caption's dark colour");
     }
+    // The number's arrows on the dark face too, not the system's light one.
+    const Bounds arrows = layout::Named("kikkersUpDown").bounds;
+    if (Shows(program, arrows, GetSysColor(COLOR_BTNFACE)) || !Shows(program, arrows, kDarkPalette.face))
+        Fail("kikkersUpDown: its arrows are not on the dark face");
     std::printf("dark app mode: the form's face %06lx\n", ScreenPixel(program.OnScreen(4, 200)));
 }
 
