@@ -49,8 +49,10 @@ std::vector<ControlChange> ControlChanges(const Game& game, const Update& update
     }
     if (update.cursorMoved)
         out.push_back({Kind::Cursor, kBoard, {}, game.cursorCell()});
-    if (update.recordToggled || (game.recordShown() && (update.wholeBoard || !update.cells.empty())))
-        out.push_back({Kind::Record, kRecord, game.recordShown() ? game.record() : std::string(), game.recordShown()});
+    if (update.recordToggled || update.solvedLine || (game.recordShown() && (update.wholeBoard || !update.cells.empty()))) {
+        const RecordText line = game.recordLine();
+        out.push_back({Kind::Record, kRecord, line.text, game.recordLineShown(), int(line.deadFrom), int(line.deadTo)});
+    }
     if (update.valuesToggled)
         out.push_back({Kind::Pressed, Switch(Command::ToggleValues), {}, game.valuesShown()});
     if (update.recordToggled)
@@ -66,12 +68,19 @@ std::vector<ControlChange> ControlChanges(const Game& game, const Update& update
     if (update.valuesToggled && viewer.focused != Switch(Command::ToggleValues))
         out.push_back({Kind::Announce, Switch(Command::ToggleValues),
                        game.valuesShown() ? message::kValuesOn : message::kValuesOff});
-    if (update.recordToggled && game.recordShown())
-        out.push_back({Kind::Announce, kRecord, game.record()});
+    if ((update.recordToggled && game.recordShown()) || (update.solvedLine && game.recordLineShown()))
+        out.push_back({Kind::Announce, kRecord, game.recordLine().text});
     // Last, once the tip is said: the board has the focus, its cursor on the frog.
     if (update.focusBoard)
         out.push_back({Kind::Focus, kBoard, {}});
     return out;
+}
+
+TColor DeadEndMarkColour(const Look& look)
+{
+    if (look.system)
+        return look.system->windowText;
+    return Readable(kDeadEndColor, {look.palette.face}, kMoreCaptionContrast);
 }
 
 Focus FocusOn(std::string_view control)

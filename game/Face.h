@@ -16,7 +16,8 @@
 //   focus (Alt+A with the focus on it): a screen reader names a button when
 //   the focus comes to it, not when its caption changes.
 // - The record line, while shown, follows every change of the board, and
-//   is announced when it is opened.
+//   is announced when it is opened. In its place the goal's line comes and
+//   goes, announced when it comes.
 // - The teaching switches (layout::kTeaching) are down while what they show
 //   is shown. The values shown or hidden are announced ("zetwaarden aan",
 //   "zetwaarden uit") unless the focus is on their switch, which a screen
@@ -50,7 +51,8 @@ struct ControlChange {
         Spoken,   // what a screen reader reads as the control's value
         Cursor,   // the keyboard cursor stands on cell value (0: none)
         Announce, // said to the screen reader now; control: what it is about
-        Record,   // the record line under the form: text, shown (value 1) or hidden (0)
+        Record,   // the record line under the form: text, shown (value 1) or hidden (0); from
+                  // markFrom up to markTo the moves after which no solution was left
         Pressed,  // this teaching switch is down (value 1) or up (0)
         Focus,    // the keyboard focus goes to the control
     };
@@ -58,9 +60,16 @@ struct ControlChange {
     std::string_view control; // the layout table's name
     std::string text;
     int value = 0;
+    int markFrom = 0, markTo = 0;
 
     bool operator==(const ControlChange&) const = default;
 };
+
+// The colour the record line marks its moves into a dead end in, beside
+// their underline: the move values' dark red, made readable as text on the
+// form's face; with high contrast on, the window's text, and the underline
+// alone marks them.
+TColor DeadEndMarkColour(const Look& look);
 
 // Each kind's name, as the page's script writes it ("Checked"); see Names.h.
 constexpr std::string_view NameOf(ControlChange::Kind kind)

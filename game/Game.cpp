@@ -2,6 +2,7 @@
 #include "Game.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace frogs {
 
@@ -12,6 +13,12 @@ std::string Jump(int k) { return "sprong " + std::to_string(k); }
 std::string Solution(int moves) { return "oplossing in " + std::to_string(moves) + " zetten"; }
 
 std::string Tip(Cell a) { return "tip: cel " + std::to_string(a); }
+
+std::string SolvedIn(int moves, int frogsPerKind)
+{
+    return "opgelost in " + std::to_string(moves) + (moves == 1 ? " zet" : " zetten") +
+           (moves == frogsPerKind * (frogsPerKind + 2) ? ", het minste" : "");
+}
 
 } // namespace message
 
@@ -83,31 +90,97 @@ bool IsJump(const Move& m) { return m.from - m.to == 2 || m.to - m.from == 2; }
 
 } // namespace
 
-std::string Game::record() const
+bool Game::atGoal() const { return puzzle_.IsSolved(frogsPerKind_) && puzzle_.board[frogsPerKind_ + 1] == Empty; }
+
+int Game::firstDeadMove() const
 {
-    std::string moves;
-    int slides = 0, jumps = 0;
     const int onBoard = puzzle_.MovesOnBoard();
-    for (int k = 1, run = 0; k <= onBoard; ++k) {
-        const bool jump = IsJump(puzzle_.moves[k]);
-        ++(jump ? jumps : slides);
-        ++run;
-        if (k < onBoard && IsJump(puzzle_.moves[k + 1]) == jump)
-            continue; // the run goes on
-        moves += moves.empty() ? "" : ", ";
-        moves += run == 1 ? (jump ? "sprong" : "schuif") : Count(run, "", jump ? "sprongen" : "schuiven");
-        run = 0;
+    const auto same = [&](const DeadEnd& d) {
+        return d.frogsPerKind == frogsPerKind_ && d.moves == onBoard &&
+               std::equal(d.history.begin(), d.history.begin() + onBoard + 1, puzzle_.moves.begin());
+    };
+    if (deadEnd_ && same(*deadEnd_))
+        return deadEnd_->first;
+    // Whether the position after the first k moves can still be solved.
+    const auto solvable = [&](int k) {
+        Puzzle after;
+        after.ResetBoard(frogsPerKind_);
+        for (int i = 1; i <= k; ++i)
+            after.MoveFrog(puzzle_.moves[i].to, puzzle_.moves[i].from);
+        return (after.IsSolved(frogsPerKind_) && after.board[frogsPerKind_ + 1] == Empty) ||
+               NextMoveToSolution(after, frogsPerKind_).has_value();
+    };
+    // Frogs never move back, so every position after a dead end is one too:
+    // the first is found by halving, from the start, which can be solved.
+    int first = 0;
+    if (!solvable(onBoard)) {
+        int lo = 0, hi = onBoard;
+        while (hi - lo > 1) {
+            const int mid = (lo + hi) / 2;
+            (solvable(mid) ? lo : hi) = mid;
+        }
+        first = hi;
     }
+    deadEnd_ = DeadEnd{frogsPerKind_, onBoard, puzzle_.moves, first};
+    return first;
+}
+
+RecordText Game::recordText() const
+{
+    const int onBoard = puzzle_.MovesOnBoard();
     const int fewest = frogsPerKind_ * (frogsPerKind_ + 2);
     const std::string least = " (het minste is " + std::to_string(fewest) + ")";
     if (onBoard == 0)
-        return "verloop: nog geen zetten" + least;
-    std::string said = "verloop: " + moves + "; " + Count(slides, "schuif", "schuiven") + " en " +
-                       Count(jumps, "sprong", "sprongen") + ", " + Count(onBoard, "zet", "zetten") + least;
-    // At the goal it says so, and whether it took the fewest moves.
-    if (puzzle_.IsSolved(frogsPerKind_))
-        said += "; opgelost in " + Count(onBoard, "zet", "zetten") + (onBoard == fewest ? ", het minste" : "");
+        return {"verloop: nog geen zetten" + least};
+    // The moves in runs of one kind of frog, and in each its slides and
+    // jumps; a run also ends where the last solution was lost.
+    const int dead = firstDeadMove();
+    RecordText said{"verloop: "};
+    std::array<std::uint8_t, kMaxCells + 1> row{};
+    for (int a = 1; a <= frogsPerKind_; ++a)
+        row[a] = XFrog, row[CellsInRow(frogsPerKind_) + 1 - a] = YFrog;
+    int slides = 0, jumps = 0, run = 0;
+    bool runOfKind = false; // a run of this kind of frog is being written
+    for (int k = 1; k <= onBoard; ++k) {
+        const Move& m = puzzle_.moves[k];
+        const std::uint8_t kind = row[m.from];
+        row[m.to] = kind;
+        row[m.from] = Empty;
+        const bool jump = IsJump(m);
+        ++(jump ? jumps : slides);
+        ++run;
+        if (!runOfKind) {
+            said.text += k > 1 ? "; " : "";
+            if (k == dead) {
+                said.deadFrom = said.text.size();
+                said.text += "vanaf zet " + std::to_string(k) + " geen oplossing meer: ";
+            }
+            said.text += std::string(1, CellLetter(kind)) + " ";
+        } else if (run == 1) {
+            said.text += ", ";
+        }
+        runOfKind = k < onBoard && k + 1 != dead && row[puzzle_.moves[k + 1].from] == kind;
+        if (runOfKind && IsJump(puzzle_.moves[k + 1]) == jump)
+            continue; // the slides or jumps go on
+        said.text += run == 1 ? (jump ? "sprong" : "schuif") : Count(run, "", jump ? "sprongen" : "schuiven");
+        run = 0;
+    }
+    if (dead != 0)
+        said.deadTo = said.text.size();
+    // How many of each, and of all against the least; at the goal, in what
+    // it was solved.
+    said.text += ". " + Count(slides, "schuif", "schuiven") + " en " + Count(jumps, "sprong", "sprongen");
+    said.text += atGoal() ? "; " + message::SolvedIn(onBoard, frogsPerKind_) : ", " + Count(onBoard, "zet", "zetten") + least;
     return said;
+}
+
+RecordText Game::recordLine() const
+{
+    if (recordShown_)
+        return recordText();
+    if (solvedLine_)
+        return {message::SolvedIn(puzzle_.MovesOnBoard(), frogsPerKind_)};
+    return {};
 }
 
 MoveValue Game::moveValue(Cell a) const
@@ -180,6 +253,10 @@ Update Game::PointerDown()
     }
     hoverCell_ = 0;
     Say(update, message::Jump(puzzle_.moveCount));
+    // The goal reached unasked: said in the record's place, which the open
+    // record says it in itself.
+    if (atGoal() && !recordShown_)
+        solvedLine_ = update.solvedLine = true;
     return update;
 }
 
@@ -224,9 +301,16 @@ Update Game::Perform(Command command)
     return {};
 }
 
+void Game::Changed(Update& update)
+{
+    if (std::exchange(solvedLine_, false))
+        update.solvedLine = true;
+}
+
 Update Game::ChooseMode(Mode mode)
 {
     Update update;
+    Changed(update);
     mode_ = mode;
     update.mode = mode;
     update.caption = CaptionFor(mode);
@@ -243,6 +327,7 @@ Update Game::SetFrogs(int n)
     n = std::clamp(n, kMinFrogsPerKind, kMaxFrogsPerKind);
     if (n == frogsPerKind_)
         return update;
+    Changed(update);
     frogsPerKind_ = n;
     update.frogsChanged = true;
     puzzle_.ResetBoard(n);
@@ -259,6 +344,7 @@ Update Game::SetFrogs(int n)
 Update Game::Clear()
 {
     Update update;
+    Changed(update);
     {
         RecordRedraws record(puzzle_, update);
         if (mode_ == Mode::Replay) {
@@ -289,6 +375,7 @@ Update Game::TakeBack()
         puzzle_.replayPending ? puzzle_.UndoReplayedMove() : puzzle_.UndoLastMove();
     if (!undone)
         return update; // nothing on the board to take back; the message stays
+    Changed(update);
     update.cells = {undone->from, undone->to};
     const int left = puzzle_.MovesOnBoard();
     Say(update, left > 0 ? message::Jump(left) : message::kStartReached);
@@ -333,6 +420,7 @@ Update Game::ToggleValues()
 {
     valuesShown_ = !valuesShown_;
     Update update;
+    Changed(update);
     update.valuesToggled = true;
     RedrawRow(update);
     return update;
@@ -342,6 +430,7 @@ Update Game::ToggleRecord()
 {
     recordShown_ = !recordShown_;
     Update update;
+    Changed(update);
     update.recordToggled = true;
     return update;
 }
@@ -352,9 +441,10 @@ Update Game::Tip()
     Update update = next ? MoveCursor(next->from - cursorCell_) : Update{};
     // In the try mode the board takes the keys: Space or Enter plays the tip.
     update.focusBoard = next && mode_ == Mode::Try;
-    Say(update, next                                   ? message::Tip(next->from)
-                : puzzle_.IsSolved(frogsPerKind_) ? std::string(message::kSolved)
-                                                   : std::string(message::kNoSolution));
+    Changed(update);
+    Say(update, next       ? message::Tip(next->from)
+                : atGoal() ? std::string(message::kSolved)
+                           : std::string(message::kNoSolution));
     return update;
 }
 

@@ -62,9 +62,14 @@
 //   "tip: cel 5". With no move on to a solution it says "geen
 //   oplossing", and at the goal "opgelost". Nothing else changes: not the
 //   history, the mode or the replay.
-// - Record (hidden at the start): the moves on the board as slides and
-//   jumps, one line under the form while it is shown (record()); at the
-//   goal it ends "opgelost in 15 zetten, het minste".
+// - Record (hidden at the start): the moves on the board in runs of one kind
+//   of frog, each its slides and jumps, one line under the form while it is
+//   shown (record()). From the first move after which no solution was left
+//   it says so ("vanaf zet 4 geen oplossing meer: ..."), and the faces mark
+//   those moves; at the goal it ends "opgelost in 15 zetten, het minste".
+// - A player who reaches the goal in the try mode with the record closed is
+//   told so in the record's place ("opgelost in 15 zetten, het minste"),
+//   until the next change.
 //
 // Queries are named in camelCase (frogsPerKind(), rowText()); what a player
 // does is a routine in PascalCase (PointerMove, Action), as the puzzle's own
@@ -132,12 +137,23 @@ struct Update {
     // The keyboard focus goes to the board (a tip in the try mode, so that
     // Space or Enter plays it).
     bool focusBoard = false;
+    // The line that tells a player the goal is reached came or went.
+    bool solvedLine = false;
 
     bool empty() const
     {
         return !wholeBoard && cells.empty() && highlight == 0 && !message && !caption && !mode && !frogsChanged &&
-               !cursorMoved && !valuesToggled && !recordToggled && !focusBoard;
+               !cursorMoved && !valuesToggled && !recordToggled && !focusBoard && !solvedLine;
     }
+};
+
+// A record line, and the part of it (deadFrom up to deadTo, none when
+// equal) that names the moves after which no solution was left.
+struct RecordText {
+    std::string text;
+    std::size_t deadFrom = 0, deadTo = 0;
+
+    bool operator==(const RecordText&) const = default;
 };
 
 class Game {
@@ -166,12 +182,22 @@ public:
     std::string cellReport(Cell a) const;
     // What the cursor stands on; empty before the first cursor key.
     std::string cursorReport() const { return cursorCell_ == 0 ? std::string() : cellReport(cursorCell_); }
-    // The moves on the board in order, as slides and jumps with their runs
-    // counted, then how many of each and the least number of moves, N(N+2):
-    // "verloop: schuif, sprong, schuif, 2 sprongen; 3 schuiven en 3
-    // sprongen, 6 zetten (het minste is 15)".
-    std::string record() const;
+    // The moves on the board in order, in runs of one kind of frog, each
+    // with its slides and jumps counted, then how many of each and the least
+    // number of moves, N(N+2): "verloop: X schuif; Y sprong, schuif; X 2
+    // sprongen. 3 schuiven en 3 sprongen, 6 zetten (het minste is 15)".
+    std::string record() const { return recordText().text; }
+    RecordText recordText() const;
     bool recordShown() const { return recordShown_; }
+    // What the record's place shows: the record while it is shown, else the
+    // line that says the goal was reached, else nothing.
+    RecordText recordLine() const;
+    bool recordLineShown() const { return recordShown_ || solvedLine_; }
+    // The first move after which the position could not be solved any more;
+    // 0 while it still can.
+    int firstDeadMove() const;
+    // Whether the frogs have changed sides.
+    bool atGoal() const;
     bool valuesShown() const { return valuesShown_; }
     // Where the move of the frog on cell a leads; None without a move.
     MoveValue moveValue(Cell a) const;
@@ -228,6 +254,7 @@ private:
     Cell cursorCell_ = 0;
     bool valuesShown_ = false;
     bool recordShown_ = false;
+    bool solvedLine_ = false;
     // The values of the last position asked about, searched once for it.
     struct ValuesOf {
         std::array<std::uint8_t, kMaxCells + 1> board{};
@@ -235,6 +262,16 @@ private:
         MoveValues values{};
     };
     mutable std::optional<ValuesOf> values_;
+    // The first dead move of the last history asked about.
+    struct DeadEnd {
+        int frogsPerKind = 0;
+        int moves = 0;
+        std::array<Move, kMaxMoves + 1> history{};
+        int first = 0;
+    };
+    mutable std::optional<DeadEnd> deadEnd_;
+    // The goal's line goes with the next change.
+    void Changed(Update& update);
 };
 
 // "sprong 4", "oplossing in 15 zetten", ...: every message the game writes.
@@ -247,6 +284,8 @@ inline constexpr const char* kNoSolution = "geen oplossing";
 inline constexpr const char* kSolved = "opgelost";
 inline constexpr const char* kLastJumpReached = "laatste sprong bereikt";
 std::string Tip(Cell a);
+// "opgelost in 15 zetten, het minste": the goal, reached in so many moves.
+std::string SolvedIn(int moves, int frogsPerKind);
 inline constexpr const char* kValuesOn = "zetwaarden aan";
 inline constexpr const char* kValuesOff = "zetwaarden uit";
 } // namespace message

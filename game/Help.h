@@ -31,7 +31,7 @@ inline constexpr const char* kHelpHtml =
     "Alt+W: zetwaarden aan of uit: een hele groene streep onder een kikker wiens sprong naar een "
     "oplossing leidt, een onderbroken rode onder een die doodloopt<br>"
     "Alt+I: tip, de volgende zet naar een oplossing<br>"
-    "Alt+L: het verloop, de schuiven en sprongen op het bord, onder het venster<br>"
+    "Alt+L: het verloop, de zetten van elke soort kikker op het bord en waar de oplossing verloren ging, onder het venster<br>"
     "Ctrl+Z: terug, in probeer<br>"
     "F1: deze hulp</p>";
 

@@ -314,7 +314,7 @@ inline constexpr Placement kPlacements[] = {
 };
 // clang-format on
 inline constexpr FingerForm kForm{
-    320, 564, kPlacements, {0, 190, 320, 76}, {108, 36, 60, 44}, {108, 84, 60, 44}, {12, 388, 296, 172},
+    320, 568, kPlacements, {0, 190, 320, 76}, {108, 36, 60, 44}, {108, 84, 60, 44}, {12, 388, 296, 176},
 };
 
 } // namespace upright
@@ -339,11 +339,11 @@ inline constexpr Placement kPlacements[] = {
     {"zetwaardenBtn", {96, 266, 104, 48}, -15},
     {"tipBtn",        {204, 266, 48, 48}, -15},
     {"verloopBtn",    {256, 266, 108, 48}, -15},
-    {"newRelease",    {380, 4, 172, 48}, -15},
+    {"newRelease",    {372, 4, 192, 48}, -15},
 };
 // clang-format on
 inline constexpr FingerForm kForm{
-    560, 316, kPlacements, {0, 132, 372, 76}, {122, 26, 46, 48}, {72, 26, 46, 48}, {380, 4, 172, 308},
+    568, 316, kPlacements, {0, 132, 372, 76}, {122, 26, 46, 48}, {72, 26, 46, 48}, {372, 4, 192, 308},
 };
 
 } // namespace side

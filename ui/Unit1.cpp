@@ -235,7 +235,7 @@ void TForm1::ShowChanges(const frogs::Update& changes)
         case Kind::Spoken: PaintBox1->setAccessibleDescription(text); break;
         case Kind::Cursor: update(); break; // the cursor's bar under the board
         case Kind::Announce: announcer->Announce(text); break;
-        case Kind::Record: ShowRecord(text, change.value != 0); break;
+        case Kind::Record: ShowRecord(change.text, change.value != 0, change.markFrom, change.markTo); break;
         case Kind::Pressed: teachingMenu->findChild<QAction*>(ToQString(change.control))->setChecked(change.value != 0); break;
         case Kind::Focus: findChild<QWidget*>(ToQString(change.control))->setFocus(Qt::OtherFocusReason); break;
         }
@@ -243,10 +243,25 @@ void TForm1::ShowChanges(const frogs::Update& changes)
     PaintBox1->Draw(frogs::PaintChanges(game_, changes));
 }
 
-void TForm1::ShowRecord(const QString& text, bool shown)
+void TForm1::ShowRecord(const std::string& text, bool shown, int markFrom, int markTo)
 {
+    // The moves into a dead end in the look's dark red, underlined.
+    if (markTo > markFrom) {
+        const auto part = [&](int from, int to) {
+            return ToQString(text.substr(std::size_t(from), std::size_t(to - from))).toHtmlEscaped();
+        };
+        verloopLabel->setTextFormat(Qt::RichText);
+        verloopLabel->setText(part(0, markFrom) + "<span style=\"color: " +
+                              ToQColor(frogs::DeadEndMarkColour(DesktopLook())).name() +
+                              "; text-decoration: underline\">" + part(markFrom, markTo) + "</span>" +
+                              part(markTo, int(text.size())));
+    } else {
+        verloopLabel->setTextFormat(Qt::PlainText);
+        verloopLabel->setText(ToQString(text));
+    }
+    // What a screen reader reads of it: the words, which say the same.
+    verloopLabel->setAccessibleDescription(ToQString(text));
     // The window grows by the lines the record takes, and back.
-    verloopLabel->setText(text);
     const frogs::Bounds line = frogs::layout::RecordLine(verloopLabel->heightForWidth(frogs::layout::kRecordLine.width));
     verloopLabel->setGeometry(line.left, line.top, line.width, shown ? line.height : 0);
     verloopLabel->setVisible(shown);

@@ -65,7 +65,8 @@ private:
     void ShowAbout();
     // Shows what the game changed.
     void ShowChanges(const frogs::Update& changes);
-    void ShowRecord(const QString& text, bool shown);
+    // The moves into a dead end (from markFrom up to markTo) marked.
+    void ShowRecord(const std::string& text, bool shown, int markFrom, int markTo);
     void PaintBox1MouseMove(ui::ShiftState shift, int x, int y);
 
     // The commands (Commands.cpp).

@@ -97,6 +97,10 @@ public:
             change.set("control", Text(c.control));
             change.set("text", c.text);
             change.set("value", c.value);
+            if (c.markTo > c.markFrom) {
+                change.set("markFrom", c.markFrom);
+                change.set("markTo", c.markTo);
+            }
             changes.call<void>("push", change);
         }
         val answer = val::object();
@@ -303,6 +307,7 @@ val LookColours(bool dark, bool more)
     for (const Control& c : layout::kControls)
         captions.set(std::string(c.name), CssColour(CaptionColour(c.font.color, look, kPageShading)));
     colours.set("captions", captions);
+    colours.set("deadEnd", CssColour(DeadEndMarkColour(look)));
     return colours;
 }
 

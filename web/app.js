@@ -55,9 +55,18 @@ const apply = {
         board.setAttribute("aria-activedescendant", active);
     },
     Announce: (c) => announce(c.text),
+    // The record line; the moves into a dead end in a mark of their own.
     Record: (c) => {
-        $(c.control).textContent = c.text;
-        $(c.control).hidden = !c.value;
+        const line = $(c.control);
+        if (c.markTo > c.markFrom) {
+            const lost = document.createElement("span");
+            lost.className = "lost";
+            lost.textContent = c.text.slice(c.markFrom, c.markTo);
+            line.replaceChildren(c.text.slice(0, c.markFrom), lost, c.text.slice(c.markTo));
+        } else {
+            line.textContent = c.text;
+        }
+        line.hidden = !c.value;
     },
     // A switch under the form; the record's button opens the record line.
     Pressed: (c) => {

@@ -86,6 +86,7 @@ for (const look of looks) {
         ...controls.filter(captioned).map((c) => `#${c.name} { color: ${colours.captions[c.name]}; }`),
         `#focusRing { border-color: ${colours.highlight}; }`,
         `#cursorBar { background: ${colours.highlight}; }`,
+        `#${form.recordName} .lost { color: ${colours.deadEnd}; }`,
         `.button:focus-visible { outline-color: ${colours.highlight}; }`,
     ];
     rules.push(look.media ? `@media ${look.media} {\n${lookRules.map((r) => `    ${r}`).join("\n")}\n}` : lookRules.join("\n"));

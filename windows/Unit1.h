@@ -55,7 +55,8 @@ private:
     void Perform(frogs::Command command);
     void Show(const frogs::Update& update);
     // The record line under the form, and the window's size with it.
-    void ShowRecord(const std::wstring& text, bool shown);
+    void ShowRecord(const frogs::ControlChange& change);
+    void DrawRecord(const DRAWITEMSTRUCT& item);
     void PlaceRecord();
     // The move values, the tip and the record, under the pointer (at: the
     // screen point of a right click) or under the focus (at: -1, the menu key).
@@ -85,6 +86,8 @@ private:
     HBITMAP boardImage_ = nullptr;
     std::string_view checkedMode_ = "playBtn";
     int recordHeight_ = 0; // the record line's, in form pixels; 0: hidden
+    std::wstring record_;  // its text, marked from markFrom_ up to markTo_
+    std::size_t markFrom_ = 0, markTo_ = 0;
     std::map<std::string_view, bool, std::less<>> pressed_; // the teaching switches that are down
     // The number's arrow held down (+1 up, -1 down) and its repeat.
     frogs::ArrowRepeat repeat_;

@@ -122,13 +122,50 @@ TEST(Face, TheRecordLineOpensSaidFollowsTheBoardAndCloses)
     const std::vector<ControlChange> moved =
         ControlChanges(game, Play(game, {Command::CursorRight, Command::CursorRight, Command::CursorActivate}), {});
     EXPECT_EQ(record(moved), (std::vector<ControlChange>{
-                                 {Kind::Record, "verloopLabel", "verloop: schuif; 1 schuif en 0 sprongen, 1 zet (het minste is 15)", 1}}));
+                                 {Kind::Record, "verloopLabel", "verloop: X schuif. 1 schuif en 0 sprongen, 1 zet (het minste is 15)", 1}}));
     EXPECT_EQ(Announced(moved), std::vector<std::string>{"sprong 1"}) << "the line follows without a word";
 
     const std::vector<ControlChange> closed = ControlChanges(game, game.ToggleRecord(), {});
     EXPECT_EQ(record(closed), (std::vector<ControlChange>{{Kind::Record, "verloopLabel", "", 0}}));
     EXPECT_TRUE(Announced(closed).empty());
     EXPECT_TRUE(record(ControlChanges(game, Play(game, {Command::Action}), {})).empty());
+}
+
+TEST(Face, TheGoalReachedUnaskedIsSaidInTheRecordsPlaceUntilTheNextChange)
+{
+    const auto record = [](const std::vector<ControlChange>& changes) { return OfKind(changes, Kind::Record); };
+    const auto tap = [](Game& game, Cell a) { return game.Tap(CellCentreX(a), kCellCentreY); };
+    Game game;
+    game.SetFrogs(1);
+    tap(game, 1);
+    tap(game, 3); // Y X _
+    EXPECT_TRUE(record(ControlChanges(game, tap(game, 2), {})).empty() == false);
+    game.Undo();
+    const std::vector<ControlChange> solved = ControlChanges(game, tap(game, 2), {}); // Y _ X
+    EXPECT_EQ(record(solved), (std::vector<ControlChange>{{Kind::Record, "verloopLabel", "opgelost in 3 zetten, het minste", 1}}));
+    EXPECT_EQ(Announced(solved), (std::vector<std::string>{"sprong 3", "opgelost in 3 zetten, het minste"}));
+    EXPECT_TRUE(record(ControlChanges(game, game.PointerMove(CellCentreX(1), kCellCentreY, false), {})).empty())
+        << "a hover changes nothing";
+    const std::vector<ControlChange> next = ControlChanges(game, game.ToggleValues(), {});
+    EXPECT_EQ(record(next), (std::vector<ControlChange>{{Kind::Record, "verloopLabel", "", 0}}));
+    // With the record open, the record says it.
+    game.Undo();
+    game.ToggleRecord();
+    const std::vector<ControlChange> inRecord = ControlChanges(game, tap(game, 2), {});
+    ASSERT_EQ(record(inRecord).size(), 1u);
+    EXPECT_TRUE(record(inRecord)[0].text.ends_with("; opgelost in 3 zetten, het minste")) << record(inRecord)[0].text;
+}
+
+TEST(Face, TheMovesIntoADeadEndAreMarkedInTheRecord)
+{
+    Game game;
+    game.ToggleRecord();
+    game.Tap(CellCentreX(3), kCellCentreY);
+    const std::vector<ControlChange> lost = ControlChanges(game, game.Tap(CellCentreX(2), kCellCentreY), {});
+    const std::vector<ControlChange> line = OfKind(lost, Kind::Record);
+    ASSERT_EQ(line.size(), 1u);
+    EXPECT_EQ(line[0].text.substr(line[0].markFrom, line[0].markTo - line[0].markFrom),
+              "vanaf zet 2 geen oplossing meer: X schuif");
 }
 
 TEST(Face, TheTeachingSwitchesAreDownWhileShownAndTheValuesAreSaidUnlessTheirSwitchHasTheFocus)

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <sstream>
 
 namespace frogs {
 
@@ -284,17 +285,121 @@ TEST(Game, TheRecordCountsTheSlidesAndJumpsOnTheBoard)
     EXPECT_EQ(game.record(), "verloop: nog geen zetten (het minste is 15)");
     game.ChooseMode(Mode::Analyse);
     game.Action();
-    EXPECT_EQ(game.record(), "verloop: schuif, sprong, schuif, 2 sprongen, schuif, 3 sprongen, schuif, 2 sprongen, "
-                             "schuif, sprong, schuif; 6 schuiven en 9 sprongen, 15 zetten (het minste is 15); "
+    // The frogs' runs: one, two, three, three, three, two, one.
+    EXPECT_EQ(game.record(), "verloop: Y schuif; X sprong, schuif; Y 2 sprongen, schuif; X 3 sprongen; "
+                             "Y schuif, 2 sprongen; X schuif, sprong; Y schuif. 6 schuiven en 9 sprongen; "
                              "opgelost in 15 zetten, het minste");
     // A pending replay: only the moves it has played are on the board.
     game.ChooseMode(Mode::Replay);
     game.Action();
-    EXPECT_EQ(game.record(), "verloop: schuif; 1 schuif en 0 sprongen, 1 zet (het minste is 15)");
+    EXPECT_EQ(game.record(), "verloop: Y schuif. 1 schuif en 0 sprongen, 1 zet (het minste is 15)");
     game.Action();
-    EXPECT_EQ(game.record(), "verloop: schuif, sprong; 1 schuif en 1 sprong, 2 zetten (het minste is 15)");
+    EXPECT_EQ(game.record(), "verloop: Y schuif; X sprong. 1 schuif en 1 sprong, 2 zetten (het minste is 15)");
     game.SetFrogs(1);
     EXPECT_EQ(game.record(), "verloop: nog geen zetten (het minste is 3)");
+}
+
+TEST(Game, TheRecordSaysFromWhichMoveNoSolutionWasLeft)
+{
+    Game game;
+    for (const Cell a : {3, 2, 4}) { // XX_XYYY, X_XXYYY (no solution from here), X_XXYYY stays
+        game.PointerMove(CellCentreX(a), kCellCentreY, false);
+        game.PointerDown();
+    }
+    const RecordText record = game.recordText();
+    EXPECT_EQ(record.text, "verloop: X schuif; vanaf zet 2 geen oplossing meer: X schuif. 2 schuiven en 0 sprongen, "
+                           "2 zetten (het minste is 15)");
+    EXPECT_EQ(record.text.substr(record.deadFrom, record.deadTo - record.deadFrom),
+              "vanaf zet 2 geen oplossing meer: X schuif");
+    game.Undo();
+    EXPECT_EQ(game.firstDeadMove(), 0);
+    EXPECT_EQ(game.recordText().deadFrom, game.recordText().deadTo);
+}
+
+// Every history the game can play for N = 1 to 4, against a search written
+// here: the record names each move's frog and kind of move, in order, and
+// the first move after which no solution was left.
+TEST(Game, EveryRecordNamesItsMovesAndTheMoveWhereTheGameWasLost)
+{
+    const auto solvable = [](std::string row, int n, auto& self) -> bool {
+        if (row == std::string(n, 'Y') + "_" + std::string(n, 'X'))
+            return true;
+        const int empty = int(row.find('_'));
+        for (const int from : {empty - 2, empty - 1, empty + 1, empty + 2}) {
+            if (from < 0 || from >= int(row.size()))
+                continue;
+            const bool forward = (row[from] == 'X' && from < empty) || (row[from] == 'Y' && from > empty);
+            const bool over = std::abs(from - empty) == 2 ? row[(from + empty) / 2] != '_' : true;
+            if (!forward || !over)
+                continue;
+            std::string next = row;
+            std::swap(next[from], next[empty]);
+            if (self(next, n, self))
+                return true;
+        }
+        return false;
+    };
+    // The record's runs written out a move at a time: "X schuif; Y 2 sprongen" is "Xs Yj Yj".
+    const auto movesOf = [](const std::string& record) {
+        std::string runs = record.substr(std::string("verloop: ").size());
+        runs = runs.substr(0, runs.find(". "));
+        if (const std::size_t lost = runs.find("vanaf zet "); lost != std::string::npos)
+            runs.erase(lost, runs.find(": ", lost) + 2 - lost);
+        std::string moves;
+        std::istringstream words(runs);
+        std::string word;
+        char frog = '?';
+        int count = 1;
+        while (words >> word) {
+            if (word == "X" || word == "Y")
+                frog = word[0];
+            else if (std::isdigit(static_cast<unsigned char>(word[0])))
+                count = std::stoi(word);
+            else if (word.starts_with("schui") || word.starts_with("sprong")) {
+                for (; count > 0; --count)
+                    moves += std::string(1, frog) + (word.starts_with("schui") ? "s " : "j ");
+                count = 1;
+            }
+        }
+        return moves;
+    };
+    int histories = 0;
+    for (int n = 1; n <= 4; ++n) {
+        std::vector<std::vector<Cell>> todo = {{}};
+        while (!todo.empty()) {
+            const std::vector<Cell> taps = todo.back();
+            todo.pop_back();
+            Game game;
+            game.SetFrogs(n);
+            std::string played;
+            int dead = 0;
+            for (std::size_t k = 0; k < taps.size(); ++k) {
+                const Cell to = game.puzzle().TargetCell(n, taps[k]);
+                played += std::string(1, game.rowText()[taps[k] - 1]) + (std::abs(to - taps[k]) == 2 ? "j " : "s ");
+                game.Tap(CellCentreX(taps[k]), kCellCentreY);
+                if (dead == 0 && !solvable(game.rowText(), n, solvable))
+                    dead = int(k) + 1;
+            }
+            ++histories;
+            const RecordText record = game.recordText();
+            if (!taps.empty()) {
+                EXPECT_EQ(movesOf(record.text), played) << record.text;
+            }
+            EXPECT_EQ(game.firstDeadMove(), dead) << record.text;
+            if (dead != 0) {
+                EXPECT_TRUE(record.text.substr(record.deadFrom).starts_with(
+                    "vanaf zet " + std::to_string(dead) + " geen oplossing meer: "))
+                    << record.text;
+            }
+            for (Cell a = 1; a <= 2 * n + 1; ++a)
+                if (game.canMove(a)) {
+                    std::vector<Cell> next = taps;
+                    next.push_back(a);
+                    todo.push_back(next);
+                }
+        }
+    }
+    EXPECT_GT(histories, 100);
 }
 
 TEST(Game, AFullHistoryRefusesAMove)

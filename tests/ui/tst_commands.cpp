@@ -3,6 +3,7 @@
 #include "FormFixture.h"
 #include "Scenarios.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QMenu>
 
@@ -171,6 +172,8 @@ private slots:
     void handMoveAfterPartialReplayContinuesFromTheBoard();
     void analysisIsShownAtOnce();
     void theTeachingMenuOpensBesideTheBoard();
+    void theRecordMarksTheMovesIntoADeadEnd();
+    void theGoalReachedUnaskedIsSaidInTheRecordsPlace();
 
 private:
     std::unique_ptr<TForm1> form;
@@ -449,6 +452,37 @@ void TestCommands::theTeachingMenuOpensBesideTheBoard()
     QTest::keyClick(form.get(), Qt::Key_L, Qt::AltModifier);
     QVERIFY(!form->verloopLabel->isVisible() && !items[2]->isChecked());
     menu->hide();
+}
+
+void TestCommands::theRecordMarksTheMovesIntoADeadEnd()
+{
+    Play(*form, {3, 2}); // X_XXYYY: no solution left
+    QCOMPARE(RowOnScreen(*form), QStringLiteral("X_XXYYY"));
+    QTest::keyClick(form.get(), Qt::Key_L, Qt::AltModifier);
+    const frogs::RecordText record = form->game().recordText();
+    QVERIFY(record.deadTo > record.deadFrom);
+    QCOMPARE(form->verloopLabel->textFormat(), Qt::RichText);
+    const QString colour = ui::ToQColor(frogs::DeadEndMarkColour(ui::DesktopLook())).name();
+    const QString lost = ui::ToQString(record.text.substr(record.deadFrom, record.deadTo - record.deadFrom));
+    QVERIFY2(form->verloopLabel->text().contains("<span style=\"color: " + colour + "; text-decoration: underline\">" +
+                                                 lost + "</span>"),
+             qPrintable(form->verloopLabel->text()));
+    // A screen reader reads the words, not the markup.
+    QCOMPARE(QAccessible::queryAccessibleInterface(form->verloopLabel)->text(QAccessible::Description),
+             ui::ToQString(record.text));
+    Click(form->goBtn); // back to a position with a solution: nothing marked
+    QCOMPARE(form->verloopLabel->textFormat(), Qt::PlainText);
+    QCOMPARE(form->verloopLabel->text(), ui::ToQString(form->game().record()));
+}
+
+void TestCommands::theGoalReachedUnaskedIsSaidInTheRecordsPlace()
+{
+    SetFrogs(*form, 1);
+    Play(*form, {1, 3, 2}); // Y_X
+    QVERIFY(form->verloopLabel->isVisible());
+    QCOMPARE(form->verloopLabel->text(), QStringLiteral("opgelost in 3 zetten, het minste"));
+    Click(form->goBtn); // the next change takes it away
+    QVERIFY(!form->verloopLabel->isVisible());
 }
 
 QTEST_MAIN(TestCommands)

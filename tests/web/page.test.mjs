@@ -395,6 +395,56 @@ test("a screen reader hears the board as a list of cells and each message once",
     await page.close();
 });
 
+// The record marks the moves after which no solution was left, in the look's
+// dark red with a broken underline, and says so in words; a goal reached
+// unasked is said in the record's place until the next change.
+test("the record marks the moves into a dead end, and the goal is said unasked", async () => {
+    const page = await openPage({ width: 461, height: 300 });
+    await page.evaluate(() => {
+        window.heard = [];
+        const announcer = document.getElementById("announcer");
+        new MutationObserver(() => { if (announcer.textContent) window.heard.push(announcer.textContent.trim()); })
+            .observe(announcer, { childList: true, subtree: true, characterData: true });
+    });
+    const frame = () => page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve))));
+    const keys = async (...names) => { for (const name of names) await page.keyboard.press(name); await frame(); };
+    await keys("Tab", "Tab", "Tab");
+    assert.equal(await page.evaluate(() => document.activeElement.id), "PaintBox1");
+    await keys("ArrowRight", "ArrowRight", "ArrowRight", "Space", "ArrowLeft", "Space"); // X_XXYYY
+    await page.click("#verloopBtn");
+    await frame();
+    assert.equal(await text(page, "verloopLabel"), "verloop: X schuif; vanaf zet 2 geen oplossing meer: X schuif. " +
+                                                  "2 schuiven en 0 sprongen, 2 zetten (het minste is 15)");
+    // The look's colour as the browser computes it, beside the mark's.
+    const lost = await page.$eval("#verloopLabel .lost", (e, red) => {
+        const style = getComputedStyle(e);
+        const swatch = document.createElement("span");
+        swatch.style.color = red;
+        document.body.append(swatch);
+        const wanted = getComputedStyle(swatch).color;
+        swatch.remove();
+        return [e.textContent, style.color === wanted, style.textDecorationLine, style.textDecorationStyle];
+    }, engine.look(false, false).deadEnd);
+    assert.deepEqual(lost, ["vanaf zet 2 geen oplossing meer: X schuif", true, "underline", "dashed"]);
+    await page.click("#verloopBtn"); // closed again
+
+    // N = 1, played to the goal by the keys: the record's place says so.
+    await page.focus("#kikkersUpDown");
+    await keys("ArrowDown", "ArrowDown", "Tab", "Tab", "Tab");
+    await page.evaluate(() => window.heard.splice(0));
+    await keys("ArrowLeft", "ArrowLeft", "Space", "ArrowRight", "ArrowRight", "Space", "ArrowLeft", "Space");
+    assert.deepEqual(await page.$eval("#verloopLabel", (e) => [e.hidden, e.textContent]),
+                     [false, "opgelost in 3 zetten, het minste"]);
+    // Said after the move's message, in the same breath.
+    const said = await page.evaluate(() => window.heard.join(" | "));
+    assert.match(said, /sprong 3\s*opgelost in 3 zetten, het minste/, said);
+    await keys("ArrowLeft", "Space"); // a frog that cannot move: nothing changes
+    await page.click("#goBtn"); // a move taken back: the line goes
+    await frame();
+    assert.equal(await page.$eval("#verloopLabel", (e) => e.hidden), true);
+    await page.close();
+});
+
 // The buttons beside the help's: a switch, a button and one that opens the
 // record line, by the mouse (which leaves the focus on the board) and by the
 // keyboard, each telling a screen reader what it did once.

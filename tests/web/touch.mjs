@@ -135,7 +135,7 @@ export async function checkFingerLayout(page, screen, tap = touchTap) {
     await tap(page, ...(await centre(page, "verloopBtn")));
     await tap(page, ...(await centre(page, "analyseBtn")));
     await tap(page, ...(await centre(page, "goBtn")));
-    assert.match(await text(page, "verloopLabel"), /120 zetten \(het minste is 120\); opgelost in 120 zetten, het minste$/, `${where}: the record of a solution`);
+    assert.match(await text(page, "verloopLabel"), /20 schuiven en 100 sprongen; opgelost in 120 zetten, het minste$/, `${where}: the record of a solution`);
     assert.equal(await fingerLayoutFaults(page, screen), "", `${where}, the record of a solution at N = 10 open`);
     const record = await page.$eval("#verloopLabel", (e) => [e.scrollHeight, e.clientHeight]);
     assert.ok(record[0] <= record[1], `${where}: the record takes ${record[0]} of its room's ${record[1]} pixels`);

@@ -18,6 +18,40 @@ std::wstring Wide(const std::string& utf8)
     return out;
 }
 
+COLORREF ScreenPixel(POINT p)
+{
+    const HDC screen = GetDC(nullptr);
+    const COLORREF colour = GetPixel(screen, p.x, p.y);
+    ReleaseDC(nullptr, screen);
+    return colour;
+}
+
+std::vector<COLORREF> ScreenPixels(const RECT& area)
+{
+    const SIZE size{area.right - area.left, area.bottom - area.top};
+    const HDC screen = GetDC(nullptr), copy = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = size.cx;
+    info.bmiHeader.biHeight = -size.cy; // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    const HBITMAP image = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ before = SelectObject(copy, image);
+    BitBlt(copy, 0, 0, size.cx, size.cy, screen, area.left, area.top, SRCCOPY);
+    std::vector<COLORREF> pixels(std::size_t(size.cx) * size.cy);
+    const auto* row = static_cast<const std::uint8_t*>(bits);
+    for (std::size_t i = 0; i < pixels.size(); ++i) // blue, green, red, unused
+        pixels[i] = RGB(row[4 * i + 2], row[4 * i + 1], row[4 * i]);
+    SelectObject(copy, before);
+    DeleteObject(image);
+    DeleteDC(copy);
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
 std::string Narrow(const std::wstring& wide)
 {
     std::string out;

@@ -37,6 +37,10 @@ void Fail(const std::string& what);
 std::string Narrow(const std::wstring& wide);
 std::wstring Wide(const std::string& utf8);
 
+// What the screen shows at the point; in the rectangle, a row after another.
+COLORREF ScreenPixel(POINT p);
+std::vector<COLORREF> ScreenPixels(const RECT& area);
+
 // Waits until the condition holds, for at most the time given; whether it does.
 bool Within(int milliseconds, const std::function<bool()>& holds);
 

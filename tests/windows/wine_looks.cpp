@@ -17,14 +17,6 @@ namespace wine {
 
 namespace {
 
-COLORREF ScreenPixel(POINT p)
-{
-    const HDC screen = GetDC(nullptr);
-    const COLORREF colour = GetPixel(screen, p.x, p.y);
-    ReleaseDC(nullptr, screen);
-    return colour;
-}
-
 // Whether some pixel of the control's rectangle is in the colour.
 bool Shows(const Program& program, const Bounds& b, COLORREF colour)
 {
@@ -115,27 +107,7 @@ std::vector<COLORREF> ClientPixels(const Program& program, SIZE& size)
     GetClientRect(program.form(), &client);
     size = {client.right, client.bottom};
     const POINT origin = program.OnScreen(0, 0);
-    const HDC screen = GetDC(nullptr), copy = CreateCompatibleDC(screen);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = size.cx;
-    info.bmiHeader.biHeight = -size.cy; // top row first
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    const HBITMAP image = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    const HGDIOBJ before = SelectObject(copy, image);
-    BitBlt(copy, 0, 0, size.cx, size.cy, screen, origin.x, origin.y, SRCCOPY);
-    std::vector<COLORREF> pixels(std::size_t(size.cx) * size.cy);
-    const auto* row = static_cast<const std::uint8_t*>(bits);
-    for (std::size_t i = 0; i < pixels.size(); ++i) // blue, green, red, unused
-        pixels[i] = RGB(row[4 * i + 2], row[4 * i + 1], row[4 * i]);
-    SelectObject(copy, before);
-    DeleteObject(image);
-    DeleteDC(copy);
-    ReleaseDC(nullptr, screen);
-    return pixels;
+    return ScreenPixels({origin.x, origin.y, origin.x + size.cx, origin.y + size.cy});
 }
 
 // Whether the colour is one of the scheme's, or a blend of two of them as

@@ -95,6 +95,65 @@ void Teaching(const std::wstring& path)
     if (!Within(3000, [&] { return GetClientRect(program.form(), &after) && after.bottom > before.bottom; }))
         Fail("the record does not open under the form");
     std::printf("teaching: the window %ld high, with the record %ld\n", before.bottom, after.bottom);
+
+    // X_XXYYY has no solution left: the record says from which move, in the
+    // look's dark red with a broken underline.
+    game.ToggleRecord();
+    const Bounds at = layout::kRecordLine;
+    const HWND line = ChildWindowFromPointEx(program.form(), {program.Scaled(at.left + 2), program.Scaled(at.top + 2)},
+                                             CWP_SKIPINVISIBLE);
+    const auto said = [&] {
+        wchar_t text[1024] = {};
+        GetWindowTextW(line, text, 1024);
+        return Narrow(text);
+    };
+    if (!line || said() != game.record())
+        Fail("the record line says \"" + said() + "\", not \"" + game.record() + "\"");
+    const RecordText record = game.recordText();
+    if (record.deadTo == record.deadFrom)
+        Fail("the test's record marks no dead end");
+    const COLORREF mark = DeadEndMarkColour(Look{});
+    // A row of dashes: runs of 3 pixels in the mark's colour, 2 apart, on and on.
+    const auto dashes = [&] {
+        RECT r{};
+        GetWindowRect(line, &r);
+        const std::vector<COLORREF> pixels = ScreenPixels(r);
+        const int width = r.right - r.left;
+        int most = 0;
+        for (int y = 0; y < r.bottom - r.top; ++y) {
+            int inRow = 0, run = 0, gap = 0;
+            for (int x = 0; x < width; ++x) {
+                const bool marked = pixels[std::size_t(y) * width + x] == mark;
+                if (marked) {
+                    if (run == 0)
+                        inRow = gap == 2 || inRow == 0 ? inRow : 0;
+                    ++run, gap = 0;
+                } else {
+                    if (run > 0)
+                        inRow = run == 3 ? inRow + 1 : 0;
+                    run = 0, ++gap;
+                }
+                most = std::max(most, inRow);
+            }
+        }
+        return most;
+    };
+    if (!Within(3000, [&] { return dashes() >= 5; }))
+        Fail("no broken underline in the mark's colour under the moves into a dead end: " + std::to_string(dashes()) +
+             " dashes in a row");
+    std::printf("teaching: the record marks \"%s\" with %d dashes in a row\n",
+                record.text.substr(record.deadFrom, record.deadTo - record.deadFrom).c_str(), dashes());
+
+    // The goal reached with the record closed: its place says so, until the next change.
+    Chord({false, false, true, false, "L"});
+    game.ToggleRecord();
+    for (const char* verb : {"down", "down", "hover 1", "press", "hover 3", "press", "hover 2", "press"})
+        act(verb);
+    if (!Within(3000, [&] { return IsWindowVisible(line) && said() == "opgelost in 3 zetten, het minste"; }))
+        Fail("at the goal the record's place says \"" + said() + "\"");
+    act("action");
+    if (!Within(3000, [&] { return !IsWindowVisible(line); }))
+        Fail("the goal's line stays after a move is taken back");
 }
 
 } // namespace wine
