@@ -62,7 +62,10 @@ std::vector<ControlChange> ControlChanges(const Game& game, const Update& update
         out.push_back({Kind::Announce, "msgLabel", *update.message});
     if (update.caption && viewer.focused == "goBtn")
         out.push_back({Kind::Announce, "goBtn", *update.caption});
-    const bool boardSays = viewer.boardSpeaksCursor && viewer.focused == kBoard && update.cursorToNewCell;
+    // A board that reports its active cell does so when the cursor comes to
+    // a new cell under its focus, and when the focus comes to it.
+    const bool boardSays =
+        viewer.boardSpeaksCursor && ((viewer.focused == kBoard && update.cursorToNewCell) || update.focusBoard);
     if (update.cursorMoved && !boardSays)
         out.push_back({Kind::Announce, kBoard, game.cursorReport()});
     if (update.valuesToggled && viewer.focused != Switch(Command::ToggleValues))

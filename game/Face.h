@@ -25,7 +25,8 @@
 // - Where the cursor stands is announced when the player moved it or a
 //   smaller row moved it. A face whose board reports its active cell by
 //   itself (the page's list of cells) leaves that to the board while the
-//   board has the focus and the cursor came to a new cell.
+//   board has the focus and the cursor came to a new cell, and when the
+//   focus goes to the board (a tip in the try mode).
 // - The focus ring goes round the focused number (its text and its arrows
 //   together) or the board, never on the board itself, so that it cannot
 //   hide the frame on a frog; the cursor's bar shows only while the board

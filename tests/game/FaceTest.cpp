@@ -75,6 +75,8 @@ TEST(Face, TellsTheScreenReaderEachThingOnceWhereTheFocusIs)
          "kikkersUpDown", true, {"cel 5: Y, kan springen"}},
         {"a tip from the number: the tip, then the cell it takes the focus to", {C::Tip}, "kikkersUpDown", false,
          {"tip: cel 3", "cel 3: X, kan schuiven"}},
+        {"a tip from the number, its cell said by the board as the focus comes to it", {C::Tip}, "kikkersUpDown",
+         true, {"tip: cel 3"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

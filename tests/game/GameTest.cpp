@@ -63,6 +63,10 @@ TEST(Game, PlaysEveryScenario)
             Perform(game, player, action);
         EXPECT_EQ(game.rowText(), s.row);
         EXPECT_EQ(game.message(), s.message);
+        if (!s.record.empty()) {
+            EXPECT_TRUE(game.recordLineShown());
+            EXPECT_EQ(game.recordLine().text, s.record);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // The table of played games in tests/game/scenarios.txt, read for any front
 // end's tests: each scenario is a list of actions from the start, with the
-// row and the message they must leave.
+// row and the message they must leave, and where the table says it, what
+// the record's place shows.
 #pragma once
 
 #include "Face.h"
@@ -132,6 +133,7 @@ struct Scenario {
     std::vector<Action> actions; // repeats spelled out
     std::string row;
     std::string message;
+    std::string record; // the record's place shown with this text; empty: not looked at
 };
 
 inline std::string Trim(const std::string& text)
@@ -182,9 +184,10 @@ inline std::vector<Scenario> Load(const std::string& path)
             fields.push_back(Trim(field));
         if (line.back() == '|')
             fields.emplace_back(); // an empty message
-        if (fields.size() != 4)
-            throw std::runtime_error("not four fields: " + line);
-        scenarios.push_back({fields[0], ParseActions(fields[1]), fields[2], fields[3]});
+        if (fields.size() != 4 && fields.size() != 5)
+            throw std::runtime_error("not four or five fields: " + line);
+        fields.resize(5);
+        scenarios.push_back({fields[0], ParseActions(fields[1]), fields[2], fields[3], fields[4]});
     }
     return scenarios;
 }

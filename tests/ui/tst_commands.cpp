@@ -194,6 +194,10 @@ void TestCommands::playsEveryScenario()
                  qPrintable(name + ": the screen shows " + RowOnScreen(*form)));
         QVERIFY2(Message(*form) == QString::fromStdString(s.message),
                  qPrintable(name + ": the message is " + Message(*form)));
+        // The record's words, which its description carries beside any marks.
+        const QString record = form->verloopLabel->isVisible() ? form->verloopLabel->accessibleDescription() : QString();
+        QVERIFY2(s.record.empty() || record == QString::fromStdString(s.record),
+                 qPrintable(name + ": the record's place shows " + record));
     }
 }
 

@@ -208,7 +208,7 @@ export function loadScenarios() {
     const rows = [];
     for (const line of readFileSync(scenarios, "utf8").split("\n")) {
         if (!line.trim() || line.startsWith("#")) continue;
-        const [name, actions, row, message = ""] = line.split("|").map((f) => f.trim());
+        const [name, actions, row, message = "", record = ""] = line.split("|").map((f) => f.trim());
         const list = [];
         const words = actions.split(/\s+/);
         for (let i = 0; i < words.length; ++i) {
@@ -216,7 +216,7 @@ export function loadScenarios() {
             const argument = ["hover", "hover-held", "hold-up", "hold-down", "key"].includes(verb) ? words[++i] : null;
             for (let k = 0; k < Number(times ?? 1); ++k) list.push([verb, argument]);
         }
-        rows.push({ name, actions: list, row, message });
+        rows.push({ name, actions: list, row, message, record });
     }
     return rows;
 }
@@ -378,6 +378,9 @@ export async function playEveryScenario(page, check) {
         }
         assert.equal((await state(page)).row, s.row, `${s.name}: the row`);
         assert.equal(await page.$eval("#msgLabel", (e) => e.textContent), s.message, `${s.name}: the message`);
+        if (s.record)
+            assert.deepEqual(await page.$eval("#verloopLabel", (e) => [e.hidden, e.textContent]), [false, s.record],
+                             `${s.name}: the record's place`);
         assert.equal(await page.$eval("#help", (h) => h.open), false, `${s.name}: the help is closed again`);
     }
 }

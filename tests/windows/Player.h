@@ -191,6 +191,17 @@ public:
         GetGUIThreadInfo(process_.dwThreadId, &info);
         return info.hwndFocus;
     }
+    // What the record line under the form says; empty while it is hidden.
+    std::string RecordLine() const
+    {
+        const Bounds line = layout::kRecordLine;
+        const HWND shown =
+            ChildWindowFromPointEx(form_, {Scaled(line.left + 2), Scaled(line.top + 2)}, CWP_SKIPINVISIBLE);
+        wchar_t text[1024] = {};
+        if (shown && shown != form_)
+            GetWindowTextW(shown, text, 1024);
+        return Narrow(text);
+    }
     std::string Text(std::string_view name) const
     {
         wchar_t text[256] = {};

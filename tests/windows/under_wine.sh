@@ -79,7 +79,11 @@ check "the installer shows the program's icon" test "$(icons "$setup")" = "$(ico
 "$server" -w
 check "the installer puts the program in the user's programs" test -f "$install_dir/plompwissel.exe"
 check "and a shortcut in the Start menu" test -f "$shortcut"
-uninstall=$("$wine" reg query "$key" 2>/dev/null | tr -d '\r')
+# What reg says when it finds no key is shown, and the checks below fail by name.
+queried=0
+uninstall=$("$wine" reg query "$key" 2>&1 | tr -d '\r') || queried=$?
+check "reg finds the uninstall key (exit status $queried)" test "$queried" = 0
+[ "$queried" = 0 ] || printf '%s\n' "$uninstall"
 for value in DisplayName DisplayVersion Publisher DisplayIcon InstallLocation EstimatedSize NoModify NoRepair \
     UninstallString QuietUninstallString; do
     check "the uninstall key has $value" grep -q "^ *$value " <<<"$uninstall"

@@ -20,6 +20,10 @@ void Scenarios(const std::wstring& path, const std::string& table)
         }
         if (game.rowText() != s.row || game.message() != s.message)
             Fail(s.name + ": the table says " + s.row + " \"" + s.message + "\"");
+        // A key's effect comes when the window has taken it, which the row
+        // and the message do not wait for when they stay the same.
+        if (!s.record.empty() && !Within(3000, [&] { return program.RecordLine() == s.record; }))
+            Fail(s.name + ": the record's place shows \"" + program.RecordLine() + "\"");
         std::printf("%s: %s\n", failures == 0 ? "ok" : "after failures", s.name.c_str());
     }
 }

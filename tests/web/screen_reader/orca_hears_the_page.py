@@ -265,6 +265,14 @@ try:
         ("Tab to the values' switch", "Tab", ["zetwaarden toggle button pressed.", "zetwaarden (Alt+W)"]),
         ("Space on the switch", "space", ["not pressed"]),
         ("Tab to the tip", "Tab", ["tip push button.", "tip (Alt+I)"]),
+        # A tip from its button: the board takes the keys, its cursor on the
+        # tip's frog, so that Space plays it.
+        ("Space on the tip", "space", ["tip: cel 3", "cel 3: X, kan schuiven."],
+         {"any_order": True, "besides": ["main content plompwissel analyse", "entering main content."]}),
+        ("Space plays the tip", "space", ["sprong 1"]),
+        ("Tab from the board to the help's button", "Tab", ["leaving main content.", "hulp (F1) push button.", "opens dialog"]),
+        ("Tab to the values' switch again", "Tab", ["zetwaarden toggle button not pressed.", "zetwaarden (Alt+W)"]),
+        ("Tab to the tip again", "Tab", ["tip push button.", "tip (Alt+I)"]),
         ("Tab to the record's button", "Tab", ["verloop expanded push button.", "verloop (Alt+L)"]),
         # Last: the X server has no window manager, and Firefox now and then
         # comes back from it with the focus on the page itself.
