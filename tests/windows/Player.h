@@ -191,14 +191,19 @@ public:
         GetGUIThreadInfo(process_.dwThreadId, &info);
         return info.hwndFocus;
     }
-    // What the record line under the form says; empty while it is hidden.
-    std::string RecordLine() const
+    // The record line under the form while it is shown, and what it says
+    // (empty while it is hidden).
+    HWND RecordLineShown() const
     {
         const Bounds line = layout::kRecordLine;
         const HWND shown =
             ChildWindowFromPointEx(form_, {Scaled(line.left + 2), Scaled(line.top + 2)}, CWP_SKIPINVISIBLE);
+        return shown != form_ ? shown : nullptr;
+    }
+    std::string RecordLine() const
+    {
         wchar_t text[1024] = {};
-        if (shown && shown != form_)
+        if (const HWND shown = RecordLineShown())
             GetWindowTextW(shown, text, 1024);
         return Narrow(text);
     }

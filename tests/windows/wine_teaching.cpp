@@ -98,17 +98,11 @@ void Teaching(const std::wstring& path)
 
     // X_XXYYY has no solution left: the record says from which move, in the
     // look's dark red with a broken underline.
+    // The window grows before the line shows.
     game.ToggleRecord();
-    const Bounds at = layout::kRecordLine;
-    const HWND line = ChildWindowFromPointEx(program.form(), {program.Scaled(at.left + 2), program.Scaled(at.top + 2)},
-                                             CWP_SKIPINVISIBLE);
-    const auto said = [&] {
-        wchar_t text[1024] = {};
-        GetWindowTextW(line, text, 1024);
-        return Narrow(text);
-    };
-    if (!line || said() != game.record())
-        Fail("the record line says \"" + said() + "\", not \"" + game.record() + "\"");
+    if (!Within(3000, [&] { return program.RecordLine() == game.record(); }))
+        Fail("the record line says \"" + program.RecordLine() + "\", not \"" + game.record() + "\"");
+    const HWND line = program.RecordLineShown();
     const RecordText record = game.recordText();
     if (record.deadTo == record.deadFrom)
         Fail("the test's record marks no dead end");
@@ -149,10 +143,10 @@ void Teaching(const std::wstring& path)
     game.ToggleRecord();
     for (const char* verb : {"down", "down", "hover 1", "press", "hover 3", "press", "hover 2", "press"})
         act(verb);
-    if (!Within(3000, [&] { return IsWindowVisible(line) && said() == "opgelost in 3 zetten, het minste"; }))
-        Fail("at the goal the record's place says \"" + said() + "\"");
+    if (!Within(3000, [&] { return program.RecordLine() == "opgelost in 3 zetten, het minste"; }))
+        Fail("at the goal the record's place says \"" + program.RecordLine() + "\"");
     act("action");
-    if (!Within(3000, [&] { return !IsWindowVisible(line); }))
+    if (!Within(3000, [&] { return program.RecordLineShown() == nullptr; }))
         Fail("the goal's line stays after a move is taken back");
 }
 

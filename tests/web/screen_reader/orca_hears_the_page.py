@@ -187,6 +187,19 @@ def click_cell(a, cells=7):
     subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
 
 
+def click_button(name):
+    """A click on the middle of the page's push button of that name."""
+    for app in pyatspi.Registry.getDesktop(0):
+        found = app and pyatspi.findDescendant(
+            app, lambda node: node is not None and node.name == name and node.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+        if found:
+            extents = found.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            x, y = extents.x + extents.width // 2, extents.y + extents.height // 2
+            subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
+            return
+    raise RuntimeError("no push button %r on the bus" % name)
+
+
 def step(what, action, expected, besides=(), modes=False, any_order=False):
     """Does what a person does and checks what Orca says to it: exactly the
     texts expected, in order (any_order: in either order), with none said
@@ -268,7 +281,9 @@ try:
         # A tip from its button: the board takes the keys, its cursor on the
         # tip's frog, so that Space plays it.
         ("Space on the tip", "space", ["tip: cel 3", "cel 3: X, kan schuiven."],
-         {"any_order": True, "besides": ["main content plompwissel analyse", "entering main content."]}),
+         {"any_order": True, "besides": ["main content plompwissel analyse", "entering main content.",
+                                         "bord: X X X leeg Y Y Y List with 7 items", "bord: X X X leeg Y Y Y.",
+                                         "List with 7 items."]}),
         ("Space plays the tip", "space", ["sprong 1"]),
         ("Tab from the board to the help's button", "Tab", ["leaving main content.", "hulp (F1) push button.", "opens dialog"]),
         ("Tab to the values' switch again", "Tab", ["zetwaarden toggle button not pressed.", "zetwaarden (Alt+W)"]),
@@ -278,6 +293,16 @@ try:
         # comes back from it with the focus on the page itself.
         ("the window hidden and shown again", hide_and_show, [],
          {"besides": ["verloop expanded push button.", "verloop (Alt+L)"]}),
+        # The record of a solved game, heard as it opens.
+        ("Alt+A: the analyse mode", "alt+a", []),
+        ("a click on go solves it", lambda: click_button("go"), ["oplossing in 15 zetten"],
+         {"besides": ["go push button.", "main content plompwissel analyse", "entering main content."]}),
+        # Firefox has Orca say the record's button's new state too.
+        ("Alt+L closes the record", "alt+l", [], {"besides": ["collapsed"]}),
+        ("Alt+L opens the solved record", "alt+l",
+         ["verloop: Y schuif; X sprong, schuif; Y 2 sprongen, schuif; X 3 sprongen; Y schuif, 2 sprongen; "
+          "X schuif, sprong; Y schuif. 6 schuiven en 9 sprongen; opgelost in 15 zetten, het minste"],
+         {"besides": ["expanded"]}),
     ]:
         step(what, (lambda: keys(action)) if isinstance(action, str) else action, expected, **(options[0] if options else {}))
 except Exception:
