@@ -157,6 +157,18 @@ check(by_name.get(("push button", "terug")) is not None and
 act("Alt+A under the focus", lambda: keys("alt+a"), ["go"])
 act("Alt+P under the focus", lambda: keys("alt+p"), ["terug"])
 
+# A tip from the action button takes the focus to the board, its cursor on
+# the tip's frog, and Space plays it; at N = 1, played to the goal so, the
+# record's place says it is solved.
+value.currentValue = 1
+pump(lambda: boards[0].description == "X leeg Y", 5)
+act("Alt+I from the action button", lambda: keys("alt+i"), ["tip: cel 1", "cel 1: X, kan schuiven"])
+check(board_focused(), "the tip takes the focus to the board")
+act("space plays the tip", lambda: keys("space"), ["sprong 1"])
+act("a tip, and space", lambda: keys("alt+i", "space"), ["tip: cel 3", "cel 3: Y, kan springen", "sprong 2"])
+act("the last tip, and space", lambda: keys("alt+i", "space"),
+    ["tip: cel 2", "cel 2: X, kan schuiven", "sprong 3", "opgelost in 3 zetten, het minste"])
+
 if failures:
     print("screen reader: %d checks failed" % len(failures))
     sys.exit(1)
