@@ -39,9 +39,15 @@ std::vector<COLORREF> ScreenPixels(const RECT& area)
     info.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
     const HBITMAP image = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    std::vector<COLORREF> pixels(std::size_t(std::max(0L, size.cx)) * std::max(0L, size.cy), CLR_INVALID);
+    if (!image || !bits) {
+        Fail("the screen's pixels cannot be read here (" + std::to_string(size.cx) + " x " + std::to_string(size.cy) + ")");
+        DeleteDC(copy);
+        ReleaseDC(nullptr, screen);
+        return pixels;
+    }
     const HGDIOBJ before = SelectObject(copy, image);
     BitBlt(copy, 0, 0, size.cx, size.cy, screen, area.left, area.top, SRCCOPY);
-    std::vector<COLORREF> pixels(std::size_t(size.cx) * size.cy);
     const auto* row = static_cast<const std::uint8_t*>(bits);
     for (std::size_t i = 0; i < pixels.size(); ++i) // blue, green, red, unused
         pixels[i] = RGB(row[4 * i + 2], row[4 * i + 1], row[4 * i]);

@@ -22,6 +22,8 @@ using namespace wine;
 
 int main(int argc, char* argv[])
 {
+    // Each line out as it is written: a player that dies leaves what it saw.
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
     SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     Reports::Start();
