@@ -77,6 +77,8 @@ if [ -f "$root/build/web/index.html" ]; then
     echo "  N = 10 whole search: WebAssembly $wasm us, native $native us, ratio $(ratio "$wasm" "$native") (goal <= 2.0)"
     (cd "$root/bench/web" && node values.mjs "$root/build/page/engine-for-tests.cjs") | sed 's/^page /  /'
     (cd "$root/bench/web" && node first_move.mjs "$root/build/page/test-site/index.html" 10 20) | sed 's/^/  /'
+    echo "  the same with the record of the moves open:"
+    (cd "$root/bench/web" && node first_move.mjs "$root/build/page/test-site/index.html" 10 20 record) | sed 's/^/    /'
     slowest=$("$build/bench/bench_solve" --benchmark_filter='BM_ValuesAfterMove/10$' 2>/dev/null |
         sed -n 's/.*slowest_ms=\([0-9.]*\).*/\1/p')
     echo "  the same natively: the slowest of the values after a move $slowest ms (goal <= 5 ms)"

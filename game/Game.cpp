@@ -95,12 +95,18 @@ bool Game::atGoal() const { return puzzle_.IsSolved(frogsPerKind_) && puzzle_.bo
 int Game::firstDeadMove() const
 {
     const int onBoard = puzzle_.MovesOnBoard();
-    const auto same = [&](const DeadEnd& d) {
-        return d.frogsPerKind == frogsPerKind_ && d.moves == onBoard &&
-               std::equal(d.history.begin(), d.history.begin() + onBoard + 1, puzzle_.moves.begin());
-    };
-    if (deadEnd_ && same(*deadEnd_))
-        return deadEnd_->first;
+    // Frogs never move back, so every position after a dead end is one too.
+    // What the last answer knew still holds for the moves both histories
+    // share: a dead end among them, or how far they could still be solved.
+    int known = 0; // the position after this many moves can be solved
+    if (deadEnd_ && deadEnd_->frogsPerKind == frogsPerKind_) {
+        int shared = 0;
+        while (shared < std::min(onBoard, deadEnd_->moves) && deadEnd_->history[shared + 1] == puzzle_.moves[shared + 1])
+            ++shared;
+        if (deadEnd_->first != 0 && deadEnd_->first <= shared)
+            return deadEnd_->first;
+        known = deadEnd_->first == 0 ? std::min(shared, deadEnd_->moves) : std::min(shared, deadEnd_->first - 1);
+    }
     // Whether the position after the first k moves can still be solved.
     const auto solvable = [&](int k) {
         Puzzle after;
@@ -110,11 +116,11 @@ int Game::firstDeadMove() const
         return (after.IsSolved(frogsPerKind_) && after.board[frogsPerKind_ + 1] == Empty) ||
                NextMoveToSolution(after, frogsPerKind_).has_value();
     };
-    // Frogs never move back, so every position after a dead end is one too:
-    // the first is found by halving, from the start, which can be solved.
+    // A move played on asks one search; a history of its own, a few more,
+    // halving from the last position known to be solvable.
     int first = 0;
-    if (!solvable(onBoard)) {
-        int lo = 0, hi = onBoard;
+    if (known < onBoard && !solvable(onBoard)) {
+        int lo = known, hi = onBoard;
         while (hi - lo > 1) {
             const int mid = (lo + hi) / 2;
             (solvable(mid) ? lo : hi) = mid;

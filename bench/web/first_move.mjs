@@ -5,8 +5,9 @@
 // the press to the end of its handler: the game's move, the search behind
 // the marks, and the drawing of the changed cells. Reports the median of
 // the first moves, the slowest first move, and the slowest of the others.
-// The goal is 10 ms.
-//   node first_move.mjs PAGE [SESSIONS] [MOVES]   (PAGE: build/page/test-site/index.html)
+// The goal is 10 ms. With "record", the record of the moves is open too,
+// and each move also finds where the game was lost.
+//   node first_move.mjs PAGE [SESSIONS] [MOVES] [record]   (PAGE: build/page/test-site/index.html)
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
@@ -14,6 +15,7 @@ import puppeteer from "puppeteer-core";
 
 const page = resolve(process.argv[2]);
 const sessions = Number(process.argv[3] ?? 10), moves = Number(process.argv[4] ?? 20);
+const withRecord = process.argv[5] === "record";
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 const firsts = [], others = [];
@@ -30,6 +32,7 @@ for (let session = 0; session < sessions; ++session) {
         for (let i = 0; i < 7; ++i) await tab.click("#upArrow");
         await tab.keyboard.down("Alt");
         await tab.keyboard.press("w");
+        if (withRecord) await tab.keyboard.press("l");
         await tab.keyboard.up("Alt");
         for (let move = 0; move < moves; ++move) {
             // The first frog that can move, hovered by the mouse, then pressed in the page.

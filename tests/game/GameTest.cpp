@@ -383,6 +383,7 @@ TEST(Game, EveryRecordNamesItsMovesAndTheMoveWhereTheGameWasLost)
                 game.Tap(CellCentreX(taps[k]), kCellCentreY);
                 if (dead == 0 && !solvable(game.rowText(), n, solvable))
                     dead = int(k) + 1;
+                EXPECT_EQ(game.firstDeadMove(), dead) << "after move " << k + 1 << " of " << game.record();
             }
             ++histories;
             const RecordText record = game.recordText();
@@ -394,6 +395,23 @@ TEST(Game, EveryRecordNamesItsMovesAndTheMoveWhereTheGameWasLost)
                 EXPECT_TRUE(record.text.substr(record.deadFrom).starts_with(
                     "vanaf zet " + std::to_string(dead) + " geen oplossing meer: "))
                     << record.text;
+            }
+            // A move taken back, and another played in its place, each asked
+            // after what was known of the history before.
+            if (!taps.empty()) {
+                const int before = dead == int(taps.size()) ? 0 : dead;
+                Game back = game;
+                back.Undo();
+                EXPECT_EQ(back.firstDeadMove(), before) << back.record();
+                for (Cell a = 1; a <= 2 * n + 1; ++a) {
+                    Game other = game;
+                    other.Undo();
+                    if (a == taps.back() || !other.canMove(a))
+                        continue;
+                    other.Tap(CellCentreX(a), kCellCentreY);
+                    const int lost = before != 0 ? before : solvable(other.rowText(), n, solvable) ? 0 : int(taps.size());
+                    EXPECT_EQ(other.firstDeadMove(), lost) << other.record();
+                }
             }
             for (Cell a = 1; a <= 2 * n + 1; ++a)
                 if (game.canMove(a)) {
