@@ -5,7 +5,6 @@
 #include "Input.h"
 
 #include <commctrl.h>
-#include <dwmapi.h>
 #include <uxtheme.h>
 #include <vssym32.h>
 #include <windowsx.h>
@@ -470,8 +469,17 @@ void TForm1::FollowLook()
 {
     // The title bar dark with the dark look, as Windows draws a dark
     // program's; a Windows that does not know the attribute refuses it.
+    // The desktop window manager's DLL is loaded once the look is dark: a
+    // light start goes without it.
     const BOOL dark = look_.palette == frogs::kDarkPalette && !look_.system;
-    DwmSetWindowAttribute(window_, kDarkTitleBar, &dark, sizeof dark);
+    if (dark || titleBarDark_) {
+        using SetAttribute = HRESULT(WINAPI*)(HWND, DWORD, LPCVOID, DWORD);
+        static const auto set = reinterpret_cast<SetAttribute>(
+            reinterpret_cast<void*>(GetProcAddress(LoadLibraryW(L"dwmapi.dll"), "DwmSetWindowAttribute")));
+        if (set)
+            set(window_, kDarkTitleBar, &dark, sizeof dark);
+        titleBarDark_ = dark;
+    }
     InvalidateRect(Handle("kikkersUpDown"), nullptr, TRUE); // its arrows' look
 }
 

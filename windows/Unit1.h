@@ -79,6 +79,7 @@ private:
     win::Scale scale_;
     frogs::Look look_;
     HTHEME buttonTheme_ = nullptr;
+    bool titleBarDark_ = false;
     std::map<std::string_view, HFONT, std::less<>> fonts_;
     HFONT letters_ = nullptr;
     // The board's pixels, drawn as the game changes them and shown on WM_PAINT.
