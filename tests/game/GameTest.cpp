@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <utility>
 
 namespace frogs {
 
@@ -180,6 +181,30 @@ TEST(Game, TheCursorStaysInsideASmallerRow)
     EXPECT_EQ(game.hoverCell(), 2);
 }
 
+// Every history the game can play from the start with n frogs a kind, as
+// the cells tapped in turn, a move a tap, each played on a game of its own:
+// visit(game, taps) says whether to go on to the moves after it.
+template <class Visit> void ForEveryHistory(int n, Visit visit)
+{
+    std::vector<std::vector<Cell>> todo = {{}};
+    while (!todo.empty()) {
+        const std::vector<Cell> taps = todo.back();
+        todo.pop_back();
+        Game game;
+        game.SetFrogs(n);
+        for (const Cell a : taps)
+            game.Tap(CellCentreX(a), kCellCentreY);
+        if (!visit(std::as_const(game), taps))
+            continue;
+        for (Cell a = 1; a <= CellsInRow(n); ++a)
+            if (game.canMove(a)) {
+                std::vector<Cell> next = taps;
+                next.push_back(a);
+                todo.push_back(next);
+            }
+    }
+}
+
 // The words of every cell's report in every position the game can reach
 // for N up to 4, against the rule of moves written here: an X moves right,
 // a Y left, to the empty cell beside it (a slide) or over one frog to the
@@ -193,34 +218,23 @@ TEST(Game, EveryCellReportSaysTheMoveItsFrogHas)
                 return "leeg";
             const int step = row[i] == 'X' ? 1 : -1;
             const auto empty = [&](int j) { return j >= 0 && j < cells && row[j] == '_'; };
+            std::string said(1, row[i]);
             if (empty(i + step))
-                return std::string(1, row[i]) + ", kan schuiven";
+                return said.append(", kan schuiven");
             if (empty(i + 2 * step) && row[i + step] != '_')
-                return std::string(1, row[i]) + ", kan springen";
-            return std::string(1, row[i]) + ", kan niet verder";
+                return said.append(", kan springen");
+            return said.append(", kan niet verder");
         };
-        // Every reachable row, by the moves the game plays, one tap a move.
+        // Every reachable row, each once.
         std::set<std::string> seen;
-        std::vector<std::vector<Cell>> todo = {{}};
-        while (!todo.empty()) {
-            const std::vector<Cell> taps = todo.back();
-            todo.pop_back();
-            Game game;
-            game.SetFrogs(n);
-            for (const Cell a : taps)
-                game.Tap(CellCentreX(a), kCellCentreY);
+        ForEveryHistory(n, [&](const Game& game, const std::vector<Cell>&) {
             const std::string row = game.rowText();
             if (!seen.insert(row).second)
-                continue;
-            for (Cell a = 1; a <= cells; ++a) {
+                return false;
+            for (Cell a = 1; a <= cells; ++a)
                 EXPECT_EQ(game.cellReport(a), "cel " + std::to_string(a) + ": " + word(row, a - 1)) << row;
-                if (game.canMove(a)) {
-                    std::vector<Cell> next = taps;
-                    next.push_back(a);
-                    todo.push_back(next);
-                }
-            }
-        }
+            return true;
+        });
         EXPECT_GT(seen.size(), std::size_t(n)) << "N = " << n;
     }
 }
@@ -369,10 +383,8 @@ TEST(Game, EveryRecordNamesItsMovesAndTheMoveWhereTheGameWasLost)
     };
     int histories = 0;
     for (int n = 1; n <= 4; ++n) {
-        std::vector<std::vector<Cell>> todo = {{}};
-        while (!todo.empty()) {
-            const std::vector<Cell> taps = todo.back();
-            todo.pop_back();
+        ForEveryHistory(n, [&](const Game&, const std::vector<Cell>& taps) {
+            // Played again a move at a time, asked after each.
             Game game;
             game.SetFrogs(n);
             std::string played;
@@ -392,9 +404,9 @@ TEST(Game, EveryRecordNamesItsMovesAndTheMoveWhereTheGameWasLost)
             }
             EXPECT_EQ(game.firstDeadMove(), dead) << record.text;
             if (dead != 0) {
-                EXPECT_TRUE(record.text.substr(record.deadFrom).starts_with(
-                    "vanaf zet " + std::to_string(dead) + " geen oplossing meer: "))
-                    << record.text;
+                std::ostringstream lost;
+                lost << "vanaf zet " << dead << " geen oplossing meer: ";
+                EXPECT_TRUE(record.text.substr(record.deadFrom).starts_with(lost.str())) << record.text;
             }
             // A move taken back, and another played in its place, each asked
             // after what was known of the history before.
@@ -413,13 +425,8 @@ TEST(Game, EveryRecordNamesItsMovesAndTheMoveWhereTheGameWasLost)
                     EXPECT_EQ(other.firstDeadMove(), lost) << other.record();
                 }
             }
-            for (Cell a = 1; a <= 2 * n + 1; ++a)
-                if (game.canMove(a)) {
-                    std::vector<Cell> next = taps;
-                    next.push_back(a);
-                    todo.push_back(next);
-                }
-        }
+            return true;
+        });
     }
     EXPECT_GT(histories, 100);
 }

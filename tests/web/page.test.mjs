@@ -11,8 +11,8 @@ import { resolve } from "node:path";
 import { after, before, test } from "node:test";
 import {
     boardPixels, centre, checkBoard, chord, decodePng, engine, holdBackTheGame, kCell, kFrame, kHighlight, launchChromium,
-    learnLetters, openPage as open, pagePath, playEveryScenario, pressChord, rect, rgb, rowOnCanvas, seededRandom, state,
-    text,
+    learnLetters, listenToAnnouncer, nextFrame, openPage as open, pagePath, playEveryScenario, pressChord, rect, rgb,
+    rowOnCanvas, seededRandom, state, text,
 } from "./support.mjs";
 
 let browser;
@@ -322,17 +322,12 @@ test("a random session keeps the page's canvas and a game of the test's own in s
 // screen_reader/.)
 test("a screen reader hears the board as a list of cells and each message once", async () => {
     const page = await openPage();
-    await page.evaluate(() => {
-        window.heard = [];
-        const announcer = document.getElementById("announcer");
-        new MutationObserver(() => { if (announcer.textContent) window.heard.push(announcer.textContent); })
-            .observe(announcer, { childList: true, subtree: true, characterData: true });
-    });
+    await listenToAnnouncer(page);
     // What was put in the live region, raw, and as it is heard (a trailing
     // no-break space is not).
     const heardRaw = () => page.evaluate(() => window.heard.splice(0));
     const heard = async () => (await heardRaw()).map((text) => text.trim());
-    const frame = () => page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve))));
+    const frame = () => nextFrame(page);
     const board = async () => page.accessibility.snapshot({ root: await page.$("#PaintBox1"), interestingOnly: false });
     const model = new engine.Game();
     const { Command } = engine;
@@ -400,13 +395,8 @@ test("a screen reader hears the board as a list of cells and each message once",
 // unasked is said in the record's place until the next change.
 test("the record marks the moves into a dead end, and the goal is said unasked", async () => {
     const page = await openPage({ width: 461, height: 300 });
-    await page.evaluate(() => {
-        window.heard = [];
-        const announcer = document.getElementById("announcer");
-        new MutationObserver(() => { if (announcer.textContent) window.heard.push(announcer.textContent.trim()); })
-            .observe(announcer, { childList: true, subtree: true, characterData: true });
-    });
-    const frame = () => page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve))));
+    await listenToAnnouncer(page);
+    const frame = () => nextFrame(page);
     const keys = async (...names) => { for (const name of names) await page.keyboard.press(name); await frame(); };
     await keys("Tab", "Tab", "Tab");
     assert.equal(await page.evaluate(() => document.activeElement.id), "PaintBox1");
@@ -450,14 +440,9 @@ test("the record marks the moves into a dead end, and the goal is said unasked",
 // keyboard, each telling a screen reader what it did once.
 test("the move values, the tip and the record have buttons a screen reader knows, by mouse and by keyboard", async () => {
     const page = await openPage({ width: 461, height: 260 });
-    await page.evaluate(() => {
-        window.heard = [];
-        const announcer = document.getElementById("announcer");
-        new MutationObserver(() => { if (announcer.textContent) window.heard.push(announcer.textContent.trim()); })
-            .observe(announcer, { childList: true, subtree: true, characterData: true });
-    });
-    const frame = () => page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve))));
-    const heard = async () => { await frame(); return page.evaluate(() => window.heard.splice(0)); };
+    await listenToAnnouncer(page);
+    const frame = () => nextFrame(page);
+    const heard = async () => { await frame(); return page.evaluate(() => window.heard.splice(0).map((t) => t.trim())); };
     // Each button's name and its state: pressed for the switch, expanded
     // (which the tree leaves out while false) for the record's.
     const buttons = async () => {

@@ -80,6 +80,17 @@ export const holdBackTheGame = (page) =>
         WebAssembly.instantiate = async (...args) => { await mayStart; return instantiate(...args); };
     });
 
+// From now on, what the page puts in its one live region goes to
+// window.heard as it was put there (a repeat ends in a no-break space,
+// which a screen reader does not say).
+export const listenToAnnouncer = (page) => page.evaluate(() => {
+    window.heard = [];
+    const announcer = document.getElementById("announcer");
+    new MutationObserver(() => { if (announcer.textContent) window.heard.push(announcer.textContent); })
+        .observe(announcer, { childList: true, subtree: true, characterData: true });
+});
+// Once the page has drawn its next frame, and what it started then has run.
+export const nextFrame = (page) => page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve))));
 export const state = (page) => page.evaluate(() => window.plompwissel.state());
 export const text = (page, id) => page.$eval(`#${id}`, (e) => e.textContent);
 export const rect = (page, id) =>
