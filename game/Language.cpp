@@ -1,0 +1,77 @@
+#include "Language.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace frogs {
+
+namespace {
+
+enum class Named { Dutch, English, Other };
+
+// Whether text is least to most characters long, each a letter, or a
+// digit or one of also where those are allowed.
+bool MadeOf(std::string_view text, std::size_t least, std::size_t most, bool digits, std::string_view also = {})
+{
+    return text.size() >= least && text.size() <= most && std::all_of(text.begin(), text.end(), [&](char c) {
+               return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (digits && c >= '0' && c <= '9') ||
+                      also.find(c) != std::string_view::npos;
+           });
+}
+
+// What a locale or language name names: language[_territory|-region][.codeset][@modifier],
+// "en_GB.UTF-8", "en-US", "nl_BE@euro", "en". Other for another language
+// and for anything else ("en_", ".UTF-8", "C", "POSIX").
+Named NamedIn(std::string_view name)
+{
+    std::string_view rest = name.substr(0, name.find('@'));
+    if (const std::size_t dot = rest.find('.'); dot != std::string_view::npos) {
+        if (!MadeOf(rest.substr(dot + 1), 1, 32, true, "-_"))
+            return Named::Other;
+        rest = rest.substr(0, dot);
+    }
+    const std::size_t cut = rest.find_first_of("_-");
+    const std::string_view code = rest.substr(0, cut);
+    if (!MadeOf(code, 2, 3, false) || (cut != std::string_view::npos && !MadeOf(rest.substr(cut + 1), 2, 8, true)))
+        return Named::Other;
+    std::string lower(code);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) { return char(c | 0x20); });
+    return lower == "nl" ? Named::Dutch : lower == "en" ? Named::English : Named::Other;
+}
+
+} // namespace
+
+std::string_view CodeOf(Language language) { return language == Language::English ? "en" : "nl"; }
+
+Language ChooseLanguage(std::span<const std::string> preferences)
+{
+    for (const std::string& name : preferences)
+        switch (NamedIn(name)) {
+        case Named::Dutch: return Language::Dutch;
+        case Named::English: return Language::English;
+        case Named::Other: break;
+        }
+    return Language::Dutch;
+}
+
+Language LanguageOfEnvironment(std::string_view language, std::string_view lcAll, std::string_view lcMessages,
+                               std::string_view lang)
+{
+    const std::string_view locale = !lcAll.empty() ? lcAll : !lcMessages.empty() ? lcMessages : lang;
+    const std::string_view bare = locale.substr(0, locale.find('.'));
+    if (locale.empty() || bare == "C" || bare == "POSIX")
+        return Language::Dutch;
+    std::vector<std::string> preferences;
+    if (language.empty()) {
+        preferences.emplace_back(locale);
+    } else {
+        for (std::size_t at = 0; at <= language.size();) {
+            const std::size_t colon = std::min(language.find(':', at), language.size());
+            preferences.emplace_back(language.substr(at, colon - at));
+            at = colon + 1;
+        }
+    }
+    return ChooseLanguage(preferences);
+}
+
+} // namespace frogs

@@ -1,0 +1,79 @@
+// The player's language from a system's settings, as gettext reads them on
+// Linux and as a browser or Windows lists its preferences.
+#include "Language.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace frogs {
+namespace {
+
+TEST(Language, TheEnvironmentAsGettextReadsIt)
+{
+    const std::string junk(300, '#');
+    const struct {
+        const char *language, *lcAll, *lcMessages, *lang;
+        Language wanted;
+    } cases[] = {
+        {"", "", "", "en_GB.UTF-8", Language::English},
+        {"", "", "", "en_US", Language::English},
+        {"", "", "", "nl_BE.UTF-8", Language::Dutch},
+        {"", "", "", "nl_NL@euro", Language::Dutch},
+        {"", "", "", "fr_FR.UTF-8", Language::Dutch}, // no catalogue: the program's own
+        {"", "", "", "C", Language::Dutch},
+        {"", "", "", "C.UTF-8", Language::Dutch},
+        {"", "", "", "POSIX", Language::Dutch},
+        {"", "", "", "", Language::Dutch},
+        // LC_ALL before LC_MESSAGES before LANG.
+        {"", "en_US.UTF-8", "nl_NL.UTF-8", "nl_NL.UTF-8", Language::English},
+        {"", "", "en_US.UTF-8", "nl_NL.UTF-8", Language::English},
+        {"", "nl_NL.UTF-8", "en_US.UTF-8", "en_US.UTF-8", Language::Dutch},
+        {"", "C", "", "en_US.UTF-8", Language::Dutch},
+        // LANGUAGE takes the locale's place, unless the locale is C.
+        {"de:en", "", "", "de_DE.UTF-8", Language::English},
+        {"nl:en", "", "", "en_US.UTF-8", Language::Dutch},
+        {"en_GB:nl", "", "", "nl_NL.UTF-8", Language::English},
+        {"fr:de", "", "", "en_US.UTF-8", Language::Dutch},
+        {"en", "", "", "C", Language::Dutch},
+        {"en", "", "", "", Language::Dutch},
+        {"::en", "", "", "nl_NL.UTF-8", Language::English},
+        // Not well formed: nothing.
+        {"", "", "", "en_", Language::Dutch},
+        {"", "", "", ".UTF-8", Language::Dutch},
+        {"", "", "", "e", Language::Dutch},
+        {"", "", "", "english", Language::Dutch},
+        {"", "", "", "en_GB.", Language::Dutch},
+        {"", "", "", "en_G!B", Language::Dutch},
+        {"", "", "", junk.c_str(), Language::Dutch},
+        {junk.c_str(), "", "", "en_US.UTF-8", Language::Dutch},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LanguageOfEnvironment(c.language, c.lcAll, c.lcMessages, c.lang), c.wanted)
+            << "LANGUAGE=" << c.language << " LC_ALL=" << c.lcAll << " LC_MESSAGES=" << c.lcMessages
+            << " LANG=" << c.lang;
+}
+
+TEST(Language, AListOfPreferencesAsABrowserOrWindowsGivesIt)
+{
+    const struct {
+        std::vector<std::string> preferences;
+        Language wanted;
+    } cases[] = {
+        {{"en-US", "nl"}, Language::English},
+        {{"nl-NL", "en"}, Language::Dutch},
+        {{"de-DE", "fr", "en-GB"}, Language::English},
+        {{"de-DE"}, Language::Dutch},
+        {{}, Language::Dutch},
+        {{"EN"}, Language::English},
+        {{"", "en-"}, Language::Dutch},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ChooseLanguage(c.preferences), c.wanted) << testing::PrintToString(c.preferences);
+    EXPECT_EQ(CodeOf(Language::English), "en");
+    EXPECT_EQ(CodeOf(Language::Dutch), "nl");
+}
+
+} // namespace
+} // namespace frogs
