@@ -88,9 +88,16 @@ std::string Count(int k, const char* one, const char* more) { return std::to_str
 
 bool IsJump(const Move& m) { return m.from - m.to == 2 || m.to - m.from == 2; }
 
+// The two kinds have changed sides: the Y's home and the middle cell empty
+// (with N = 1, Y X _ has the Y home and is not solved).
+bool AtGoal(const Puzzle& puzzle, int frogsPerKind)
+{
+    return puzzle.IsSolved(frogsPerKind) && puzzle.board[frogsPerKind + 1] == Empty;
+}
+
 } // namespace
 
-bool Game::atGoal() const { return puzzle_.IsSolved(frogsPerKind_) && puzzle_.board[frogsPerKind_ + 1] == Empty; }
+bool Game::atGoal() const { return AtGoal(puzzle_, frogsPerKind_); }
 
 int Game::firstDeadMove() const
 {
@@ -113,8 +120,7 @@ int Game::firstDeadMove() const
         after.ResetBoard(frogsPerKind_);
         for (int i = 1; i <= k; ++i)
             after.MoveFrog(puzzle_.moves[i].to, puzzle_.moves[i].from);
-        return (after.IsSolved(frogsPerKind_) && after.board[frogsPerKind_ + 1] == Empty) ||
-               NextMoveToSolution(after, frogsPerKind_).has_value();
+        return AtGoal(after, frogsPerKind_) || NextMoveToSolution(after, frogsPerKind_).has_value();
     };
     // A move played on asks one search; a history of its own, a few more,
     // halving from the last position known to be solvable.
@@ -142,16 +148,15 @@ RecordText Game::recordText() const
     // jumps; a run also ends where the last solution was lost.
     const int dead = firstDeadMove();
     RecordText said{"verloop: "};
-    std::array<std::uint8_t, kMaxCells + 1> row{};
-    for (int a = 1; a <= frogsPerKind_; ++a)
-        row[a] = XFrog, row[CellsInRow(frogsPerKind_) + 1 - a] = YFrog;
+    Puzzle played; // the moves played again from the start, to tell whose each is
+    played.ResetBoard(frogsPerKind_);
+    const auto& row = played.board;
     int slides = 0, jumps = 0, run = 0;
     bool runOfKind = false; // a run of this kind of frog is being written
     for (int k = 1; k <= onBoard; ++k) {
         const Move& m = puzzle_.moves[k];
         const std::uint8_t kind = row[m.from];
-        row[m.to] = kind;
-        row[m.from] = Empty;
+        played.MoveFrog(m.to, m.from);
         const bool jump = IsJump(m);
         ++(jump ? jumps : slides);
         ++run;

@@ -276,6 +276,9 @@ void TForm1::changeEvent(QEvent* event)
     if (event->type() == QEvent::PaletteChange && PaintBox1 != nullptr) {
         RefreshCaptionColours(this);
         PaintBox1->PaintNow();
+        // The record's marks in the new look's colour.
+        const frogs::RecordText record = game_.recordLine();
+        ShowRecord(record.text, game_.recordLineShown(), int(record.deadFrom), int(record.deadTo));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "Accessible.h"
 
+#include "Gdi.h"
+
 #include <objbase.h>
 #include <uiautomationcore.h> // its API header does not compile as C++; the functions are looked up
 
@@ -7,24 +9,19 @@ namespace win {
 
 namespace {
 
-// A function of a system DLL, looked up when it is first needed: a program
-// that no screen reader asks starts without COM and the accessibility DLLs.
-template <class Function> Function Lookup(const wchar_t* dll, const char* name)
-{
-    const HMODULE module = LoadLibraryW(dll);
-    return module ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name))) : nullptr;
-}
+// The accessibility DLLs are looked up when first needed (Lookup): a
+// program that no screen reader asks starts without COM and them.
 
 // The strings a screen reader is handed.
 BSTR String(const wchar_t* text)
 {
-    static const auto allocate = Lookup<decltype(&SysAllocString)>(L"oleaut32.dll", "SysAllocString");
+    static const auto allocate = win::Lookup<decltype(&SysAllocString)>(L"oleaut32.dll", "SysAllocString");
     return allocate(text);
 }
 
 void Free(BSTR text)
 {
-    static const auto free = Lookup<decltype(&SysFreeString)>(L"oleaut32.dll", "SysFreeString");
+    static const auto free = win::Lookup<decltype(&SysFreeString)>(L"oleaut32.dll", "SysFreeString");
     free(text);
 }
 
@@ -133,10 +130,10 @@ LRESULT AnswerGetObject(HWND control, WPARAM wParam, LPARAM lParam, const Access
 {
     using Standard = HRESULT(WINAPI*)(HWND, LONG, REFIID, void**);
     using Answer = LRESULT(WINAPI*)(REFIID, WPARAM, LPUNKNOWN);
-    static const auto initialize = Lookup<decltype(&CoInitializeEx)>(L"ole32.dll", "CoInitializeEx");
+    static const auto initialize = win::Lookup<decltype(&CoInitializeEx)>(L"ole32.dll", "CoInitializeEx");
     static const bool com = initialize && SUCCEEDED(initialize(nullptr, COINIT_APARTMENTTHREADED));
-    static const auto standardObject = Lookup<Standard>(L"oleacc.dll", "CreateStdAccessibleObject");
-    static const auto answerWith = Lookup<Answer>(L"oleacc.dll", "LresultFromObject");
+    static const auto standardObject = win::Lookup<Standard>(L"oleacc.dll", "CreateStdAccessibleObject");
+    static const auto answerWith = win::Lookup<Answer>(L"oleacc.dll", "LresultFromObject");
     IAccessible* standard = nullptr;
     if (DWORD(lParam) != DWORD(OBJID_CLIENT) || !com || !standardObject || !answerWith ||
         FAILED(standardObject(control, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&standard))))
@@ -154,8 +151,8 @@ void Announce(HWND window, const std::wstring& text)
     using HostProvider = HRESULT(WINAPI*)(HWND, IRawElementProviderSimple**);
     using Notify = HRESULT(WINAPI*)(IRawElementProviderSimple*, int kind, int processing, BSTR, BSTR);
     constexpr int kOther = 4, kImportantAll = 0;
-    static const auto host = Lookup<HostProvider>(L"uiautomationcore.dll", "UiaHostProviderFromHwnd");
-    static const auto notify = Lookup<Notify>(L"uiautomationcore.dll", "UiaRaiseNotificationEvent");
+    static const auto host = win::Lookup<HostProvider>(L"uiautomationcore.dll", "UiaHostProviderFromHwnd");
+    static const auto notify = win::Lookup<Notify>(L"uiautomationcore.dll", "UiaRaiseNotificationEvent");
     IRawElementProviderSimple* provider = nullptr;
     if (!host || !notify || FAILED(host(window, &provider)))
         return;

@@ -17,6 +17,15 @@ namespace win {
 std::wstring Wide(std::string_view utf8);
 std::string Utf8(std::wstring_view wide);
 
+// A function of a system DLL, looked up when it is first needed, so that a
+// start that needs nothing of the DLL goes without loading it; nullptr
+// where the DLL or the function is missing.
+template <class Function> Function Lookup(const wchar_t* dll, const char* name)
+{
+    const HMODULE module = LoadLibraryW(dll);
+    return module ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name))) : nullptr;
+}
+
 // Form pixels to screen pixels and back, at a dpi.
 struct Scale {
     int dpi = USER_DEFAULT_SCREEN_DPI;

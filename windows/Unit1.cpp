@@ -474,8 +474,7 @@ void TForm1::FollowLook()
     const BOOL dark = look_.palette == frogs::kDarkPalette && !look_.system;
     if (dark || titleBarDark_) {
         using SetAttribute = HRESULT(WINAPI*)(HWND, DWORD, LPCVOID, DWORD);
-        static const auto set = reinterpret_cast<SetAttribute>(
-            reinterpret_cast<void*>(GetProcAddress(LoadLibraryW(L"dwmapi.dll"), "DwmSetWindowAttribute")));
+        static const auto set = win::Lookup<SetAttribute>(L"dwmapi.dll", "DwmSetWindowAttribute");
         if (set)
             set(window_, kDarkTitleBar, &dark, sizeof dark);
         titleBarDark_ = dark;
@@ -626,7 +625,7 @@ LRESULT TForm1::Form(HWND, UINT message, WPARAM wParam, LPARAM lParam)
         // The up-down's own step is refused: the game steps N, held or not.
         return reinterpret_cast<const NMHDR*>(lParam)->code == UDN_DELTAPOS;
     case WM_CTLCOLORSTATIC: {
-        // The table's labels, and the record line, which is one too.
+        // The table's labels; the record line is drawn by the form.
         const Control* c = RowOf(GetDlgCtrlID(HWND(lParam)));
         const auto dc = HDC(wParam);
         SetTextColor(dc, frogs::CaptionOf(c ? *c : layout::Named("msgLabel"), look_, {}).caption);
