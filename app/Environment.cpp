@@ -1,5 +1,6 @@
 #include "Environment.h"
 
+#include "Catalogue.h"
 #include "OneLine.h"
 
 #include <charconv>
@@ -52,8 +53,17 @@ bool IsScreenScaleFactorList(std::string_view text)
 
 void Ignore(const char* name, const char* value)
 {
-    std::fprintf(stderr, "plompwissel: ignoring %s=%s: a scale factor is a number from %g to %g\n", name,
-                 cli::Printable(value).c_str(), kMinScaleFactor, kMaxScaleFactor);
+    const auto number = [](double x) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%g", x);
+        return std::string(text);
+    };
+    // TRANSLATORS: a setting of the environment the program leaves alone: its name and its value; then the least and
+    // the greatest scale factor.
+    const std::string line = frogs::Fill(
+        frogs::Tr(PlayersLanguage(), "plompwissel: %s=%s wordt genegeerd: een schaalfactor is een getal van %s tot %s\n"),
+        {name, cli::Printable(value), number(kMinScaleFactor), number(kMaxScaleFactor)});
+    std::fputs(line.c_str(), stderr);
     unsetenv(name);
 }
 
@@ -64,6 +74,15 @@ bool IsSocket(const std::string& path)
 }
 
 } // namespace
+
+frogs::Language PlayersLanguage()
+{
+    const auto variable = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string_view(value ? value : "");
+    };
+    return frogs::LanguageOfEnvironment(variable("LANGUAGE"), variable("LC_ALL"), variable("LC_MESSAGES"), variable("LANG"));
+}
 
 void IgnoreBadScaleFactors()
 {

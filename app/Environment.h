@@ -1,7 +1,13 @@
 // What the program makes of its environment before Qt reads it.
 #pragma once
 
+#include "Language.h"
+
 namespace app {
+
+// The player's language, as gettext reads it from LANGUAGE, LC_ALL,
+// LC_MESSAGES and LANG.
+frogs::Language PlayersLanguage();
 
 // The scale factors Qt can draw the window at: below a quarter its captions
 // are a few pixels high, and above 8 the window outgrows any screen.

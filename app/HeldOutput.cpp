@@ -1,5 +1,7 @@
 #include "HeldOutput.h"
 
+#include "Catalogue.h"
+#include "Environment.h"
 #include "OneLine.h"
 
 #include <QString>
@@ -15,6 +17,8 @@
 namespace app {
 
 namespace {
+
+using frogs::N_;
 
 struct HeldMessage {
     QtMsgType type;
@@ -61,7 +65,8 @@ QString FirstLine(const QString& text) { return text.section(QLatin1Char('\n'), 
 [[noreturn]] void FailInOneLine(const char* what, const QString& reason)
 {
     const std::string quoted = cli::Printable(reason.toStdString(), cli::kQuotedReason);
-    std::fprintf(stderr, "plompwissel: %s (%s)\n", what, quoted.c_str());
+    const std::string line = frogs::Fill(frogs::Tr(PlayersLanguage(), what), {quoted});
+    std::fprintf(stderr, "plompwissel: %s\n", line.c_str());
     std::fflush(stderr);
     std::_Exit(1);
 }
@@ -82,7 +87,8 @@ void HoldWhileConnecting(QtMsgType type, const QMessageLogContext& context, cons
     if (reason.isEmpty())
         reason = FirstLine(heldMessages.empty() ? text : heldMessages.front().text);
     RestoreStandardError(false);
-    FailInOneLine("cannot open the window", reason);
+    // TRANSLATORS: %s is the display's own words for why, in parentheses.
+    FailInOneLine(N_("kan het venster niet openen (%s)"), reason);
 }
 
 // Once the window is up, a display server that goes away makes the platform
@@ -91,7 +97,7 @@ void WatchForLostDisplay(QtMsgType type, const QMessageLogContext& context, cons
 {
     if (text.startsWith(QLatin1String("The X11 connection broke")) ||
         text.startsWith(QLatin1String("The Wayland connection broke")))
-        FailInOneLine("lost the connection to the display", text);
+        FailInOneLine(N_("de verbinding met het beeldscherm is verbroken (%s)"), text);
     usualHandler(type, context, text);
 }
 

@@ -1,4 +1,5 @@
 // Starts the application, opens the window and runs until it is closed.
+#include "Catalogue.h"
 #include "CommandLine.h"
 #include "Environment.h"
 #include "HeldOutput.h"
@@ -27,13 +28,17 @@ bool HasDisplay()
 
 int main(int argc, char* argv[])
 {
-    if (const cli::Answer answer = cli::AnswerCommandLine({argv + std::min(argc, 1), argv + argc}); answer.status >= 0) {
+    const frogs::Language language = app::PlayersLanguage();
+    if (const cli::Answer answer = cli::AnswerCommandLine({argv + std::min(argc, 1), argv + argc}, language);
+        answer.status >= 0) {
         std::fputs(answer.out.c_str(), stdout);
         std::fputs(answer.err.c_str(), stderr);
         return answer.status;
     }
     if (!HasDisplay()) {
-        std::fprintf(stderr, "plompwissel: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset)\n");
+        std::fputs(std::string(frogs::Tr(language, "plompwissel: geen beeldscherm om het venster op te openen (DISPLAY en "
+                                                             "WAYLAND_DISPLAY zijn niet gezet)\n")).c_str(),
+                   stderr);
         return 1;
     }
     app::IgnoreBadScaleFactors();
@@ -49,7 +54,7 @@ int main(int argc, char* argv[])
     QApplication::setStyle(QStringLiteral("Fusion"));
     QGuiApplication::setDesktopFileName(QStringLiteral("nl.plompwissel.plompwissel"));
 
-    TForm1 Form1;
+    TForm1 Form1(language);
     Form1.show();
     return QApplication::exec();
 }

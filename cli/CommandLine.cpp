@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "OneLine.h"
+#include "Help.h"
 #include "Version.h"
 
 #include <algorithm>
@@ -10,32 +11,40 @@ namespace cli {
 
 namespace {
 
-const char kUsage[] =
-    "Usage: plompwissel [OPTION]\n"
-    "The frog-jump puzzle: a row of 2N+1 cells, N X-frogs on the left, N Y-frogs on the\n"
-    "right and one empty cell between them. Play it, let a backtracking search solve it,\n"
-    "and replay the moves step by step. Without an option it opens its window.\n"
+using frogs::N_;
+
+// TRANSLATORS: the lines fit a console of 80 columns; an option's line has
+// the option, two spaces or more, and what it does.
+const char* const kUsage = N_(
+    "Gebruik: plompwissel [OPTIE]\n"
+    "Het kikkerspel: een rij van 2N+1 vakjes, N X-kikkers links, N Y-kikkers rechts\n"
+    "en één leeg vakje ertussen. Speel het, laat het oplossen door een zoektocht die\n"
+    "terugkeert waar hij vastloopt, en speel de zetten stap voor stap na. Zonder\n"
+    "optie opent het zijn venster.\n"
     "\n"
-    "  -h, --help     show this help and exit\n"
-    "      --version  show the version and exit\n"
+    "  -h, --help     deze hulp tonen en stoppen\n"
+    "      --version  de versie tonen en stoppen\n"
     "\n"
-    "In the window, F1 shows the rules and the keys.\n";
+    "In het venster toont F1 de regels en de toetsen.\n");
 
 bool IsHelp(const std::string& option) { return option == "--help" || option == "-h"; }
 
 } // namespace
 
-Answer AnswerCommandLine(const std::vector<std::string>& args)
+Answer AnswerCommandLine(const std::vector<std::string>& args, frogs::Language language)
 {
     if (args.empty())
         return {};
     const std::string& option = args[0];
     if (args.size() == 1 && IsHelp(option))
-        return {0, kUsage, {}};
+        return {0, std::string(frogs::Tr(language, kUsage)), {}};
     if (args.size() == 1 && option == "--version")
-        return {0, std::string("plompwissel ") + frogs::kVersion + "\nCopyright 2026 the plompwissel authors\nLicence: MIT\n", {}};
+        return {0, std::string("plompwissel ") + frogs::kVersion + "\n" + frogs::kCopyright + "\n" +
+                       std::string(frogs::Tr(language, frogs::kLicence)) + "\n", {}};
     const std::string& wrong = IsHelp(option) || option == "--version" ? args[1] : option;
-    return {2, {}, "plompwissel: unknown argument '" + Printable(wrong) + "'; try 'plompwissel --help'\n"};
+    // TRANSLATORS: %s is the argument, quoted as the program quotes it.
+    return {2, {}, frogs::Fill(frogs::Tr(language, "plompwissel: onbekend argument %s; probeer 'plompwissel --help'\n"),
+                               {"'" + Printable(wrong) + "'"})};
 }
 
 std::string ForABox(const std::string& text)

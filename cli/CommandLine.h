@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "Language.h"
+
 namespace cli {
 
 struct Answer {
@@ -14,8 +16,8 @@ struct Answer {
     std::string err; // for standard error
 };
 
-// The answer to the arguments after the program's name.
-Answer AnswerCommandLine(const std::vector<std::string>& args);
+// The answer to the arguments after the program's name, in the language.
+Answer AnswerCommandLine(const std::vector<std::string>& args, frogs::Language language);
 
 // The answer's text laid out for a message box rather than an 80-column
 // console: the lines the console's width broke joined again, and each

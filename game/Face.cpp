@@ -70,7 +70,7 @@ std::vector<ControlChange> ControlChanges(const Game& game, const Update& update
         out.push_back({Kind::Announce, kBoard, game.cursorReport()});
     if (update.valuesToggled && viewer.focused != Switch(Command::ToggleValues))
         out.push_back({Kind::Announce, Switch(Command::ToggleValues),
-                       game.valuesShown() ? message::kValuesOn : message::kValuesOff});
+                       std::string(Tr(game.language(), game.valuesShown() ? message::kValuesOn : message::kValuesOff))});
     if ((update.recordToggled && game.recordShown()) || (update.solvedLine && game.recordLineShown()))
         out.push_back({Kind::Announce, kRecord, game.recordLine().text});
     // Last, once the tip is said: the board has the focus, its cursor on the frog.

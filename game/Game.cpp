@@ -8,16 +8,25 @@ namespace frogs {
 
 namespace message {
 
-std::string Jump(int k) { return "sprong " + std::to_string(k); }
-
-std::string Solution(int moves) { return "oplossing in " + std::to_string(moves) + " zetten"; }
-
-std::string Tip(Cell a) { return "tip: cel " + std::to_string(a); }
-
-std::string SolvedIn(int moves, int frogsPerKind)
+std::string Jump(int k, Language language)
 {
-    return "opgelost in " + std::to_string(moves) + (moves == 1 ? " zet" : " zetten") +
-           (moves == frogsPerKind * (frogsPerKind + 2) ? ", het minste" : "");
+    // TRANSLATORS: the message after any move, a slide or a jump: "sprong 4" after the fourth.
+    return Fill(Tr(language, "sprong %d"), k);
+}
+
+std::string Solution(int moves, Language language)
+{
+    // TRANSLATORS: the search found a solution of so many moves from the board.
+    return Fill(TrN(language, "oplossing in %d zetten", "oplossing in %d zetten", moves), moves);
+}
+
+std::string Tip(Cell a, Language language) { return Fill(Tr(language, "tip: cel %d"), a); }
+
+std::string SolvedIn(int moves, int frogsPerKind, Language language)
+{
+    if (moves == frogsPerKind * (frogsPerKind + 2))
+        return Fill(TrN(language, "opgelost in %d zet, het minste", "opgelost in %d zetten, het minste", moves), moves);
+    return Fill(TrN(language, "opgelost in %d zet", "opgelost in %d zetten", moves), moves);
 }
 
 } // namespace message
@@ -42,17 +51,19 @@ private:
 
 } // namespace
 
-Game::Game() { puzzle_.ResetBoard(frogsPerKind_); }
+Game::Game(Language language) : language_(language) { puzzle_.ResetBoard(frogsPerKind_); }
 
 const char* Game::CaptionFor(Mode mode)
 {
     switch (mode) {
-    case Mode::Try: return "terug";
-    case Mode::Analyse: return "go";
-    case Mode::Replay: return "step";
+    case Mode::Try: return N_("terug");
+    case Mode::Analyse: return N_("go");
+    case Mode::Replay: return N_("step");
     }
     return "";
 }
+
+std::string Game::caption() const { return std::string(Tr(language_, CaptionFor(mode_))); }
 
 std::string Game::spokenRow() const
 {
@@ -60,31 +71,35 @@ std::string Game::spokenRow() const
     for (int a = 1; a <= CellsInRow(frogsPerKind_); ++a) {
         if (a > 1)
             spoken += ' ';
-        spoken += puzzle_.board[a] == Empty ? std::string("leeg") : std::string(1, CellLetter(puzzle_.board[a]));
+        // TRANSLATORS: an empty cell, as a screen reader reads the row: "X X X leeg Y Y Y".
+        spoken += puzzle_.board[a] == Empty ? std::string(Tr(language_, "leeg")) : std::string(1, CellLetter(puzzle_.board[a]));
     }
     return spoken;
 }
 
 std::string Game::cellReport(Cell a) const
 {
-    const std::string where = "cel " + std::to_string(a) + ": ";
+    const std::string cell = std::to_string(a);
     const std::uint8_t code = puzzle_.board[a];
     if (code == Empty)
-        return where + "leeg";
-    // The word for the move the frog has: a slide to the cell beside it, a
+        return Fill(Tr(language_, "cel %d: leeg"), {cell});
+    // The words for the move the frog has: a slide to the cell beside it, a
     // jump over one to the cell after that, or none.
     const Cell to = puzzle_.TargetCell(frogsPerKind_, a);
+    const std::string frog(1, CellLetter(code));
+    // TRANSLATORS: %d is the cell's number, %s its frog's letter, X or Y.
     if (to == 0)
-        return where + CellLetter(code) + ", kan niet verder";
-    std::string report = where + CellLetter(code) + (to == a + 1 || to + 1 == a ? ", kan schuiven" : ", kan springen");
+        return Fill(Tr(language_, "cel %d: %s, kan niet verder"), {cell, frog});
+    std::string report = Fill(to == a + 1 || to + 1 == a ? Tr(language_, "cel %d: %s, kan schuiven")
+                                                         : Tr(language_, "cel %d: %s, kan springen"),
+                              {cell, frog});
+    // TRANSLATORS: added to a cell's report while the move values are shown: where the frog's move leads.
     if (valuesShown_)
-        report += moveValue(a) == MoveValue::ToSolution ? ", naar een oplossing" : ", doodlopend";
+        report += moveValue(a) == MoveValue::ToSolution ? Tr(language_, ", naar een oplossing") : Tr(language_, ", doodlopend");
     return report;
 }
 
 namespace {
-
-std::string Count(int k, const char* one, const char* more) { return std::to_string(k) + " " + (k == 1 ? one : more); }
 
 bool IsJump(const Move& m) { return m.from - m.to == 2 || m.to - m.from == 2; }
 
@@ -141,13 +156,14 @@ RecordText Game::recordText() const
 {
     const int onBoard = puzzle_.MovesOnBoard();
     const int fewest = frogsPerKind_ * (frogsPerKind_ + 2);
-    const std::string least = " (het minste is " + std::to_string(fewest) + ")";
+    const Language l = language_;
     if (onBoard == 0)
-        return {"verloop: nog geen zetten" + least};
+        return {Fill(Tr(l, "verloop: nog geen zetten (het minste is %d)"), fewest)};
     // The moves in runs of one kind of frog, and in each its slides and
     // jumps; a run also ends where the last solution was lost.
     const int dead = firstDeadMove();
-    RecordText said{"verloop: "};
+    // TRANSLATORS: the record's first words, before the runs of moves of one kind of frog: "verloop: Y schuif; X sprong, schuif".
+    RecordText said{std::string(Tr(l, "verloop: "))};
     Puzzle played; // the moves played again from the start, to tell whose each is
     played.ResetBoard(frogsPerKind_);
     const auto& row = played.board;
@@ -164,7 +180,8 @@ RecordText Game::recordText() const
             said.text += k > 1 ? "; " : "";
             if (k == dead) {
                 said.deadFrom = said.text.size();
-                said.text += "vanaf zet " + std::to_string(k) + " geen oplossing meer: ";
+                // TRANSLATORS: in the record, before the moves from the one after which the game could not be solved any more.
+                said.text += Fill(Tr(l, "vanaf zet %d geen oplossing meer: "), k);
             }
             said.text += std::string(1, CellLetter(kind)) + " ";
         } else if (run == 1) {
@@ -173,15 +190,26 @@ RecordText Game::recordText() const
         runOfKind = k < onBoard && k + 1 != dead && row[puzzle_.moves[k + 1].from] == kind;
         if (runOfKind && IsJump(puzzle_.moves[k + 1]) == jump)
             continue; // the slides or jumps go on
-        said.text += run == 1 ? (jump ? "sprong" : "schuif") : Count(run, "", jump ? "sprongen" : "schuiven");
+        // TRANSLATORS: in the record, a run's slides or jumps: one "schuif" or "sprong", or "2 sprongen".
+        if (run == 1)
+            said.text += jump ? Tr(l, "sprong") : Tr(l, "schuif");
+        else
+            said.text += jump ? Fill(TrN(l, "%d sprong", "%d sprongen", run), run) : Fill(TrN(l, "%d schuif", "%d schuiven", run), run);
         run = 0;
     }
     if (dead != 0)
         said.deadTo = said.text.size();
     // How many of each, and of all against the least; at the goal, in what
     // it was solved.
-    said.text += ". " + Count(slides, "schuif", "schuiven") + " en " + Count(jumps, "sprong", "sprongen");
-    said.text += atGoal() ? "; " + message::SolvedIn(onBoard, frogsPerKind_) : ", " + Count(onBoard, "zet", "zetten") + least;
+    const std::string slid = Fill(TrN(l, "%d schuif", "%d schuiven", slides), slides);
+    const std::string jumped = Fill(TrN(l, "%d sprong", "%d sprongen", jumps), jumps);
+    // TRANSLATORS: the record's count of slides and of jumps: "6 schuiven en 9 sprongen".
+    said.text += ". " + Fill(Tr(l, "%s en %s"), {slid, jumped});
+    if (atGoal())
+        said.text += "; " + message::SolvedIn(onBoard, frogsPerKind_, l);
+    else
+        said.text += ", " + Fill(TrN(l, "%d zet (het minste is %s)", "%d zetten (het minste is %s)", onBoard),
+                                 {std::to_string(onBoard), std::to_string(fewest)});
     return said;
 }
 
@@ -190,7 +218,7 @@ RecordText Game::recordLine() const
     if (recordShown_)
         return recordText();
     if (solvedLine_)
-        return {message::SolvedIn(puzzle_.MovesOnBoard(), frogsPerKind_)};
+        return {message::SolvedIn(puzzle_.MovesOnBoard(), frogsPerKind_, language_)};
     return {};
 }
 
@@ -263,7 +291,7 @@ Update Game::PointerDown()
         puzzle_.MoveFrog(to, from);
     }
     hoverCell_ = 0;
-    Say(update, message::Jump(puzzle_.moveCount));
+    Say(update, message::Jump(puzzle_.moveCount, language_));
     // The goal reached unasked: said in the record's place, which the open
     // record says it in itself.
     if (atGoal() && !recordShown_)
@@ -324,7 +352,7 @@ Update Game::ChooseMode(Mode mode)
     Changed(update);
     mode_ = mode;
     update.mode = mode;
-    update.caption = CaptionFor(mode);
+    update.caption = std::string(Tr(language_, CaptionFor(mode)));
     if (mode == Mode::Replay) {
         RecordRedraws record(puzzle_, update);
         puzzle_.StartReplay(frogsPerKind_);
@@ -389,7 +417,7 @@ Update Game::TakeBack()
     Changed(update);
     update.cells = {undone->from, undone->to};
     const int left = puzzle_.MovesOnBoard();
-    Say(update, left > 0 ? message::Jump(left) : message::kStartReached);
+    Say(update, left > 0 ? message::Jump(left, language_) : std::string(Tr(language_, message::kStartReached)));
     return update;
 }
 
@@ -401,7 +429,7 @@ Update Game::Analyse()
     // The search moves frogs without drawing them; show where they are now.
     for (int a = 1; a <= CellsInRow(frogsPerKind_); ++a)
         update.cells.push_back(static_cast<Cell>(a));
-    Say(update, solved ? message::Solution(puzzle_.moveCount) : message::kNoSolution);
+    Say(update, solved ? message::Solution(puzzle_.moveCount, language_) : std::string(Tr(language_, message::kNoSolution)));
     return update;
 }
 
@@ -409,10 +437,10 @@ Update Game::Step()
 {
     Update update;
     if (puzzle_.replayStep > puzzle_.moveCount) {
-        Say(update, message::kLastJumpReached);
+        Say(update, std::string(Tr(language_, message::kLastJumpReached)));
         return update;
     }
-    Say(update, message::Jump(puzzle_.replayStep));
+    Say(update, message::Jump(puzzle_.replayStep, language_));
     RecordRedraws record(puzzle_, update);
     puzzle_.ReplayNextMove();
     return update;
@@ -453,9 +481,9 @@ Update Game::Tip()
     // In the try mode the board takes the keys: Space or Enter plays the tip.
     update.focusBoard = next && mode_ == Mode::Try;
     Changed(update);
-    Say(update, next       ? message::Tip(next->from)
-                : atGoal() ? std::string(message::kSolved)
-                           : std::string(message::kNoSolution));
+    Say(update, next       ? message::Tip(next->from, language_)
+                : atGoal() ? std::string(Tr(language_, message::kSolved))
+                           : std::string(Tr(language_, message::kNoSolution)));
     return update;
 }
 

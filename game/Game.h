@@ -76,6 +76,7 @@
 // routines are.
 #pragma once
 
+#include "Catalogue.h"
 #include "Layout.h"
 #include "Values.h"
 
@@ -158,13 +159,15 @@ struct RecordText {
 
 class Game {
 public:
-    Game();
+    // A game that speaks the language: its messages, caption and reports.
+    explicit Game(Language language = Language::Dutch);
 
     // What the front ends show.
     const Puzzle& puzzle() const { return puzzle_; }
     int frogsPerKind() const { return frogsPerKind_; }
     Mode mode() const { return mode_; }
-    std::string caption() const { return CaptionFor(mode_); }
+    std::string caption() const;
+    Language language() const { return language_; }
     const std::string& message() const { return message_; }
     Cell hoverCell() const { return hoverCell_; }
     // The cell the keyboard cursor stands on; 0 before the first cursor key.
@@ -231,7 +234,7 @@ public:
     // mouse, each cell answers on 14 x 24 pixels (x remainders 4..17, y 4..27).
     static Cell CellAt(int x, int y);
 
-    // The caption that names the action button's work in a mode.
+    // The caption that names the action button's work in a mode, in Dutch.
     static const char* CaptionFor(Mode mode);
 
 private:
@@ -246,6 +249,7 @@ private:
     // Every cell drawn afresh, with the frame on the hovered frog after them.
     void RedrawRow(Update& update) const;
 
+    Language language_;
     Puzzle puzzle_;
     int frogsPerKind_ = 3;
     Mode mode_ = Mode::Try;
@@ -274,20 +278,21 @@ private:
     void Changed(Update& update);
 };
 
-// "sprong 4", "oplossing in 15 zetten", ...: every message the game writes.
+// "sprong 4", "oplossing in 15 zetten", ...: every message the game writes,
+// in the language asked for; the constants in Dutch, to be translated.
 namespace message {
-std::string Jump(int k);
-std::string Solution(int moves);
-inline constexpr const char* kStartReached = "beginstand bereikt";
-inline constexpr const char* kNoSolution = "geen oplossing";
+std::string Jump(int k, Language language = Language::Dutch);
+std::string Solution(int moves, Language language = Language::Dutch);
+inline constexpr const char* kStartReached = N_("beginstand bereikt");
+inline constexpr const char* kNoSolution = N_("geen oplossing");
 // A tip where the two kinds have changed sides: nothing is left to do.
-inline constexpr const char* kSolved = "opgelost";
-inline constexpr const char* kLastJumpReached = "laatste sprong bereikt";
-std::string Tip(Cell a);
+inline constexpr const char* kSolved = N_("opgelost");
+inline constexpr const char* kLastJumpReached = N_("laatste sprong bereikt");
+std::string Tip(Cell a, Language language = Language::Dutch);
 // "opgelost in 15 zetten, het minste": the goal, reached in so many moves.
-std::string SolvedIn(int moves, int frogsPerKind);
-inline constexpr const char* kValuesOn = "zetwaarden aan";
-inline constexpr const char* kValuesOff = "zetwaarden uit";
+std::string SolvedIn(int moves, int frogsPerKind, Language language = Language::Dutch);
+inline constexpr const char* kValuesOn = N_("zetwaarden aan");
+inline constexpr const char* kValuesOff = N_("zetwaarden uit");
 } // namespace message
 
 } // namespace frogs

@@ -60,17 +60,17 @@ std::vector<HelpPart> HelpParts(std::string_view html)
     return parts;
 }
 
-std::string DesktopHelpHtml()
+std::string DesktopHelpHtml(Language language)
 {
-    std::string html = kHelpHtml;
+    std::string html(Tr(language, kHelpHtml));
     const std::size_t end = html.rfind("</p>"); // of the list of keys, the help's last paragraph
-    return html.insert(end, std::string("<br>") + kDesktopKeysHtml);
+    return html.insert(end, "<br>" + std::string(Tr(language, kDesktopKeysHtml)));
 }
 
-std::string AboutHtml()
+std::string AboutHtml(Language language)
 {
-    return std::string("<p><b>plompwissel</b> ") + kVersion + "</p><p>" + kAboutSummary + "</p><p>" + kCopyright + "<br>" +
-           kLicence + "</p>";
+    return std::string("<p><b>plompwissel</b> ") + kVersion + "</p><p>" + std::string(Tr(language, kAboutSummary)) + "</p><p>" +
+           kCopyright + "<br>" + std::string(Tr(language, kLicence)) + "</p>";
 }
 
 } // namespace frogs

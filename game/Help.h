@@ -8,12 +8,14 @@
 #include <utility>
 #include <vector>
 
+#include "Catalogue.h"
+
 namespace frogs {
 
-inline constexpr const char* kHelpTitle = "plompwissel: hulp";
+inline constexpr const char* kHelpTitle = N_("plompwissel: hulp");
 
 inline constexpr const char* kHelpHtml =
-    "<p><b>Het kikkerspel.</b> Een rij van 2N+1 vakjes: N X-kikkers links, N Y-kikkers rechts en "
+    N_("<p><b>Het kikkerspel.</b> Een rij van 2N+1 vakjes: N X-kikkers links, N Y-kikkers rechts en "
     "één leeg vakje ertussen. X-kikkers gaan alleen naar rechts, Y-kikkers alleen naar links: naar "
     "het lege vakje ernaast, of over één kikker heen naar het lege vakje daarachter. Het spel is "
     "opgelost als de twee groepen van kant gewisseld zijn.</p>"
@@ -33,23 +35,23 @@ inline constexpr const char* kHelpHtml =
     "Alt+I: tip, de volgende zet naar een oplossing<br>"
     "Alt+L: het verloop, de zetten van elke soort kikker op het bord en waar de oplossing verloren ging, onder het venster<br>"
     "Ctrl+Z: terug, in probeer<br>"
-    "F1: deze hulp</p>";
+    "F1: deze hulp</p>");
 
 // On a touch screen only: a phone held upright gives many frogs narrow cells.
 inline constexpr const char* kHelpTouchHtml =
-    "<p>Op een telefoon die rechtop staat, worden de vakjes bij veel kikkers smal: houd hem dwars voor "
-    "grotere vakjes.</p>";
+    N_("<p>Op een telefoon die rechtop staat, worden de vakjes bij veel kikkers smal: houd hem dwars voor "
+    "grotere vakjes.</p>");
 
 // What only a desktop window has: a key to quit, and a menu under the right
 // mouse button (the page has buttons under the form instead), at the end of
 // the list of keys.
 inline constexpr const char* kDesktopKeysHtml =
-    "Ctrl+Q: stoppen<br>"
-    "Rechtermuisknop naast het bord, of de menutoets: zetwaarden, tip en verloop";
+    N_("Ctrl+Q: stoppen<br>"
+    "Rechtermuisknop naast het bord, of de menutoets: zetwaarden, tip en verloop");
 
 // The help a desktop window shows: the page's, with the desktop's keys in
-// its list of keys.
-std::string DesktopHelpHtml();
+// its list of keys, in the language.
+std::string DesktopHelpHtml(Language language);
 
 // The HTML above as plain text: a line for each <br>, an empty line between
 // paragraphs, no tags.
@@ -69,15 +71,16 @@ struct HelpPart {
 std::vector<HelpPart> HelpParts(std::string_view html);
 
 // The dialogs' buttons, and the About box.
-inline constexpr const char* kCloseCaption = "Sluiten";
-inline constexpr const char* kAboutTitle = "Over plompwissel";
+inline constexpr const char* kCloseCaption = N_("Sluiten");
+inline constexpr const char* kAboutTitle = N_("Over plompwissel");
 inline constexpr const char* kAboutSummary =
-    "Het kikkerspel: speel het, laat het oplossen en speel de oplossing stap voor stap na.";
+    N_("Het kikkerspel: speel het, laat het oplossen en speel de oplossing stap voor stap na.");
 inline constexpr const char* kCopyright = "Copyright 2026 the plompwissel authors";
-inline constexpr const char* kLicence = "Licentie: MIT";
+inline constexpr const char* kLicence = N_("Licentie: MIT");
 
-// The About box's text: the program and its version, what it is, and its
-// copyright and licence.
-std::string AboutHtml();
+// The About box's text in the language: the program and its version, what
+// it is, and its copyright (a legal notice, the same in every language) and
+// licence.
+std::string AboutHtml(Language language);
 
 } // namespace frogs

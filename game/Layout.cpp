@@ -27,9 +27,9 @@ std::vector<const Control*> TabChain()
     return chain;
 }
 
-std::string ToolTip(std::string_view caption, char altKey)
+std::string ToolTip(Language language, std::string_view caption, char altKey)
 {
-    std::string tip(caption);
+    std::string tip(Tr(language, caption));
     if (altKey != 0)
         tip += std::string(" (Alt+") + altKey + ")";
     return tip;

@@ -6,6 +6,7 @@
 // toolkit here.
 #pragma once
 
+#include "Catalogue.h"
 #include "Command.h"
 #include "Puzzle.h"
 
@@ -101,7 +102,7 @@ namespace layout {
 
 // The form's title: the window's caption, the page's title and what a
 // screen reader calls the form.
-inline constexpr std::string_view kTitle = "plompwissel analyse";
+inline constexpr std::string_view kTitle = N_("plompwissel analyse");
 inline constexpr int kClientWidth = 461;
 inline constexpr int kClientHeight = 215;
 // The form's own font, for whatever does not set one.
@@ -110,25 +111,25 @@ inline constexpr FontSpec kFormFont{-11};
 // clang-format off
 inline constexpr Control kControls[] = {
     // name            kind                       left top width height  caption           font
-    {"Label1",        ControlKind::Label,       {24,  16, 117, 16}, "aantal kikkers/soort", {-13}},
+    {"Label1",        ControlKind::Label,       {24,  16, 117, 16}, N_("aantal kikkers/soort"), {-13}},
     {"StaticText1",   ControlKind::StaticText,  {24,  48,  73, 25}, "3",                    {-19, true},
-        Focusing::Never, 0, 0, Command::None, "aantal kikkers/soort"},
+        Focusing::Never, 0, 0, Command::None, N_("aantal kikkers/soort")},
     {"kikkersUpDown", ControlKind::UpDown,      {97,  48,  18, 25}, "",                     {-11},
-        Focusing::TabAndClick, 1, 0, Command::None, "aantal kikkers/soort"},
-    {"playBtn",       ControlKind::SpeedButton, {136, 48,  71, 25}, "probeer",              {-13, true, clPurple},
+        Focusing::TabAndClick, 1, 0, Command::None, N_("aantal kikkers/soort")},
+    {"playBtn",       ControlKind::SpeedButton, {136, 48,  71, 25}, N_("probeer"),          {-13, true, clPurple},
         Focusing::Never, 0, 'P', Command::ChooseTry},
-    {"analyseBtn",    ControlKind::SpeedButton, {208, 48,  81, 25}, "analyse",              {-13, true, clNavy},
+    {"analyseBtn",    ControlKind::SpeedButton, {208, 48,  81, 25}, N_("analyse"),          {-13, true, clNavy},
         Focusing::Never, 0, 'A', Command::ChooseAnalyse},
-    {"replayBtn",     ControlKind::SpeedButton, {288, 48,  81, 25}, "replay",               {-13, true, clGreen},
+    {"replayBtn",     ControlKind::SpeedButton, {288, 48,  81, 25}, N_("replay"),           {-13, true, clGreen},
         Focusing::Never, 0, 'R', Command::ChooseReplay},
-    {"clearBtn",      ControlKind::BitBtn,      {368, 48,  75, 25}, "clear",                {-13, true, clRed},
+    {"clearBtn",      ControlKind::BitBtn,      {368, 48,  75, 25}, N_("clear"),            {-13, true, clRed},
         Focusing::TabAndClick, 2, 'C', Command::Clear},
     // 420: the width for N = 10; the window sets it for N.
     {"PaintBox1",     ControlKind::PaintBox,    {24, 104, 420, 30}, "",                     {-11},
-        Focusing::TabOnly, 4, 0, Command::None, "bord"},
+        Focusing::TabOnly, 4, 0, Command::None, N_("bord")},
     {"msgLabel",      ControlKind::Label,       {24, 160, 329, 25}, "",                     {-13, true},
-        Focusing::Never, 0, 0, Command::None, "melding"},
-    {"goBtn",         ControlKind::BitBtn,      {368, 160, 75, 30}, "terug",                {-16, true, clPurple},
+        Focusing::Never, 0, 0, Command::None, N_("melding")},
+    {"goBtn",         ControlKind::BitBtn,      {368, 160, 75, 30}, N_("terug"),            {-16, true, clPurple},
         Focusing::TabAndClick, 3, 0, Command::Action},
 };
 // clang-format on
@@ -147,9 +148,9 @@ constexpr const Control& Named(std::string_view name)
 // The number's arrows, stacked in the up-down's rectangle, in client-area
 // pixels: the upper one takes the upper half, rounded down; and what a
 // screen reader calls them, and the mode buttons together.
-inline constexpr std::string_view kUpArrowName = "meer kikkers";
-inline constexpr std::string_view kDownArrowName = "minder kikkers";
-inline constexpr std::string_view kModeGroupName = "modus";
+inline constexpr std::string_view kUpArrowName = N_("meer kikkers");
+inline constexpr std::string_view kDownArrowName = N_("minder kikkers");
+inline constexpr std::string_view kModeGroupName = N_("modus");
 constexpr Bounds UpArrow(Bounds b = Named("kikkersUpDown").bounds) { return {b.left, b.top, b.width, b.height / 2}; }
 constexpr Bounds DownArrow(Bounds b = Named("kikkersUpDown").bounds)
 {
@@ -159,9 +160,13 @@ constexpr Bounds DownArrow(Bounds b = Named("kikkersUpDown").bounds)
 // The controls that Tab reaches, in its order.
 std::vector<const Control*> TabChain();
 
-// A control's tool tip: its caption and its shortcut, "probeer (Alt+P)".
-std::string ToolTip(std::string_view caption, char altKey);
-inline std::string ToolTip(const Control& control) { return ToolTip(control.caption, control.altKey); }
+// A control's tool tip: its caption in the language and its shortcut,
+// "probeer (Alt+P)", "play (Alt+P)".
+std::string ToolTip(Language language, std::string_view caption, char altKey);
+inline std::string ToolTip(Language language, const Control& control)
+{
+    return ToolTip(language, control.caption, control.altKey);
+}
 
 // The focus ring is drawn this far outside a control (or the number's pair
 // of controls), 2 pixels wide.
@@ -173,7 +178,7 @@ inline constexpr int kFocusRingWidth = 2;
 // message line's font but not bold; the text wraps, and the form grows by
 // the lines it takes and a margin under them.
 inline constexpr std::string_view kRecordName = "verloopLabel";
-inline constexpr std::string_view kRecordAccessibleName = "verloop";
+inline constexpr std::string_view kRecordAccessibleName = N_("verloop");
 constexpr Bounds RecordLineUnder(int formHeight, Bounds message, Bounds action)
 {
     return {message.left, formHeight, action.left + action.width - message.left, 16};
@@ -210,19 +215,19 @@ struct TeachingControl {
     bool toggles; // a switch, down (checked) while what it shows is shown
 };
 inline constexpr TeachingControl kTeaching[] = {
-    {"zetwaardenBtn", "zetwaarden", 'W', Command::ToggleValues, true},
-    {"tipBtn", "tip", 'I', Command::Tip, false},
-    {"verloopBtn", "verloop", 'L', Command::ToggleRecord, true},
+    {"zetwaardenBtn", N_("zetwaarden"), 'W', Command::ToggleValues, true},
+    {"tipBtn", N_("tip"), 'I', Command::Tip, false},
+    {"verloopBtn", N_("verloop"), 'L', Command::ToggleRecord, true},
 };
 
 // The page's help button, first under the form; and what a screen reader
 // calls a desktop window's menu of the teaching controls.
 inline constexpr std::string_view kHelpName = "helpBtn";
-inline constexpr std::string_view kHelpCaption = "hulp (F1)";
+inline constexpr std::string_view kHelpCaption = N_("hulp (F1)");
 // A page left open when a new release of it came: the line that loads it.
 inline constexpr std::string_view kNewReleaseName = "newRelease";
-inline constexpr std::string_view kNewReleaseCaption = "nieuwe versie: opnieuw laden";
-inline constexpr std::string_view kTeachingMenuName = "zetwaarden, tip en verloop";
+inline constexpr std::string_view kNewReleaseCaption = N_("nieuwe versie: opnieuw laden");
+inline constexpr std::string_view kTeachingMenuName = N_("zetwaarden, tip en verloop");
 
 // A letter of a shortcut in upper case, as the table writes them.
 constexpr char UpperCase(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }

@@ -44,18 +44,20 @@ void Place(QWidget* widget, const frogs::Control& control, QPalette::ColorRole t
     ColourCaption(widget);
 }
 
-QString Caption(const frogs::Control& control) { return ToQString(control.caption); }
+// The control's caption in the language.
+QString Caption(const frogs::Control& control, frogs::Language language) { return ToQString(frogs::Tr(language, control.caption)); }
 
 } // namespace
 
-Label::Label(QWidget* parent, const frogs::Control& control) : QLabel(Caption(control), parent)
+Label::Label(QWidget* parent, const frogs::Control& control, frogs::Language language)
+    : QLabel(Caption(control, language), parent)
 {
     Place(this, control, QPalette::WindowText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setTextFormat(Qt::PlainText);
 }
 
-StaticText::StaticText(QWidget* parent, const frogs::Control& control) : QLabel(Caption(control), parent)
+StaticText::StaticText(QWidget* parent, const frogs::Control& control) : QLabel(ToQString(control.caption), parent)
 {
     Place(this, control, QPalette::WindowText);
     setAlignment(Qt::AlignCenter);
@@ -135,15 +137,17 @@ void UpDown::SetPosition(int position)
     QAccessible::updateAccessibility(&changed);
 }
 
-SpeedButton::SpeedButton(QWidget* parent, const frogs::Control& control, QButtonGroup* group) : QToolButton(parent)
+SpeedButton::SpeedButton(QWidget* parent, const frogs::Control& control, QButtonGroup* group, frogs::Language language)
+    : QToolButton(parent)
 {
     Place(this, control, QPalette::ButtonText);
-    setText(Caption(control));
+    setText(Caption(control, language));
     setCheckable(true);
     group->addButton(this);
 }
 
-BitBtn::BitBtn(QWidget* parent, const frogs::Control& control) : QPushButton(Caption(control), parent)
+BitBtn::BitBtn(QWidget* parent, const frogs::Control& control, frogs::Language language)
+    : QPushButton(Caption(control, language), parent)
 {
     Place(this, control, QPalette::ButtonText);
     setAutoDefault(false);

@@ -18,7 +18,7 @@ namespace ui {
 // A static caption, drawn from its top-left corner.
 class Label : public QLabel {
 public:
-    Label(QWidget* parent, const frogs::Control& control);
+    Label(QWidget* parent, const frogs::Control& control, frogs::Language language);
 };
 
 // A caption in a sunken box, centred.
@@ -68,13 +68,13 @@ private:
 // It never takes the focus.
 class SpeedButton : public QToolButton {
 public:
-    SpeedButton(QWidget* parent, const frogs::Control& control, QButtonGroup* group);
+    SpeedButton(QWidget* parent, const frogs::Control& control, QButtonGroup* group, frogs::Language language);
 };
 
 // A push button with a coloured caption and no picture.
 class BitBtn : public QPushButton {
 public:
-    BitBtn(QWidget* parent, const frogs::Control& control);
+    BitBtn(QWidget* parent, const frogs::Control& control, frogs::Language language);
 };
 
 // Gives every control of the window its caption colour from the layout,

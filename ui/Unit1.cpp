@@ -22,11 +22,14 @@ using namespace ui;
 
 using frogs::layout::Named;
 
-TForm1::TForm1()
+TForm1::TForm1(frogs::Language language)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowCloseButtonHint)
+                           Qt::WindowCloseButtonHint),
+      game_(language)
 {
-    setWindowTitle(ToQString(frogs::layout::kTitle));
+    setWindowTitle(Text(frogs::layout::kTitle));
+    // What a screen reader takes to choose its voice (AT-SPI's locale).
+    setLocale(QLocale(language == frogs::Language::English ? QLocale::English : QLocale::Dutch));
     setWindowIcon(QIcon(QPixmap(plompwissel_xpm)));
     setFixedSize(frogs::layout::kClientWidth, frogs::layout::kClientHeight);
     setFont(ToQFont(frogs::layout::kFormFont));
@@ -37,20 +40,20 @@ TForm1::TForm1()
     modeGroup = new QButtonGroup(this);
     modeGroup->setExclusive(true);
 
-    Label1 = new Label(this, Named("Label1"));
+    Label1 = new Label(this, Named("Label1"), language);
     StaticText1 = new StaticText(this, Named("StaticText1"));
     kikkersUpDown = new UpDown(this, Named("kikkersUpDown"), StaticText1);
-    playBtn = new SpeedButton(this, Named("playBtn"), modeGroup);
-    analyseBtn = new SpeedButton(this, Named("analyseBtn"), modeGroup);
-    replayBtn = new SpeedButton(this, Named("replayBtn"), modeGroup);
-    clearBtn = new BitBtn(this, Named("clearBtn"));
+    playBtn = new SpeedButton(this, Named("playBtn"), modeGroup, language);
+    analyseBtn = new SpeedButton(this, Named("analyseBtn"), modeGroup, language);
+    replayBtn = new SpeedButton(this, Named("replayBtn"), modeGroup, language);
+    clearBtn = new BitBtn(this, Named("clearBtn"), language);
     PaintBox1 = new PaintBox(this, Named("PaintBox1"));
-    msgLabel = new Label(this, Named("msgLabel"));
-    goBtn = new BitBtn(this, Named("goBtn"));
+    msgLabel = new Label(this, Named("msgLabel"), language);
+    goBtn = new BitBtn(this, Named("goBtn"), language);
     announcer = new Announcer(this);
     verloopLabel = new QLabel(this);
     verloopLabel->setObjectName(ToQString(frogs::layout::kRecordName));
-    verloopLabel->setAccessibleName(ToQString(frogs::layout::kRecordAccessibleName));
+    verloopLabel->setAccessibleName(Text(frogs::layout::kRecordAccessibleName));
     verloopLabel->setFont(ToQFont(frogs::layout::kRecordFont));
     verloopLabel->setWordWrap(true);
     verloopLabel->setTextFormat(Qt::PlainText);
@@ -82,6 +85,8 @@ TForm1::TForm1()
     FormCreate();
 }
 
+QString TForm1::Text(std::string_view dutch) const { return ToQString(frogs::Tr(game_.language(), dutch)); }
+
 void TForm1::FormCreate()
 {
     // The game starts with N = 3 and its start position; the window shows it.
@@ -109,12 +114,12 @@ void TForm1::SetShortcutsAndNames()
     for (const frogs::Control& control : frogs::layout::kControls) {
         auto* widget = findChild<QWidget*>(ToQString(control.name));
         if (control.altKey != 0)
-            widget->setToolTip(QString::fromStdString(frogs::layout::ToolTip(control)));
+            widget->setToolTip(QString::fromStdString(frogs::layout::ToolTip(game_.language(), control)));
         if (!control.accessibleName.empty())
-            widget->setAccessibleName(ToQString(control.accessibleName));
+            widget->setAccessibleName(Text(control.accessibleName));
     }
-    kikkersUpDown->upArrow()->setAccessibleName(ToQString(frogs::layout::kUpArrowName));
-    kikkersUpDown->downArrow()->setAccessibleName(ToQString(frogs::layout::kDownArrowName));
+    kikkersUpDown->upArrow()->setAccessibleName(Text(frogs::layout::kUpArrowName));
+    kikkersUpDown->downArrow()->setAccessibleName(Text(frogs::layout::kDownArrowName));
 }
 
 void TForm1::MakeTeachingMenu()
@@ -123,9 +128,9 @@ void TForm1::MakeTeachingMenu()
     // rules answer them wherever the focus is, and in the open menu each
     // also picks its item.
     teachingMenu = new QMenu(this);
-    teachingMenu->setAccessibleName(ToQString(frogs::layout::kTeachingMenuName));
+    teachingMenu->setAccessibleName(Text(frogs::layout::kTeachingMenuName));
     for (const frogs::layout::TeachingControl& control : frogs::layout::kTeaching) {
-        QAction* item = teachingMenu->addAction(ToQString(control.caption));
+        QAction* item = teachingMenu->addAction(Text(control.caption));
         item->setObjectName(ToQString(control.name));
         item->setCheckable(control.toggles);
         item->setShortcut(QKeySequence(Qt::ALT | (Qt::Key_A + (control.altKey - 'A'))));
@@ -199,21 +204,21 @@ bool TForm1::KeyPressed(QWidget* receiver, const QKeyEvent& event)
 
 void TForm1::ShowHelp()
 {
-    QMessageBox help(QMessageBox::NoIcon, QString::fromUtf8(frogs::kHelpTitle), QString(), QMessageBox::NoButton, this);
+    QMessageBox help(QMessageBox::NoIcon, Text(frogs::kHelpTitle), QString(), QMessageBox::NoButton, this);
     // The program carries no translations of Qt's own button texts.
-    QPushButton* close = help.addButton(QString::fromUtf8(frogs::kCloseCaption), QMessageBox::RejectRole);
+    QPushButton* close = help.addButton(Text(frogs::kCloseCaption), QMessageBox::RejectRole);
     help.setDefaultButton(close);
     help.setEscapeButton(close);
     help.setTextFormat(Qt::RichText);
-    help.setText(QString::fromStdString(frogs::DesktopHelpHtml()));
-    QPushButton* about = help.addButton(QString::fromUtf8(frogs::kAboutTitle), QMessageBox::HelpRole);
+    help.setText(QString::fromStdString(frogs::DesktopHelpHtml(game_.language())));
+    QPushButton* about = help.addButton(Text(frogs::kAboutTitle), QMessageBox::HelpRole);
     connect(about, &QPushButton::clicked, this, &TForm1::ShowAbout);
     help.exec();
 }
 
 void TForm1::ShowAbout()
 {
-    QMessageBox::about(this, QString::fromUtf8(frogs::kAboutTitle), QString::fromStdString(frogs::AboutHtml()));
+    QMessageBox::about(this, Text(frogs::kAboutTitle), QString::fromStdString(frogs::AboutHtml(game_.language())));
 }
 
 void TForm1::ShowChanges(const frogs::Update& changes)

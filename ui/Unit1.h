@@ -23,7 +23,8 @@ class TForm1 : public QWidget {
     Q_OBJECT
 
 public:
-    TForm1();
+    // The window in the player's language.
+    explicit TForm1(frogs::Language language = frogs::Language::Dutch);
 
     // The game this window shows; tests read it to check the screen against it.
     const frogs::Game& game() const { return game_; }
@@ -57,6 +58,8 @@ protected:
 
 private:
     void FormCreate();
+    // A text of the window's, in its language.
+    QString Text(std::string_view dutch) const;
     void SetTabOrder();
     void SetShortcutsAndNames();
     void MakeTeachingMenu();

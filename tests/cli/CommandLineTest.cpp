@@ -9,7 +9,7 @@ namespace {
 
 TEST(ForABox, JoinsTheConsolesLinesAgainAndGivesEachOptionALineOfItsOwn)
 {
-    const std::string help = AnswerCommandLine({"--help"}).out;
+    const std::string help = AnswerCommandLine({"--help"}, frogs::Language::English).out;
     EXPECT_EQ(ForABox(help),
               "Usage: plompwissel [OPTION]\n"
               "The frog-jump puzzle: a row of 2N+1 cells, N X-frogs on the left, N Y-frogs on the right and one empty "
@@ -20,6 +20,16 @@ TEST(ForABox, JoinsTheConsolesLinesAgainAndGivesEachOptionALineOfItsOwn)
               "--version: show the version and exit\n"
               "\n"
               "In the window, F1 shows the rules and the keys.\n");
+    EXPECT_EQ(ForABox(AnswerCommandLine({"-h"}, frogs::Language::Dutch).out),
+              "Gebruik: plompwissel [OPTIE]\n"
+              "Het kikkerspel: een rij van 2N+1 vakjes, N X-kikkers links, N Y-kikkers rechts en één leeg vakje ertussen. "
+              "Speel het, laat het oplossen door een zoektocht die terugkeert waar hij vastloopt, en speel de zetten stap "
+              "voor stap na. Zonder optie opent het zijn venster.\n"
+              "\n"
+              "-h, --help: deze hulp tonen en stoppen\n"
+              "--version: de versie tonen en stoppen\n"
+              "\n"
+              "In het venster toont F1 de regels en de toetsen.\n");
 }
 
 TEST(ForABox, LeavesShortLinesAsTheyAre)

@@ -26,7 +26,7 @@ TEST(PlainText, ALineForEachBreakAndAnEmptyLineBetweenParagraphs)
 TEST(DesktopHelpHtml, EndsTheListOfKeysWithTheDesktopsOwn)
 {
     // One paragraph of keys, with no empty line before the desktop's: it ends the help.
-    const std::string text = PlainText(DesktopHelpHtml());
+    const std::string text = PlainText(DesktopHelpHtml(Language::Dutch));
     const std::string keys = text.substr(text.rfind("\n\n") + 2);
     EXPECT_EQ(keys.substr(0, keys.find('\n')), "Toetsen");
     EXPECT_NE(keys.find("F1: deze hulp\nCtrl+Q: stoppen\nRechtermuisknop"), std::string::npos) << keys;
@@ -35,7 +35,7 @@ TEST(DesktopHelpHtml, EndsTheListOfKeysWithTheDesktopsOwn)
 
 TEST(AboutHtml, NamesTheVersionAndTheLicence)
 {
-    EXPECT_EQ(PlainText(AboutHtml()), std::string("plompwissel ") + kVersion + "\n\n" + kAboutSummary + "\n\n" +
+    EXPECT_EQ(PlainText(AboutHtml(Language::Dutch)), std::string("plompwissel ") + kVersion + "\n\n" + kAboutSummary + "\n\n" +
                                           kCopyright + "\n" + kLicence);
 }
 
@@ -44,7 +44,7 @@ TEST(AboutHtml, NamesTheVersionAndTheLicence)
 // row whole, the desktop's keys at the end and nothing stray.
 TEST(HelpParts, HaveHeadingsAndTheKeysAsRows)
 {
-    const std::vector<HelpPart> parts = HelpParts(DesktopHelpHtml());
+    const std::vector<HelpPart> parts = HelpParts(DesktopHelpHtml(Language::Dutch));
     ASSERT_EQ(parts.size(), 3u);
     EXPECT_EQ(parts[0].heading, "Het kikkerspel");
     ASSERT_EQ(parts[0].lines.size(), 1u);

@@ -8,20 +8,29 @@ program=$1
 errors=$(mktemp)
 trap 'rm -f "$errors"' EXIT
 failed=0
-# arguments | status | words on standard output | words on standard error
+# In the player's language, Dutch unless English comes first.
+english=(LANG=en_US.UTF-8)
+# the language's settings | arguments | status | words on standard output | words on standard error
 cases=(
-    "--help|0|Usage: plompwissel|"
-    "-h|0|Usage: plompwissel|"
-    "--version|0|plompwissel 1.|"
-    "-x|2||unknown argument '-x'; try 'plompwissel --help'"
-    "--help extra|2||unknown argument 'extra'"
-    "--versio|2||try 'plompwissel --help'"
-    "-platform offscreen|2||unknown argument '-platform'"
+    "LANG=en_US.UTF-8|--help|0|Usage: plompwissel|"
+    "LANG=en_US.UTF-8|-h|0|Usage: plompwissel|"
+    "LANG=en_US.UTF-8|--version|0|Licence: MIT|"
+    "LANG=en_US.UTF-8|-x|2||unknown argument '-x'; try 'plompwissel --help'"
+    "LANG=en_US.UTF-8|--help extra|2||unknown argument 'extra'"
+    "LANG=en_US.UTF-8|--versio|2||try 'plompwissel --help'"
+    "LANG=en_US.UTF-8|-platform offscreen|2||unknown argument '-platform'"
+    "LANGUAGE=de:en LANG=de_DE.UTF-8|--help|0|Usage: plompwissel|"
+    "LANG=C|--help|0|Gebruik: plompwissel|"
+    "LANG=nl_BE.UTF-8|-h|0|deze hulp tonen en stoppen|"
+    "LANG=fr_FR.UTF-8|--version|0|Licentie: MIT|"
+    "LANGUAGE=nl:en LANG=en_US.UTF-8|-x|2||onbekend argument '-x'; probeer 'plompwissel --help'"
+    "|--help extra|2||onbekend argument 'extra'"
 )
 for row in "${cases[@]}"; do
-    IFS='|' read -r arguments want out err <<<"$row"
-    # shellcheck disable=SC2086 # the arguments are words on purpose
-    stdout=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" $arguments 2>"$errors" </dev/null)
+    IFS='|' read -r language arguments want out err <<<"$row"
+    # shellcheck disable=SC2086 # the settings and the arguments are words on purpose
+    stdout=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG \
+        $language "$program" $arguments 2>"$errors" </dev/null)
     status=$?
     stderr=$(cat "$errors")
     wrong=
@@ -36,10 +45,10 @@ for row in "${cases[@]}"; do
         [ -z "$stdout" ] || wrong="${wrong:+$wrong, }it wrote to standard output"
     fi
     if [ -n "$wrong" ]; then
-        echo "FAIL: plompwissel $arguments: $wrong"
+        echo "FAIL: ${language:-no language:} plompwissel $arguments: $wrong"
         failed=1
     else
-        echo "ok: plompwissel $arguments"
+        echo "ok: ${language:-no language:} plompwissel $arguments"
     fi
 done
 
@@ -62,7 +71,8 @@ for row in "${awkward[@]}"; do
     # shellcheck disable=SC2059 # the argument is a format on purpose
     argument=$(printf "$format"; echo .)
     argument=${argument%.}
-    stdout=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$argument" 2>"$errors" </dev/null)
+    stdout=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES "${english[@]}" \
+        "$program" "$argument" 2>"$errors" </dev/null)
     status=$?
     wrong=
     [ "$status" -eq 2 ] || wrong="exit status $status"

@@ -8,7 +8,8 @@ program=$1
 scratch=$(mktemp -d)
 pid=
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$scratch"' EXIT
-unset QT_QPA_PLATFORM
+unset QT_QPA_PLATFORM LANGUAGE LC_ALL LC_MESSAGES
+export LANG=en_US.UTF-8 # the line in English; the Dutch is no_display_test's
 export XDG_RUNTIME_DIR=$scratch/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 

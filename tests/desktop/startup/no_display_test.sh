@@ -21,10 +21,12 @@ read -r refusing <"$scratch/display" || { echo "FAIL: Xvfb did not start"; exit 
 
 # name | environment (beside an empty one) | words the line must hold
 cases=(
-    "no display at all||no display"
+    "no display at all||geen beeldscherm"
+    "no display at all, in English|LANG=en_GB.UTF-8|no display to open the window on"
     "a display whose server refuses the program|DISPLAY=:$refusing|could not connect to display :$refusing"
     "xcb asked for without a display|QT_QPA_PLATFORM=xcb|could not connect"
-    "a Wayland display with no compositor|WAYLAND_DISPLAY=plompwissel-none XDG_RUNTIME_DIR=$scratch|cannot open the window"
+    "a Wayland display with no compositor|WAYLAND_DISPLAY=plompwissel-none XDG_RUNTIME_DIR=$scratch|kan het venster niet openen"
+    "the same in English|LANGUAGE=de:en LANG=de_DE.UTF-8 WAYLAND_DISPLAY=plompwissel-none XDG_RUNTIME_DIR=$scratch|cannot open the window"
     "a platform Qt does not know|QT_QPA_PLATFORM=nonsense|nonsense"
 )
 for row in "${cases[@]}"; do

@@ -4,6 +4,8 @@
 # window opens at scale 1 all the same.
 #   scale_factor_test.sh PROGRAM          (under with_xvfb.sh)
 set -u
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=en_US.UTF-8 # the warnings in English, as the cases write them
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 scratch=$(mktemp -d)

@@ -1,0 +1,214 @@
+#include "Catalogue.h"
+
+#include <algorithm>
+
+#include "Catalogues.h"
+
+namespace frogs {
+
+const std::vector<std::string>* Catalogue::find(std::string_view dutch) const
+{
+    const auto found = messages.find(dutch);
+    return found == messages.end() ? nullptr : &found->second;
+}
+
+namespace {
+
+// One message as it is read: the field a string goes on to is the last
+// keyword's.
+struct Entry {
+    std::optional<std::string> context, id, plural;
+    std::vector<std::string> forms;
+    bool fuzzy = false;
+    std::string* field = nullptr;
+};
+
+// The string a line holds between its quotes, its escapes undone; nothing
+// when it is not one.
+std::optional<std::string> Quoted(std::string_view line)
+{
+    if (line.size() < 2 || line.front() != '"' || line.back() != '"')
+        return std::nullopt;
+    std::string text;
+    for (std::size_t i = 1; i + 1 < line.size(); ++i) {
+        char c = line[i];
+        if (c == '"')
+            return std::nullopt;
+        if (c == '\\') {
+            if (++i + 1 >= line.size())
+                return std::nullopt;
+            switch (line[i]) {
+            case 'n': c = '\n'; break;
+            case 't': c = '\t'; break;
+            case 'r': c = '\r'; break;
+            case '"': c = '"'; break;
+            case '\\': c = '\\'; break;
+            default: return std::nullopt;
+            }
+        }
+        text += c;
+    }
+    return text;
+}
+
+std::string_view Trimmed(std::string_view s)
+{
+    const std::size_t first = s.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos)
+        return {};
+    return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
+}
+
+// Reads Plural-Forms from the header; false for a rule it does not know.
+bool ReadPluralForms(const std::string& header, Catalogue& catalogue)
+{
+    const std::size_t at = header.find("Plural-Forms:");
+    if (at == std::string::npos)
+        return true;
+    std::string rule = header.substr(at + 13, header.find('\n', at) - at - 13);
+    rule.erase(std::remove(rule.begin(), rule.end(), ' '), rule.end());
+    if (rule == "nplurals=2;plural=(n!=1);" || rule == "nplurals=2;plural=n!=1;") {
+        catalogue.pluralForms = 2;
+        catalogue.pluralWhenNotOne = true;
+        return true;
+    }
+    if (rule == "nplurals=1;plural=0;") {
+        catalogue.pluralForms = 1;
+        catalogue.pluralWhenNotOne = false;
+        return true;
+    }
+    return false;
+}
+
+// Puts a finished message into the catalogue; false when it is not whole.
+bool Keep(Entry& entry, Catalogue& catalogue)
+{
+    if (!entry.id)
+        return !entry.context && entry.forms.empty();
+    if (entry.forms.empty())
+        return false;
+    const bool translated = std::none_of(entry.forms.begin(), entry.forms.end(), [](const std::string& f) { return f.empty(); });
+    if (entry.id->empty() && !entry.context) {
+        if (!ReadPluralForms(entry.forms[0], catalogue))
+            return false;
+    } else if (translated && !entry.fuzzy) {
+        std::string key = entry.context ? *entry.context + '\x04' + *entry.id : *entry.id;
+        catalogue.messages[std::move(key)] = std::move(entry.forms);
+    }
+    entry = Entry{};
+    return true;
+}
+
+} // namespace
+
+std::optional<Catalogue> ReadCatalogue(std::string_view po)
+{
+    Catalogue catalogue;
+    Entry entry;
+    bool lastWasString = false; // a comment after a message's strings starts the next
+    for (std::size_t at = 0; at < po.size();) {
+        const std::size_t end = std::min(po.find('\n', at), po.size());
+        const std::string_view line = Trimmed(po.substr(at, end - at));
+        at = end + 1;
+        if (line.empty())
+            continue;
+        if (line.front() == '#') {
+            if (lastWasString && !Keep(entry, catalogue))
+                return std::nullopt;
+            lastWasString = false;
+            if (line.starts_with("#,") && line.find("fuzzy") != std::string_view::npos)
+                entry.fuzzy = true;
+            continue;
+        }
+        if (line.front() == '"') {
+            const auto text = Quoted(line);
+            if (!text || !entry.field)
+                return std::nullopt;
+            *entry.field += *text;
+            continue;
+        }
+        const std::size_t space = line.find(' ');
+        const std::string_view keyword = line.substr(0, space);
+        const auto text = space == std::string_view::npos ? std::nullopt : Quoted(Trimmed(line.substr(space)));
+        if (!text)
+            return std::nullopt;
+        if ((keyword == "msgctxt" || keyword == "msgid") && lastWasString && !entry.forms.empty() && !Keep(entry, catalogue))
+            return std::nullopt;
+        lastWasString = true;
+        if (keyword == "msgctxt" && !entry.context && !entry.id) {
+            entry.field = &entry.context.emplace(*text);
+        } else if (keyword == "msgid" && !entry.id) {
+            entry.field = &entry.id.emplace(*text);
+        } else if (keyword == "msgid_plural" && entry.id && !entry.plural && entry.forms.empty()) {
+            entry.field = &entry.plural.emplace(*text);
+        } else if (keyword == "msgstr" && entry.id && !entry.plural && entry.forms.empty()) {
+            entry.field = &entry.forms.emplace_back(*text);
+        } else if (keyword.starts_with("msgstr[") && entry.plural &&
+                   keyword == "msgstr[" + std::to_string(entry.forms.size()) + "]") {
+            entry.field = &entry.forms.emplace_back(*text);
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!Keep(entry, catalogue))
+        return std::nullopt;
+    for (const auto& [id, forms] : catalogue.messages)
+        if (forms.size() != 1 && forms.size() != std::size_t(catalogue.pluralForms))
+            return std::nullopt;
+    return catalogue;
+}
+
+const Catalogue& CatalogueOf(Language language)
+{
+    // Read once; a catalogue that the program cannot read fails its tests,
+    // and the program speaks Dutch with it.
+    static const Catalogue english = ReadCatalogue(kEnglishCatalogue).value_or(Catalogue{});
+    static const Catalogue none;
+    return language == Language::English ? english : none;
+}
+
+std::string_view Tr(Language language, std::string_view dutch)
+{
+    if (language == Language::Dutch)
+        return dutch;
+    const std::vector<std::string>* forms = CatalogueOf(language).find(dutch);
+    return forms ? std::string_view(forms->front()) : dutch;
+}
+
+std::string_view TrN(Language language, std::string_view one, std::string_view many, long n)
+{
+    if (language != Language::Dutch) {
+        const Catalogue& catalogue = CatalogueOf(language);
+        if (const std::vector<std::string>* forms = catalogue.find(one); forms && forms->size() > 1)
+            return (*forms)[std::min(catalogue.formFor(n), forms->size() - 1)];
+    }
+    return n == 1 ? one : many;
+}
+
+std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> values)
+{
+    std::string text;
+    const std::string_view* next = values.begin();
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] != '%' || i + 1 == pattern.size()) {
+            text += pattern[i];
+        } else if (pattern[i + 1] == '%') {
+            text += '%';
+            ++i;
+        } else if ((pattern[i + 1] == 'd' || pattern[i + 1] == 's') && next != values.end()) {
+            text += *next++;
+            ++i;
+        } else {
+            text += pattern[i];
+        }
+    }
+    return text;
+}
+
+std::string Fill(std::string_view pattern, long n)
+{
+    const std::string number = std::to_string(n);
+    return Fill(pattern, {number});
+}
+
+} // namespace frogs

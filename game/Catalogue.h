@@ -1,0 +1,58 @@
+// The program's texts in the player's language. They are written in Dutch,
+// the program's own language, where they are used; each other language has
+// a gettext catalogue, po/<code>.po, built into the program, whose messages
+// are found by their Dutch text. A text is marked with N_ where it stands in
+// a table and translated where it is shown, or translated where it is made
+// with Tr and TrN, the names xgettext looks for. A text with a number or a
+// word in it has its place in the text as %d or %s. No toolkit here.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Language.h"
+
+namespace frogs {
+
+// A Dutch text marked for the catalogue, to be translated where it is shown.
+constexpr const char* N_(const char* dutch) { return dutch; }
+
+// The text in the language: its translation, or the Dutch itself, in Dutch
+// and for a text the language's catalogue does not translate.
+std::string_view Tr(Language language, std::string_view dutch);
+
+// The form of a text for the number n: in Dutch one for 1 and many for any
+// other number; in another language its catalogue's form for n.
+std::string_view TrN(Language language, std::string_view one, std::string_view many, long n);
+
+// The pattern with its first %d or %s, and each after it, replaced by the
+// next of the values in turn; %% is a %.
+std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> values);
+std::string Fill(std::string_view pattern, long n);
+
+// The messages of a .po file: each translated one by its Dutch text, with
+// its forms (one, or one for each plural form), and how a number chooses
+// among the forms. A message marked fuzzy, or with an empty form, is left
+// out, as gettext leaves it out.
+struct Catalogue {
+    std::map<std::string, std::vector<std::string>, std::less<>> messages;
+    int pluralForms = 2;
+    bool pluralWhenNotOne = true; // the form for n: 0 for 1, else 1; false: always 0
+
+    // The translation's forms, or nothing when it has none.
+    const std::vector<std::string>* find(std::string_view dutch) const;
+    std::size_t formFor(long n) const { return pluralWhenNotOne && n != 1 ? 1 : 0; }
+};
+
+// The catalogue a .po file's text holds; nothing when it is not well formed
+// or its Plural-Forms is a rule other than gettext's two (n != 1, and one
+// form for every number).
+std::optional<Catalogue> ReadCatalogue(std::string_view po);
+
+// The catalogue built into the program for a language other than Dutch.
+const Catalogue& CatalogueOf(Language language);
+
+} // namespace frogs

@@ -1,0 +1,195 @@
+// The catalogues: how a .po file is read, how a text finds its translation
+// and its plural form, and the game played in English.
+#include "Catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Catalogues.h"
+#include "Game.h"
+#include "Help.h"
+#include "Layout.h"
+
+namespace frogs {
+namespace {
+
+constexpr std::string_view kSmallPo = R"po(# A translator's comment.
+msgid ""
+msgstr ""
+"Language: en\n"
+"Plural-Forms: nplurals=2; plural=(n != 1);\n"
+
+#. TRANSLATORS: a note for the translator.
+#: game/Game.cpp
+msgid "geen oplossing"
+msgstr "no solution"
+
+msgid "een lange "
+"tekst"
+msgstr "a long "
+"text with \"quotes\"\tand a tab\n"
+
+#, c-format
+msgid "%d sprong"
+msgid_plural "%d sprongen"
+msgstr[0] "%d jump"
+msgstr[1] "%d jumps"
+
+#, fuzzy
+msgid "bijna"
+msgstr "nearly"
+
+msgid "leeg"
+msgstr ""
+
+msgctxt "knop"
+msgid "terug"
+msgstr "back"
+
+#~ msgid "oud"
+#~ msgstr "old"
+)po";
+
+TEST(Catalogue, ReadsWhatAPoFileHoldsAndLeavesOutWhatGettextLeavesOut)
+{
+    const auto catalogue = ReadCatalogue(kSmallPo);
+    ASSERT_TRUE(catalogue);
+    EXPECT_EQ(catalogue->pluralForms, 2);
+    const auto forms = [&](std::string_view id) {
+        const std::vector<std::string>* found = catalogue->find(id);
+        return found ? *found : std::vector<std::string>{};
+    };
+    EXPECT_EQ(forms("geen oplossing"), std::vector<std::string>{"no solution"});
+    EXPECT_EQ(forms("een lange tekst"), std::vector<std::string>{"a long text with \"quotes\"\tand a tab\n"});
+    EXPECT_EQ(forms("%d sprong"), (std::vector<std::string>{"%d jump", "%d jumps"}));
+    EXPECT_EQ(forms(std::string("knop\x04terug")), std::vector<std::string>{"back"});
+    EXPECT_TRUE(forms("terug").empty()) << "a message with a context is found with it";
+    EXPECT_TRUE(forms("bijna").empty()) << "fuzzy";
+    EXPECT_TRUE(forms("leeg").empty()) << "untranslated";
+    EXPECT_TRUE(forms("oud").empty()) << "obsolete";
+    EXPECT_EQ(catalogue->messages.size(), 4u);
+}
+
+TEST(Catalogue, RefusesAFileThatIsNotWellFormed)
+{
+    const std::string_view header = "msgid \"\"\nmsgstr \"Plural-Forms: nplurals=2; plural=(n != 1);\\n\"\n\n";
+    const char* const bad[] = {
+        "msgid \"open\nmsgstr \"x\"\n",                     // a string without its end
+        "msgstr \"x\"\n",                                   // a translation of nothing
+        "msgid \"a\"\nmsgid \"b\"\nmsgstr \"x\"\n",         // two ids
+        "msgid \"a\"\n",                                    // no translation
+        "msgid \"a\"\nmsgstr \"x\\q\"\n",                   // an escape gettext does not know
+        "msgid \"a\"\nmsgstr \"x\" \"y\"\n",                // a quote inside the string
+        "msgid \"a\"\nmsgid_plural \"b\"\nmsgstr \"x\"\n",  // a plural without its forms
+        "msgid \"a\"\nmsgid_plural \"b\"\nmsgstr[1] \"x\"\n", // forms out of order
+        "msgid \"a\"\nmsgid_plural \"b\"\nmsgstr[0] \"x\"\nmsgstr[1] \"y\"\nmsgstr[2] \"z\"\n", // more than nplurals
+        "msgid \"a\"\nmsgstr[0] \"x\"\n",                   // a form without a plural
+        "msgfoo \"a\"\n",
+    };
+    for (const char* body : bad)
+        EXPECT_FALSE(ReadCatalogue(std::string(header) + body)) << body;
+    EXPECT_FALSE(ReadCatalogue("msgid \"\"\nmsgstr \"Plural-Forms: nplurals=3; plural=(n%10==1 ? 0 : n != 0 ? 1 : 2);\\n\"\n"))
+        << "a plural rule the program cannot follow";
+    EXPECT_FALSE(ReadCatalogue("\"x\"\n")) << "a string that continues nothing";
+    EXPECT_TRUE(ReadCatalogue("msgid \"\"\nmsgstr \"Plural-Forms: nplurals=1; plural=0;\\n\"\n"));
+    EXPECT_TRUE(ReadCatalogue(""));
+}
+
+TEST(Catalogue, TheBuiltInEnglishIsWellFormed)
+{
+    const auto english = ReadCatalogue(kEnglishCatalogue);
+    ASSERT_TRUE(english);
+    EXPECT_EQ(english->messages.size(), CatalogueOf(Language::English).messages.size());
+    EXPECT_FALSE(english->messages.empty());
+    EXPECT_TRUE(CatalogueOf(Language::Dutch).messages.empty());
+}
+
+TEST(Catalogue, ATextFindsItsTranslationAndItsPluralForm)
+{
+    EXPECT_EQ(Tr(Language::English, "geen oplossing"), "no solution");
+    EXPECT_EQ(Tr(Language::Dutch, "geen oplossing"), "geen oplossing");
+    EXPECT_EQ(Tr(Language::English, "iets wat niemand vertaalde"), "iets wat niemand vertaalde");
+    const struct {
+        long n;
+        std::string_view dutch, english;
+    } plurals[] = {{0, "%d sprongen", "%d jumps"}, {1, "%d sprong", "%d jump"}, {2, "%d sprongen", "%d jumps"}, {11, "%d sprongen", "%d jumps"}};
+    for (const auto& c : plurals) {
+        EXPECT_EQ(TrN(Language::Dutch, "%d sprong", "%d sprongen", c.n), c.dutch) << c.n;
+        EXPECT_EQ(TrN(Language::English, "%d sprong", "%d sprongen", c.n), c.english) << c.n;
+    }
+    EXPECT_EQ(TrN(Language::English, "%d kikker", "%d kikkers", 2), "%d kikkers") << "untranslated: the Dutch form";
+}
+
+TEST(Catalogue, FillPutsTheValuesInTheirPlaces)
+{
+    EXPECT_EQ(Fill("cel %d: %s, kan schuiven", {"3", "X"}), "cel 3: X, kan schuiven");
+    EXPECT_EQ(Fill("sprong %d", 12), "sprong 12");
+    EXPECT_EQ(Fill("100%% en %d", 5), "100% en 5");
+    EXPECT_EQ(Fill("%d en %d", 5), "5 en %d") << "a place without its value stays";
+    EXPECT_EQ(Fill("%x aan het eind %", {"1"}), "%x aan het eind %");
+}
+
+// The game in English: what it says and writes, from the catalogue.
+TEST(Catalogue, TheGameSpeaksEnglish)
+{
+    Game game(Language::English);
+    EXPECT_EQ(game.caption(), "back");
+    EXPECT_EQ(game.spokenRow(), "X X X empty Y Y Y");
+    EXPECT_EQ(game.cellReport(4), "cell 4: empty");
+    EXPECT_EQ(game.cellReport(3), "cell 3: X, can slide");
+    EXPECT_EQ(game.cellReport(1), "cell 1: X, cannot move");
+    EXPECT_EQ(game.recordText().text, "log: no moves yet (the fewest is 15)");
+    game.ToggleValues();
+    EXPECT_EQ(game.cellReport(3), "cell 3: X, can slide, towards a solution");
+    EXPECT_EQ(game.cellReport(5), "cell 5: Y, can slide, towards a solution");
+    for (int i = 0; i < 3; ++i)
+        game.CursorRight();
+    EXPECT_EQ(*game.CursorActivate().message, "move 1");
+    EXPECT_EQ(game.cellReport(2), "cell 2: X, can slide, dead end");
+    EXPECT_EQ(game.cellReport(5), "cell 5: Y, can jump, towards a solution");
+    EXPECT_EQ(game.record(), "log: X slide. 1 slide and 0 jumps, 1 move (the fewest is 15)");
+    game.CursorLeft();
+    game.CursorActivate();
+    EXPECT_EQ(game.record(), "log: X slide; from move 2 no solution left: X slide. 2 slides and 0 jumps, 2 moves (the fewest is 15)");
+    game.Undo();
+    EXPECT_EQ(*game.Undo().message, "start position reached");
+    EXPECT_EQ(*game.ChooseMode(Mode::Analyse).caption, "go");
+    EXPECT_EQ(*game.Action().message, "solution in 15 moves");
+    EXPECT_EQ(game.record(), "log: Y slide; X jump, slide; Y 2 jumps, slide; X 3 jumps; Y slide, 2 jumps; X slide, jump; Y slide. "
+                             "6 slides and 9 jumps; solved in 15 moves, the fewest");
+    EXPECT_EQ(*game.ChooseMode(Mode::Replay).caption, "step");
+    EXPECT_EQ(*game.Action().message, "move 1");
+    EXPECT_EQ(*game.Tip().message, "tip: cell 3");
+    EXPECT_EQ(message::Solution(1, Language::English), "solution in 1 move");
+    EXPECT_EQ(message::Solution(1), "oplossing in 1 zetten") << "the Dutch as it always was";
+}
+
+// Every text of the form, the help and the About box that differs between
+// the two languages reads in English; the help still parts into its rows.
+TEST(Catalogue, TheFormAndTheHelpHaveEnglish)
+{
+    // A text the catalogue translates comes back as another string, even
+    // where both languages write it alike ("replay").
+    for (const Control& c : layout::kControls) {
+        if (!c.caption.empty() && c.caption != "3") {
+            EXPECT_NE(Tr(Language::English, c.caption).data(), c.caption.data()) << c.name << ": no English";
+        }
+        if (!c.accessibleName.empty()) {
+            EXPECT_NE(Tr(Language::English, c.accessibleName), c.accessibleName) << c.name;
+        }
+    }
+    EXPECT_EQ(layout::ToolTip(Language::English, layout::Named("playBtn")), "play (Alt+P)");
+    const std::vector<HelpPart> parts = HelpParts(DesktopHelpHtml(Language::English));
+    ASSERT_EQ(parts.size(), 3u);
+    EXPECT_EQ(parts[0].heading, "The frog puzzle");
+    EXPECT_EQ(parts[1].heading, "Buttons");
+    EXPECT_EQ(parts[2].heading, "Keys");
+    ASSERT_EQ(parts[2].rows.size(), HelpParts(DesktopHelpHtml(Language::Dutch))[2].rows.size());
+    EXPECT_EQ(parts[2].rows.back(), (std::pair<std::string, std::string>{"Right mouse button beside the board, or the menu key",
+                                                                           "move values, tip and log"}));
+    EXPECT_NE(AboutHtml(Language::English).find("Licence: MIT"), std::string::npos);
+}
+
+} // namespace
+} // namespace frogs
