@@ -42,9 +42,11 @@ Answer AnswerCommandLine(const std::vector<std::string>& args, frogs::Language l
         return {0, std::string("plompwissel ") + frogs::kVersion + "\n" + frogs::kCopyright + "\n" +
                        std::string(frogs::Tr(language, frogs::kLicence)) + "\n", {}};
     const std::string& wrong = IsHelp(option) || option == "--version" ? args[1] : option;
+    std::string quoted(1, '\'');
+    quoted += Printable(wrong);
+    quoted += '\'';
     // TRANSLATORS: %s is the argument, quoted as the program quotes it.
-    return {2, {}, frogs::Fill(frogs::Tr(language, "plompwissel: onbekend argument %s; probeer 'plompwissel --help'\n"),
-                               {"'" + Printable(wrong) + "'"})};
+    return {2, {}, frogs::Fill(frogs::Tr(language, "plompwissel: onbekend argument %s; probeer 'plompwissel --help'\n"), {quoted})};
 }
 
 std::string ForABox(const std::string& text)

@@ -93,6 +93,8 @@ bool Keep(Entry& entry, Catalogue& catalogue)
             return false;
     } else if (translated && !entry.fuzzy) {
         std::string key = entry.context ? *entry.context + '\x04' + *entry.id : *entry.id;
+        if (entry.plural)
+            catalogue.plurals[key] = *entry.plural;
         catalogue.messages[std::move(key)] = std::move(entry.forms);
     }
     entry = Entry{};

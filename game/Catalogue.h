@@ -39,6 +39,8 @@ std::string Fill(std::string_view pattern, long n);
 // out, as gettext leaves it out.
 struct Catalogue {
     std::map<std::string, std::vector<std::string>, std::less<>> messages;
+    // The Dutch plural of each message that has one, by its Dutch singular.
+    std::map<std::string, std::string, std::less<>> plurals;
     int pluralForms = 2;
     bool pluralWhenNotOne = true; // the form for n: 0 for 1, else 1; false: always 0
 

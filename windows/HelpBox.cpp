@@ -14,6 +14,7 @@ namespace {
 // What the dialog is made from, and the fonts it made.
 struct Box {
     std::vector<frogs::HelpPart> parts;
+    frogs::Language language;
     HFONT font = nullptr, bold = nullptr;
 };
 
@@ -104,7 +105,8 @@ void Open(HWND dialog, Box& box)
 
     // "Sluiten" on the right, the About box's button beside it, each as
     // wide as its caption needs with room on either side.
-    const std::wstring close = Wide(frogs::kCloseCaption), about = Wide(frogs::kAboutTitle);
+    const std::wstring close = Wide(frogs::Tr(box.language, frogs::kCloseCaption)),
+                       about = Wide(frogs::Tr(box.language, frogs::kAboutTitle));
     const auto buttonWidth = [&](const std::wstring& caption) {
         return std::max(scaled(kButtonWidth), TextWidth(dc, box.font, caption) + 2 * scaled(kButtonPadding));
     };
@@ -152,10 +154,10 @@ INT_PTR CALLBACK Procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
 
 } // namespace
 
-INT_PTR ShowHelpBox(HWND owner)
+INT_PTR ShowHelpBox(HWND owner, frogs::Language language)
 {
-    Box box{frogs::HelpParts(frogs::DesktopHelpHtml())};
-    const std::vector<WORD> frame = EmptyTemplate(Wide(frogs::kHelpTitle));
+    Box box{frogs::HelpParts(frogs::DesktopHelpHtml(language)), language};
+    const std::vector<WORD> frame = EmptyTemplate(Wide(frogs::Tr(language, frogs::kHelpTitle)));
     const INT_PTR answer = DialogBoxIndirectParamW(GetModuleHandleW(nullptr), reinterpret_cast<const DLGTEMPLATE*>(frame.data()),
                                                    owner, Procedure, LPARAM(&box));
     DeleteObject(box.font);

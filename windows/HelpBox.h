@@ -5,10 +5,12 @@
 
 #include <windows.h>
 
+#include "Language.h"
+
 namespace win {
 
 // Shows the help over the window, centred on it, until it is closed:
 // IDHELP when the About box was asked for, IDCANCEL otherwise.
-INT_PTR ShowHelpBox(HWND owner);
+INT_PTR ShowHelpBox(HWND owner, frogs::Language language);
 
 } // namespace win

@@ -75,7 +75,7 @@ std::optional<frogs::KeyPress> ToKeyPress(WPARAM key, LPARAM flags)
 
 } // namespace
 
-TForm1::TForm1(HINSTANCE instance)
+TForm1::TForm1(HINSTANCE instance, frogs::Language language) : game_(language)
 {
     const HICON icon = LoadIconW(instance, MAKEINTRESOURCEW(1));
     const auto registerClass = [&](const wchar_t* name, WNDPROC proc, HBRUSH background, UINT style) {
@@ -96,7 +96,7 @@ TForm1::TForm1(HINSTANCE instance)
     MONITORINFO monitor = Sized<MONITORINFO>();
     GetMonitorInfoW(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor);
     const RECT& work = monitor.rcWork;
-    window_ = CreateWindowExW(0, kFormClass, win::Wide(layout::kTitle).c_str(), kStyle, work.left + (work.right - work.left - size.cx) / 2,
+    window_ = CreateWindowExW(0, kFormClass, Text(layout::kTitle).c_str(), kStyle, work.left + (work.right - work.left - size.cx) / 2,
                               work.top + (work.bottom - work.top - size.cy) / 2, size.cx, size.cy, nullptr, nullptr,
                               instance, this);
     MakeControls(instance);
@@ -154,7 +154,7 @@ void TForm1::MakeControls(HINSTANCE instance)
         case ControlKind::BitBtn: kind = L"BUTTON"; style |= BS_OWNERDRAW; break;
         }
         const RECT at = scale_(c->bounds);
-        const HWND control = CreateWindowExW(0, kind, win::Wide(text).c_str(), style, at.left, at.top,
+        const HWND control = CreateWindowExW(0, kind, Text(text).c_str(), style, at.left, at.top,
                                              at.right - at.left, at.bottom - at.top, window_,
                                              reinterpret_cast<HMENU>(INT_PTR(kFirstId + (c - layout::kControls))),
                                              instance, this);
@@ -295,7 +295,7 @@ void TForm1::MakeToolTips()
     for (const Control& c : layout::kControls) {
         if (c.altKey == 0)
             continue;
-        std::wstring text = win::Wide(layout::ToolTip(c));
+        std::wstring text = win::Wide(layout::ToolTip(game_.language(), c));
         TTTOOLINFOW tool = Sized<TTTOOLINFOW>();
         tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
         tool.hwnd = window_;
@@ -452,7 +452,7 @@ void TForm1::ShowTeachingMenu(LPARAM at)
         // The text after the tab is the item's key, which Windows shows on
         // the right and a screen reader names as its shortcut.
         // The Alt letter is the item's access key in the open menu as well.
-        std::string caption(item.caption);
+        std::string caption(frogs::Tr(game_.language(), item.caption));
         if (const std::size_t at = layout::AccessKeyAt(caption, item.altKey); at != std::string::npos)
             caption.insert(at, 1, '&');
         const std::wstring text = win::Wide(caption + "\tAlt+" + item.altKey);
@@ -559,10 +559,10 @@ namespace {
 
 // A dialog of Windows' own with the text and buttons, centred on the
 // window, with the icon when there is one; the button pressed.
-int Dialog(HWND owner, const char* title, const std::string& text, std::initializer_list<TASKDIALOG_BUTTON> buttons,
+int Dialog(HWND owner, const std::wstring& caption, const std::string& text, std::initializer_list<TASKDIALOG_BUTTON> buttons,
            HICON icon = nullptr)
 {
-    const std::wstring caption = win::Wide(title), content = win::Wide(text);
+    const std::wstring content = win::Wide(text);
     TASKDIALOGCONFIG dialog = Sized<TASKDIALOGCONFIG>();
     dialog.hwndParent = owner;
     dialog.dwFlags = TDF_ALLOW_DIALOG_CANCELLATION | TDF_SIZE_TO_CONTENT | TDF_POSITION_RELATIVE_TO_WINDOW;
@@ -584,11 +584,12 @@ int Dialog(HWND owner, const char* title, const std::string& text, std::initiali
 
 void TForm1::ShowHelp()
 {
-    if (win::ShowHelpBox(window_) != IDHELP)
+    if (win::ShowHelpBox(window_, game_.language()) != IDHELP)
         return;
-    const std::wstring close = win::Wide(frogs::kCloseCaption);
+    const std::wstring close = Text(frogs::kCloseCaption);
     const auto icon = HICON(GetClassLongPtrW(window_, GCLP_HICON));
-    Dialog(window_, frogs::kAboutTitle, frogs::PlainText(frogs::AboutHtml()), {{IDOK, close.c_str()}}, icon);
+    Dialog(window_, Text(frogs::kAboutTitle), frogs::PlainText(frogs::AboutHtml(game_.language())), {{IDOK, close.c_str()}},
+           icon);
 }
 
 template <LRESULT (TForm1::*Handler)(HWND, UINT, WPARAM, LPARAM)>

@@ -16,7 +16,8 @@
 
 class TForm1 {
 public:
-    explicit TForm1(HINSTANCE instance);
+    // The window in the player's language.
+    TForm1(HINSTANCE instance, frogs::Language language);
     ~TForm1();
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
@@ -30,6 +31,8 @@ public:
     bool SpuriousMove(const MSG& message);
 
 private:
+    // A text of the window's, in its language.
+    std::wstring Text(std::string_view dutch) const { return win::Wide(frogs::Tr(game_.language(), dutch)); }
     // Hands a window's messages to the form's handler for its class.
     template <LRESULT (TForm1::*Handler)(HWND, UINT, WPARAM, LPARAM)>
     static LRESULT CALLBACK Route(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

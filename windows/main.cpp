@@ -6,6 +6,9 @@
 #include "Unit1.h"
 
 #include <cstdlib>
+#include <cwchar>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -54,17 +57,36 @@ void Tell(const cli::Answer& answer)
                 answer.status == 0 ? MB_ICONINFORMATION : MB_ICONERROR);
 }
 
+// The player's language: the first of the user's preferred UI languages
+// that the program speaks. The thread's UI language follows it, for what
+// Windows itself shows and tells a screen reader.
+frogs::Language PlayersLanguage()
+{
+    ULONG count = 0, size = 0;
+    std::vector<std::string> preferences;
+    if (GetUserPreferredUILanguages(MUI_LANGUAGE_NAME, &count, nullptr, &size) && size > 0) {
+        std::wstring names(size, L'\0');
+        if (GetUserPreferredUILanguages(MUI_LANGUAGE_NAME, &count, names.data(), &size))
+            for (const wchar_t* name = names.c_str(); *name; name += std::wcslen(name) + 1)
+                preferences.push_back(win::Utf8(name));
+    }
+    const frogs::Language language = frogs::ChooseLanguage(preferences);
+    SetThreadUILanguage(MAKELANGID(language == frogs::Language::English ? LANG_ENGLISH : LANG_DUTCH, SUBLANG_DEFAULT));
+    return language;
+}
+
 } // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
 {
-    if (const cli::Answer answer = cli::AnswerCommandLine(Arguments()); answer.status >= 0) {
+    const frogs::Language language = PlayersLanguage();
+    if (const cli::Answer answer = cli::AnswerCommandLine(Arguments(), language); answer.status >= 0) {
         Tell(answer);
         return answer.status;
     }
     int status = 0;
     {
-        TForm1 form(instance);
+        TForm1 form(instance, language);
         ShowWindow(form.handle(), show);
         MSG message;
         while (GetMessageW(&message, nullptr, 0, 0) > 0) {

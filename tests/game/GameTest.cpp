@@ -52,23 +52,43 @@ void Perform(Game& game, Player& player, const scenario::Action& action)
     }
 }
 
-TEST(Game, PlaysEveryScenario)
+TEST(Game, PlaysEveryScenarioInEveryLanguage)
 {
-    const std::vector<scenario::Scenario> scenarios = scenario::Load(PLOMP_SCENARIOS);
-    ASSERT_FALSE(scenarios.empty());
-    for (const scenario::Scenario& s : scenarios) {
-        SCOPED_TRACE(s.name);
-        Game game;
-        Player player;
-        for (const scenario::Action& action : s.actions)
-            Perform(game, player, action);
-        EXPECT_EQ(game.rowText(), s.row);
-        EXPECT_EQ(game.message(), s.message);
-        if (!s.record.empty()) {
-            EXPECT_TRUE(game.recordLineShown());
-            EXPECT_EQ(game.recordLine().text, s.record);
+    for (const Language language : {Language::Dutch, Language::English}) {
+        const std::vector<scenario::Scenario> scenarios = scenario::InLanguage(scenario::Load(PLOMP_SCENARIOS), language);
+        ASSERT_FALSE(scenarios.empty());
+        for (const scenario::Scenario& s : scenarios) {
+            SCOPED_TRACE(std::string(CodeOf(language)) + ": " + s.name);
+            Game game(language);
+            Player player;
+            for (const scenario::Action& action : s.actions)
+                Perform(game, player, action);
+            EXPECT_EQ(game.rowText(), s.row);
+            EXPECT_EQ(game.message(), s.message);
+            if (!s.record.empty()) {
+                EXPECT_TRUE(game.recordLineShown());
+                EXPECT_EQ(game.recordLine().text, s.record);
+            }
         }
     }
+}
+
+TEST(Game, TheTableReadsInEnglishThroughTheCatalogue)
+{
+    const struct {
+        const char *dutch, *english;
+    } cases[] = {
+        {"sprong 15", "move 15"},
+        {"oplossing in 15 zetten", "solution in 15 moves"},
+        {"oplossing in 1 zetten", "solution in 1 move"},
+        {"opgelost in 3 zetten, het minste", "solved in 3 moves, the fewest"},
+        {"tip: cel 3", "tip: cell 3"},
+        {"geen oplossing", "no solution"},
+        {"", ""},
+        {"verloop: X schuif. 1 schuif en 0 sprongen, 1 zet (het minste is 15)", "verloop: X schuif. 1 schuif en 0 sprongen, 1 zet (het minste is 15)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(scenario::ThroughCatalogue(Language::English, c.dutch), c.english) << c.dutch;
 }
 
 TEST(Game, StartsInTheTryModeWithThreeFrogs)

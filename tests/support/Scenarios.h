@@ -7,6 +7,7 @@
 #include "Face.h"
 #include "Game.h"
 #include "Input.h"
+#include "ThroughCatalogue.h"
 
 #include <fstream>
 #include <map>
@@ -190,6 +191,20 @@ inline std::vector<Scenario> Load(const std::string& path)
         scenarios.push_back({fields[0], ParseActions(fields[1]), fields[2], fields[3], fields[4]});
     }
     return scenarios;
+}
+
+// The table as a face shows it in the language: each message, and each
+// record's place that one message fills, through the language's catalogue.
+// A record of the moves is made of many messages, and the game layer's own
+// tests read it in each language; here it is left out.
+inline std::vector<Scenario> InLanguage(std::vector<Scenario> table, Language language)
+{
+    for (Scenario& s : table) {
+        s.message = ThroughCatalogue(language, s.message);
+        const std::string record = ThroughCatalogue(language, s.record);
+        s.record = language == Language::Dutch || record != s.record ? record : std::string();
+    }
+    return table;
 }
 
 } // namespace frogs::scenario

@@ -20,13 +20,13 @@ inline const QColor kCellColor(255, 255, 240);
 inline const QColor kFrameColor(192, 0, 0);
 inline const QColor kHighlightColor(255, 128, 0);
 
-inline std::unique_ptr<TForm1> ShowForm()
+inline std::unique_ptr<TForm1> ShowForm(frogs::Language language = frogs::Language::Dutch)
 {
     // Park the pointer away from where the window opens, so that the first
     // move onto the surface is a move.
     QCursor::setPos(0, 0);
     QCoreApplication::processEvents();
-    auto form = std::make_unique<TForm1>();
+    auto form = std::make_unique<TForm1>(language);
     form->show();
     if (!QTest::qWaitForWindowExposed(form.get()))
         qFatal("the window never showed");

@@ -181,23 +181,23 @@ private:
 
 void TestCommands::playsEveryScenario()
 {
-    // The game layer's table of played games, on the screen.
-    const auto scenarios = frogs::scenario::Load(PLOMP_SCENARIOS);
-    QVERIFY(!scenarios.empty());
-    for (const frogs::scenario::Scenario& s : scenarios) {
-        form.reset(); // one window at a time: the pointer reaches the top one
-        form = ShowForm();
-        const QString name = QString::fromStdString(s.name);
-        QVERIFY2(PerformAll(*form, s.actions), qPrintable(name + ": the actions never finished"));
-        QVERIFY2(!QApplication::activeModalWidget(), qPrintable(name + ": the help is still open"));
-        QVERIFY2(RowOnScreen(*form) == QString::fromStdString(s.row),
-                 qPrintable(name + ": the screen shows " + RowOnScreen(*form)));
-        QVERIFY2(Message(*form) == QString::fromStdString(s.message),
-                 qPrintable(name + ": the message is " + Message(*form)));
-        // The record's words, which its description carries beside any marks.
-        const QString record = form->verloopLabel->isVisible() ? form->verloopLabel->accessibleDescription() : QString();
-        QVERIFY2(s.record.empty() || record == QString::fromStdString(s.record),
-                 qPrintable(name + ": the record's place shows " + record));
+    // The game layer's table of played games, on the screen, in each language.
+    for (const frogs::Language language : {frogs::Language::Dutch, frogs::Language::English}) {
+        for (const frogs::scenario::Scenario& s : frogs::scenario::InLanguage(frogs::scenario::Load(PLOMP_SCENARIOS), language)) {
+            form.reset(); // one window at a time: the pointer reaches the top one
+            form = ShowForm(language);
+            const QString name = QString::fromUtf8(frogs::CodeOf(language).data()) + ": " + QString::fromStdString(s.name);
+            QVERIFY2(PerformAll(*form, s.actions), qPrintable(name + ": the actions never finished"));
+            QVERIFY2(!QApplication::activeModalWidget(), qPrintable(name + ": the help is still open"));
+            QVERIFY2(RowOnScreen(*form) == QString::fromStdString(s.row),
+                     qPrintable(name + ": the screen shows " + RowOnScreen(*form)));
+            QVERIFY2(Message(*form) == QString::fromStdString(s.message),
+                     qPrintable(name + ": the message is " + Message(*form)));
+            // The record's words, which its description carries beside any marks.
+            const QString record = form->verloopLabel->isVisible() ? form->verloopLabel->accessibleDescription() : QString();
+            QVERIFY2(s.record.empty() || record == QString::fromStdString(s.record),
+                     qPrintable(name + ": the record's place shows " + record));
+        }
     }
 }
 

@@ -96,7 +96,7 @@ void HelpBox(const std::wstring& path)
 
     // A heading over each part, first in it, and no text empty or cut off.
     std::vector<std::wstring> headings;
-    for (const frogs::HelpPart& part : frogs::HelpParts(frogs::DesktopHelpHtml()))
+    for (const frogs::HelpPart& part : frogs::HelpParts(frogs::DesktopHelpHtml(frogs::Language::Dutch)))
         headings.push_back(Wide(part.heading));
     if (headings != std::vector<std::wstring>{L"Het kikkerspel", L"Knoppen", L"Toetsen"})
         Fail("the help's parts are not the game, the buttons and the keys");
@@ -113,7 +113,7 @@ void HelpBox(const std::wstring& path)
     // In each part every row's name at one left edge, and what it does at
     // another, clear of the names.
     int rows = 0;
-    for (const frogs::HelpPart& part : frogs::HelpParts(frogs::DesktopHelpHtml())) {
+    for (const frogs::HelpPart& part : frogs::HelpParts(frogs::DesktopHelpHtml(frogs::Language::Dutch))) {
         LONG names = -1, what = -1, namesRight = 0;
         for (const auto& [name, does] : part.rows) {
             const auto at = [&](const std::string& utf8) {
