@@ -4,7 +4,8 @@
 ; replaces nor removes a copy of the program that runs: the user is asked to
 ; close it, and silently it ends with exit status 2. makensis -DVERSION=...
 ; -DEXE=... -DICON=... -DOUT=... installer.nsi; /S installs and uninstalls
-; silently.
+; silently. It speaks Dutch, or English to a user whose Windows speaks
+; English.
 Unicode true
 Target amd64-unicode
 RequestExecutionLevel user
@@ -21,23 +22,34 @@ OutFile "${OUT}"
 InstallDir "$LOCALAPPDATA\Programs\plompwissel"
 ShowInstDetails nevershow
 ShowUninstDetails nevershow
-VIProductVersion "${VERSION}.0"
-VIAddVersionKey "ProductName" "plompwissel"
-VIAddVersionKey "ProductVersion" "${VERSION}"
-VIAddVersionKey "FileVersion" "${VERSION}"
-VIAddVersionKey "FileDescription" "plompwissel installeren"
-VIAddVersionKey "LegalCopyright" "Copyright 2026 the plompwissel authors; MIT"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\plompwissel.exe"
-!define MUI_FINISHPAGE_RUN_TEXT "plompwissel starten"
+!define MUI_FINISHPAGE_RUN_TEXT "$(StartProgram)"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
+; The first is the one for a user whose language the installer does not speak.
 !insertmacro MUI_LANGUAGE "Dutch"
+!insertmacro MUI_LANGUAGE "English"
+LangString StartProgram ${LANG_DUTCH} "plompwissel starten"
+LangString StartProgram ${LANG_ENGLISH} "Start plompwissel"
+LangString StillRunning ${LANG_DUTCH} "plompwissel draait nog. Sluit het en kies Opnieuw."
+LangString StillRunning ${LANG_ENGLISH} "plompwissel is still running. Close it and choose Retry."
+
+VIProductVersion "${VERSION}.0"
+!macro VersionKeys LANGUAGE DESCRIPTION
+    VIAddVersionKey /LANG=${LANGUAGE} "ProductName" "plompwissel"
+    VIAddVersionKey /LANG=${LANGUAGE} "ProductVersion" "${VERSION}"
+    VIAddVersionKey /LANG=${LANGUAGE} "FileVersion" "${VERSION}"
+    VIAddVersionKey /LANG=${LANGUAGE} "FileDescription" "${DESCRIPTION}"
+    VIAddVersionKey /LANG=${LANGUAGE} "LegalCopyright" "Copyright 2026 the plompwissel authors; MIT"
+!macroend
+!insertmacro VersionKeys ${LANG_DUTCH} "plompwissel installeren"
+!insertmacro VersionKeys ${LANG_ENGLISH} "Install plompwissel"
 
 !macro CloseRunningCopy
     ${Do}
@@ -45,7 +57,7 @@ VIAddVersionKey "LegalCopyright" "Copyright 2026 the plompwissel authors; MIT"
         ${If} $0 == 0
             ${Break}
         ${EndIf}
-        ${If} ${Cmd} `MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "plompwissel draait nog. Sluit het en kies Opnieuw." /SD IDCANCEL IDCANCEL`
+        ${If} ${Cmd} `MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(StillRunning)" /SD IDCANCEL IDCANCEL`
             SetErrorLevel 2
             Quit
         ${EndIf}

@@ -344,14 +344,14 @@ bool Shows(const Program& program, const Game& game, std::string& seen);
 
 // The suites, one file each.
 void Layout(const std::wstring& path);
-void Scenarios(const std::wstring& path, const std::string& table);
+void Scenarios(const std::wstring& path, const std::string& table, Language language);
 void Random(const std::wstring& path, unsigned seed, int count);
 void Accessible(const std::wstring& path);
 void Teaching(const std::wstring& path);
 void DarkMode(const std::wstring& path);
 void HighContrast(const std::wstring& path);
 void Themed(const std::wstring& path);
-void HelpBox(const std::wstring& path);
+void HelpBox(const std::wstring& path, Language language);
 void AccessKeys(const std::wstring& path);
 
 } // namespace wine

@@ -20,6 +20,16 @@
 
 using namespace wine;
 
+namespace {
+
+// The language the window is to speak: "en" after the mode's arguments, or Dutch.
+frogs::Language Asked(int argc, char* argv[], int at)
+{
+    return argc > at && std::string_view(argv[at]) == "en" ? frogs::Language::English : frogs::Language::Dutch;
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
     // Each line out as it is written: a player that dies leaves what it saw.
@@ -32,8 +42,8 @@ int main(int argc, char* argv[])
     try {
         if (mode == "layout")
             Layout(program);
-        else if (mode == "scenarios" && argc == 4)
-            Scenarios(program, argv[3]);
+        else if (mode == "scenarios" && (argc == 4 || argc == 5))
+            Scenarios(program, argv[3], Asked(argc, argv, 4));
         else if (mode == "random" && argc == 5)
             Random(program, unsigned(std::stoul(argv[3])), std::stoi(argv[4]));
         else if (mode == "accessible")
@@ -47,11 +57,11 @@ int main(int argc, char* argv[])
         else if (mode == "themed")
             Themed(program);
         else if (mode == "help")
-            HelpBox(program);
+            HelpBox(program, Asked(argc, argv, 3));
         else if (mode == "keys")
             AccessKeys(program);
         else {
-            std::fprintf(stderr, "usage: plays_under_wine layout|scenarios|random|accessible|teaching|dark|contrast|themed|help|keys PROGRAM ...\n");
+            std::fprintf(stderr, "usage: plays_under_wine layout|scenarios|random|accessible|teaching|dark|contrast|themed|help|keys PROGRAM ... [en]\n");
             return 2;
         }
     } catch (const std::exception& error) {

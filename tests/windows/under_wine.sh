@@ -22,6 +22,19 @@ check() { # check NAME COMMAND...: runs it, says how it went
     shift
     if "$@"; then echo "ok: $name"; else echo "FAIL: $name"; failed=1; fi
 }
+# The user's language: Wine takes it from the locale of its process, which
+# the C library can only set up from a compiled locale. This run compiles
+# the two it needs into a folder of its own (LOCPATH), and speaks Dutch
+# unless a check asks for English.
+export LOCPATH=$WINEPREFIX-locales
+mkdir "$LOCPATH"
+trap '"$server" -k 2>/dev/null || true; "$server" -w 2>/dev/null || true; rm -rf "$WINEPREFIX" "$LOCPATH"' EXIT
+for locale in nl_NL en_GB; do
+    localedef -i "$locale" -f UTF-8 "$LOCPATH/$locale.UTF-8"
+done
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=nl_NL.UTF-8
+english() { LANG=en_GB.UTF-8 "$@"; }
 "$wine" wineboot --init >/dev/null 2>&1
 # Wine's own visual style off, as its settings turn it off: the window as
 # Windows draws it without one (its classic look, in the system colours).
@@ -43,6 +56,9 @@ check "the accessible board" "$wine" "$player" accessible "$(win "$program")"
 check "the teaching menu and the move values' marks" "$wine" "$player" teaching "$(win "$program")"
 check "the access keys underlined after Alt" "$wine" "$player" keys "$(win "$program")"
 check "the help dialog and the About box" "$wine" "$player" help "$(win "$program")"
+check "the scenario table in English, for a user who prefers it" english "$wine" "$player" scenarios "$(win "$program")" \
+    "$(win "$table")" en
+check "the help dialog and the About box in English" english "$wine" "$player" help "$(win "$program")" en
 # Windows' dark app mode, as its colour settings set it.
 personalize='HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize'
 "$wine" reg add "$personalize" /v AppsUseLightTheme /t REG_DWORD /d 0 /f >/dev/null 2>&1
@@ -63,6 +79,8 @@ check "the access keys underlined after Alt, with the visual style" "$wine" "$pl
 
 # The command line, as a console shows it.
 version=$("$wine" "$program" --version | tr -d '\r')
+check "--version in Dutch" grep -q '^Licentie: MIT$' <<<"$version"
+check "--version in English, for a user who prefers it" grep -q '^Licence: MIT$' <<<"$(english "$wine" "$program" --version | tr -d '\r')"
 check "--version" test "$(head -1 <<<"$version")" = "plompwissel $(sed -n 's/^project(plompwissel VERSION \([0-9.]*\).*/\1/p' "$here/../../CMakeLists.txt")"
 status=0
 "$wine" "$program" --frobnicate >/dev/null 2>&1 || status=$?
@@ -75,6 +93,19 @@ shortcut="$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/plompw
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\plompwissel'
 icons() { wrestool -x -t 14 "$1" | icotool -l - 2>/dev/null; } # the sizes of the icon it shows
 check "the installer shows the program's icon" test "$(icons "$setup")" = "$(icons "$program")"
+# The installer's language, as its window's title says it: whether, started
+# for a user of that language, it opens under that title.
+installer_titled() { # installer_titled LANG TITLE
+    LANG=$1 "$wine" "$setup" &
+    local started=$! found=0
+    timeout 20 xdotool search --sync --name "^$2\$" >/dev/null 2>&1 && found=1
+    "$server" -k
+    "$server" -w
+    wait "$started" 2>/dev/null || true
+    [ "$found" = 1 ]
+}
+check "the installer speaks Dutch" installer_titled nl_NL.UTF-8 'plompwissel-installatie'
+check "and English to a user whose Windows prefers it" installer_titled en_GB.UTF-8 'plompwissel Setup'
 "$wine" "$setup" /S
 "$server" -w
 check "the installer puts the program in the user's programs" test -f "$install_dir/plompwissel.exe"

@@ -65,10 +65,10 @@ std::vector<Shown> Texts(HWND dialog, const wchar_t* kind, const std::vector<std
     return out;
 }
 
-HWND Opened(const char* title)
+HWND Opened(std::string_view title)
 {
     HWND found = nullptr;
-    Within(5000, [&] { return (found = FindWindowW(L"#32770", Wide(title).c_str())) != nullptr && IsWindowVisible(found); });
+    Within(5000, [&] { return (found = FindWindowW(L"#32770", Wide(std::string(title)).c_str())) != nullptr && IsWindowVisible(found); });
     return found;
 }
 
@@ -81,12 +81,12 @@ POINT Centre(HWND window)
 
 } // namespace
 
-void HelpBox(const std::wstring& path)
+void HelpBox(const std::wstring& path, frogs::Language language)
 {
     Program program(path);
     Key(VK_F1, false);
     Key(VK_F1, true);
-    const HWND help = Opened(frogs::kHelpTitle);
+    const HWND help = Opened(frogs::Tr(language, frogs::kHelpTitle));
     if (!help)
         Fail("F1 opens no help dialog");
     const POINT centre = Centre(help), form = Centre(program.form());
@@ -96,9 +96,12 @@ void HelpBox(const std::wstring& path)
 
     // A heading over each part, first in it, and no text empty or cut off.
     std::vector<std::wstring> headings;
-    for (const frogs::HelpPart& part : frogs::HelpParts(frogs::DesktopHelpHtml(frogs::Language::Dutch)))
+    for (const frogs::HelpPart& part : frogs::HelpParts(frogs::DesktopHelpHtml(language)))
         headings.push_back(Wide(part.heading));
-    if (headings != std::vector<std::wstring>{L"Het kikkerspel", L"Knoppen", L"Toetsen"})
+    const std::vector<std::wstring> parts = language == frogs::Language::English
+                                                ? std::vector<std::wstring>{L"The frog puzzle", L"Buttons", L"Keys"}
+                                                : std::vector<std::wstring>{L"Het kikkerspel", L"Knoppen", L"Toetsen"};
+    if (headings != parts)
         Fail("the help's parts are not the game, the buttons and the keys");
     const std::vector<Shown> texts = Texts(help, L"Static", headings);
     for (const Shown& t : texts) {
@@ -113,7 +116,7 @@ void HelpBox(const std::wstring& path)
     // In each part every row's name at one left edge, and what it does at
     // another, clear of the names.
     int rows = 0;
-    for (const frogs::HelpPart& part : frogs::HelpParts(frogs::DesktopHelpHtml(frogs::Language::Dutch))) {
+    for (const frogs::HelpPart& part : frogs::HelpParts(frogs::DesktopHelpHtml(language))) {
         LONG names = -1, what = -1, namesRight = 0;
         for (const auto& [name, does] : part.rows) {
             const auto at = [&](const std::string& utf8) {
@@ -146,11 +149,11 @@ void HelpBox(const std::wstring& path)
         Fail("Escape does not close the help");
     Key(VK_F1, false);
     Key(VK_F1, true);
-    const HWND again = Opened(frogs::kHelpTitle);
+    const HWND again = Opened(frogs::Tr(language, frogs::kHelpTitle));
     if (!again)
         Fail("F1 does not open the help again");
     SendMessageW(again, WM_COMMAND, IDHELP, 0);
-    const HWND about = Opened(frogs::kAboutTitle);
+    const HWND about = Opened(frogs::Tr(language, frogs::kAboutTitle));
     if (!about)
         Fail("\"Over plompwissel\" opens no About box");
     const POINT aboutCentre = Centre(about);

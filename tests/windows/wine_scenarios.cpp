@@ -3,11 +3,11 @@
 
 namespace wine {
 
-void Scenarios(const std::wstring& path, const std::string& table)
+void Scenarios(const std::wstring& path, const std::string& table, Language language)
 {
-    for (const scenario::Scenario& s : scenario::Load(table)) {
+    for (const scenario::Scenario& s : scenario::InLanguage(scenario::Load(table), language)) {
         Program program(path);
-        Game game;
+        Game game(language);
         Player player;
         std::string seen;
         for (std::size_t i = 0; i < s.actions.size(); ++i) {
@@ -26,6 +26,17 @@ void Scenarios(const std::wstring& path, const std::string& table)
             Fail(s.name + ": the record's place shows \"" + program.RecordLine() + "\"");
         std::printf("%s: %s\n", failures == 0 ? "ok" : "after failures", s.name.c_str());
     }
+    if (language == Language::Dutch)
+        return;
+    // Every control's text in the language, and the teaching menu's items.
+    Program program(path);
+    const std::set<std::string> dutch = scenario::DutchOnlyWords(language);
+    for (const Control& c : layout::kControls)
+        if (const std::string word = scenario::FirstOf(dutch, program.Text(c.name)); !word.empty())
+            Fail(std::string(c.name) + " says \"" + program.Text(c.name) + "\"");
+    std::printf("the controls say: %s, %s, %s, %s, %s, %s\n", program.Text("Label1").c_str(), program.Text("playBtn").c_str(),
+                program.Text("analyseBtn").c_str(), program.Text("replayBtn").c_str(), program.Text("clearBtn").c_str(),
+                program.Text("goBtn").c_str());
 }
 
 } // namespace wine
