@@ -19,8 +19,9 @@ bool MadeOf(std::string_view text, std::size_t least, std::size_t most, bool dig
            });
 }
 
-// What a locale or language name names: language[_territory|-region][.codeset][@modifier],
-// "en_GB.UTF-8", "en-US", "nl_BE@euro", "en". Other for another language
+// What a locale or language name names: language[_territory][.codeset][@modifier]
+// as POSIX writes it, or a language tag as a browser does: "en_GB.UTF-8",
+// "en-US", "nl_BE@euro", "en", "en-Latn-US". Other for another language
 // and for anything else ("en_", ".UTF-8", "C", "POSIX").
 Named NamedIn(std::string_view name)
 {
@@ -30,10 +31,18 @@ Named NamedIn(std::string_view name)
             return Named::Other;
         rest = rest.substr(0, dot);
     }
-    const std::size_t cut = rest.find_first_of("_-");
+    // The language's code, then a territory, a script or a region, each
+    // after a "_" or a "-" ("en_GB", "zh-Hant-TW").
+    const std::size_t cut = std::min(rest.find_first_of("_-"), rest.size());
     const std::string_view code = rest.substr(0, cut);
-    if (!MadeOf(code, 2, 3, false) || (cut != std::string_view::npos && !MadeOf(rest.substr(cut + 1), 2, 8, true)))
+    if (!MadeOf(code, 2, 3, false))
         return Named::Other;
+    for (std::size_t at = cut; at < rest.size();) {
+        const std::size_t next = std::min(rest.find_first_of("_-", at + 1), rest.size());
+        if (!MadeOf(rest.substr(at + 1, next - at - 1), 1, 8, true))
+            return Named::Other;
+        at = next;
+    }
     std::string lower(code);
     std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) { return char(c | 0x20); });
     return lower == "nl" ? Named::Dutch : lower == "en" ? Named::English : Named::Other;

@@ -17,6 +17,10 @@
 #include <chrono>
 #include <string>
 
+#ifdef PLOMP_TEST_HOOKS
+#include "ThroughCatalogue.h"
+#endif
+
 using emscripten::val;
 using namespace frogs;
 
@@ -82,9 +86,15 @@ Modifiers ToModifiers(const val& held)
 
 val ModeButton(Mode mode) { return Text(ModeControl(mode).name); }
 
+// "en" or "nl", as the page's script writes the language it shows.
+Language LanguageOfCode(const std::string& code) { return code == CodeOf(Language::English) ? Language::English : Language::Dutch; }
+
 // A game and what the page shows of it.
 class WebGame {
 public:
+    WebGame() = default;
+    explicit WebGame(const std::string& language) : game_(LanguageOfCode(language)) {}
+
     // What an update changes on the page: { paint, changes }, each change
     // { kind, control, text, value } in the order to carry them out.
     val Answer(const Update& update) const
@@ -193,22 +203,23 @@ private:
 
 // The layout table, for the page's style sheet (made from it when the page
 // is built) and for its script's wiring.
-val Controls()
+val Controls(const std::string& code)
 {
+    const Language language = LanguageOfCode(code);
     val list = val::array();
     for (const Control& c : layout::kControls) {
         val control = Rect(c.bounds);
         control.set("name", Text(c.name));
         control.set("kind", Text(NameOf(c.kind)));
-        control.set("caption", Text(c.caption));
+        control.set("caption", Text(Tr(language, c.caption)));
         control.set("fontSize", c.font.height < 0 ? -c.font.height : c.font.height);
         control.set("bold", c.font.bold);
         control.set("clickFocus", c.focusing == Focusing::TabAndClick);
         control.set("tabOrder", c.tabOrder);
         control.set("altKey", c.altKey == 0 ? std::string() : std::string(1, c.altKey));
         control.set("command", c.command);
-        control.set("accessibleName", Text(c.accessibleName));
-        control.set("toolTip", layout::ToolTip(c));
+        control.set("accessibleName", Text(Tr(language, c.accessibleName)));
+        control.set("toolTip", layout::ToolTip(language, c));
         list.call<void>("push", control);
     }
     return list;
@@ -237,16 +248,19 @@ val Finger(const FingerForm& finger)
     return form;
 }
 
-val Form()
+val Form(const std::string& code)
 {
+    const Language language = LanguageOfCode(code);
+    const auto tr = [language](std::string_view dutch) { return Text(Tr(language, dutch)); };
     val form = Rect({0, 0, layout::kClientWidth, layout::kClientHeight});
     form.set("fontSize", -layout::kFormFont.height);
     form.set("upArrow", Rect(layout::UpArrow()));
     form.set("downArrow", Rect(layout::DownArrow()));
     form.set("recordLine", Rect(layout::kRecordLine));
-    form.set("upArrowName", Text(layout::kUpArrowName));
-    form.set("downArrowName", Text(layout::kDownArrowName));
-    form.set("modeGroupName", Text(layout::kModeGroupName));
+    form.set("language", Text(CodeOf(language)));
+    form.set("upArrowName", tr(layout::kUpArrowName));
+    form.set("downArrowName", tr(layout::kDownArrowName));
+    form.set("modeGroupName", tr(layout::kModeGroupName));
     form.set("focusRingMargin", layout::kFocusRingMargin);
     form.set("focusRingWidth", layout::kFocusRingWidth);
     form.set("cellHeight", kLetterCellHeight);
@@ -255,21 +269,21 @@ val Form()
     form.set("boardHeight", kBoardHeight);
     form.set("cellWidth", kCellWidth);
     form.set("tapSlop", kTapSlop);
-    form.set("title", Text(layout::kTitle));
-    form.set("description", std::string(kAboutSummary));
+    form.set("title", tr(layout::kTitle));
+    form.set("description", tr(kAboutSummary));
     form.set("minFrogs", kMinFrogsPerKind);
     form.set("maxFrogs", kMaxFrogsPerKind);
     form.set("helpName", Text(layout::kHelpName));
-    form.set("helpCaption", Text(layout::kHelpCaption));
+    form.set("helpCaption", tr(layout::kHelpCaption));
     form.set("newReleaseName", Text(layout::kNewReleaseName));
-    form.set("newReleaseCaption", Text(layout::kNewReleaseCaption));
-    form.set("closeCaption", std::string(kCloseCaption));
+    form.set("newReleaseCaption", tr(layout::kNewReleaseCaption));
+    form.set("closeCaption", tr(kCloseCaption));
     form.set("recordName", Text(layout::kRecordName));
-    form.set("recordAccessibleName", Text(layout::kRecordAccessibleName));
-    form.set("aboutHtml", AboutHtml());
-    form.set("helpTitle", std::string(kHelpTitle));
-    form.set("helpHtml", std::string(kHelpHtml));
-    form.set("helpTouchHtml", std::string(kHelpTouchHtml));
+    form.set("recordAccessibleName", tr(layout::kRecordAccessibleName));
+    form.set("aboutHtml", AboutHtml(language));
+    form.set("helpTitle", tr(kHelpTitle));
+    form.set("helpHtml", tr(kHelpHtml));
+    form.set("helpTouchHtml", tr(kHelpTouchHtml));
     form.set("upright", Finger(upright::kForm));
     form.set("side", Finger(side::kForm));
     // The controls that choose the modes, in the modes' order.
@@ -282,10 +296,10 @@ val Form()
     for (const layout::TeachingControl& c : layout::kTeaching) {
         val control = val::object();
         control.set("name", Text(c.name));
-        control.set("caption", Text(c.caption));
+        control.set("caption", tr(c.caption));
         control.set("command", c.command);
         control.set("toggles", c.toggles);
-        control.set("toolTip", layout::ToolTip(c.caption, c.altKey));
+        control.set("toolTip", layout::ToolTip(language, c.caption, c.altKey));
         control.set("opens", c.command == Command::ToggleRecord ? Text(layout::kRecordName) : val::undefined());
         teaching.call<void>("push", control);
     }
@@ -309,6 +323,16 @@ val LookColours(bool dark, bool more)
     colours.set("captions", captions);
     colours.set("deadEnd", CssColour(DeadEndMarkColour(look)));
     return colours;
+}
+
+// The first language of the browser's list (navigator.languages) that the
+// program speaks, "en" or "nl".
+std::string ChooseLanguageOf(const val& preferences)
+{
+    std::vector<std::string> list;
+    for (int i = 0, n = preferences["length"].as<int>(); i < n; ++i)
+        list.push_back(preferences[i].as<std::string>());
+    return std::string(CodeOf(ChooseLanguage(list)));
 }
 
 // Every value of the enum, under its name, for the page's script: the
@@ -351,6 +375,7 @@ EMSCRIPTEN_BINDINGS(plompwissel)
     Register<Arrangement>("Arrangement");
     [[maybe_unused]] const class_<WebGame> game = class_<WebGame>("Game")
         .constructor<>()
+        .constructor<const std::string&>()
         .function("perform", &WebGame::Perform)
         .function("pointerMove", &WebGame::PointerMove)
         .function("pointerDown", &WebGame::PointerDown)
@@ -371,12 +396,25 @@ EMSCRIPTEN_BINDINGS(plompwissel)
         .function("ticked", &ArrowRepeat::Ticked)
         .function("release", &ArrowRepeat::Release)
         .function("cancel", &ArrowRepeat::Cancel);
+    // form() and controls() are the Dutch ones: the program's own language.
     function("controls", &Controls);
+    function("controls", +[] { return Controls(std::string(CodeOf(Language::Dutch))); });
     function("form", &Form);
+    function("form", +[] { return Form(std::string(CodeOf(Language::Dutch))); });
     function("look", &LookColours);
+    function("chooseLanguage", &ChooseLanguageOf);
 #ifdef PLOMP_TEST_HOOKS
     // Only in the tests' and the benchmark's build: the page has neither.
     game.function("inspect", &WebGame::Inspect);
     function("benchSolveAll", &BenchSolveAll);
+    function("throughCatalogue", +[](const std::string& language, const std::string& dutch) {
+        return scenario::ThroughCatalogue(LanguageOfCode(language), dutch);
+    });
+    function("dutchOnlyWords", +[](const std::string& language) {
+        val words = val::array();
+        for (const std::string& word : scenario::DutchOnlyWords(LanguageOfCode(language)))
+            words.call<void>("push", word);
+        return words;
+    });
 #endif
 }

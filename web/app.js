@@ -17,9 +17,10 @@ performance.mark("engine-ready");
 await new Promise((resolve) => setTimeout(resolve));
 await boardCanvas.ready;
 const { Command, Key } = engine;
-const form = engine.form();
-const controls = engine.controls();
-const game = new engine.Game();
+// In the language the page shows (language.js).
+const form = engine.form(pageLanguage);
+const controls = engine.controls(pageLanguage);
+const game = new engine.Game(pageLanguage);
 
 // --- Drawing -------------------------------------------------------------------
 
@@ -314,7 +315,8 @@ for (const event of boardCanvas.takeEarlyInput()) event.target.dispatchEvent(new
 // Served over http(s), the page can be installed and then works offline;
 // opened from the disk it is one file, and asks for nothing beside it.
 if (location.protocol === "https:" || location.protocol === "http:") {
-    const manifest = Object.assign(document.createElement("link"), { rel: "manifest", href: "manifest.webmanifest" });
+    const href = pageLanguage === "nl" ? "manifest.webmanifest" : `manifest-${pageLanguage}.webmanifest`;
+    const manifest = Object.assign(document.createElement("link"), { rel: "manifest", href });
     document.head.append(manifest);
     watchForReleases();
 }

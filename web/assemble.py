@@ -4,14 +4,17 @@ loaded; and engine.js beside it, which the page loads once that frame is shown: 
 and the game's WebAssembly. Both work opened from the disk as from any static server.
 
     assemble.py SOURCE_DIR ENGINE_JS HEAD_HTML LAYOUT_CSS FORM_HTML HELP_HTML TEACHING_HTML FIRST_FRAME_JSON
-                REGULAR_WOFF2 BOLD_WOFF2 LETTERS_WOFF2 FAVICON_PNG OUT_HTML OUT_ENGINE_JS
+                TEXTS_JSON REGULAR_WOFF2 BOLD_WOFF2 LETTERS_WOFF2 FAVICON_PNG OUT_HTML OUT_ENGINE_JS
+
+TEXTS_JSON holds the page's texts in each language beside Dutch, which the page puts in place of
+the Dutch before its first frame.
 """
 import base64
 import json
 import pathlib
 import sys
 
-source, engine, head, layout, form, help, teaching, frame, regular, bold, letters, favicon, target, target_engine = sys.argv[1:]
+source, engine, head, layout, form, help, teaching, frame, texts, regular, bold, letters, favicon, target, target_engine = sys.argv[1:]
 source = pathlib.Path(source)
 
 
@@ -33,6 +36,8 @@ for marker, text in [
     ("<!--@FORM@-->", pathlib.Path(form).read_text()),
     ("<!--@HELP@-->", pathlib.Path(help).read_text()),
     ("<!--@TEACHING@-->", pathlib.Path(teaching).read_text()),
+    ("/*@LANGUAGE@*/", (source / "language.js").read_text()),
+    ("/*@TEXTS@*/null", pathlib.Path(texts).read_text()),
     ("/*@FIT@*/", (source / "fit.js").read_text()),
     ("/*@CANVAS@*/", (source / "canvas.js").read_text()),
     ("/*@LATER@*/", (source / "later.js").read_text()),

@@ -1,16 +1,23 @@
 // Writes the page's form from the game layer when the page is built: its
 // controls' markup (name, caption, shortcut, tab order) and the style sheet
 // that places them from the layout table, the help, and the board's first
-// frame, so that the page stands right before its WebAssembly has started.
-//   node layout.mjs plomp.js head|css|html|help|teaching|frame > OUT
+// frame, so that the page stands right before its WebAssembly has started;
+// in Dutch, the page's own language, or in the one named after the part.
+// texts: the head's title and description, the form, the buttons under it
+// and the help in that language, for the page to put in place of the
+// Dutch; manifest: the web app manifest, from manifest.webmanifest.
+//   node layout.mjs plomp.js head|css|html|help|teaching|frame|texts|manifest [en|nl] > OUT
 import { createRequire } from "node:module";
-import { resolve } from "node:path";
+import { readFileSync } from "node:fs";
+import { dirname, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
 
 const require = createRequire(import.meta.url);
 const Plomp = require(resolve(process.argv[2]));
 const engine = await Plomp();
-const form = engine.form();
-const controls = engine.controls();
+const language = process.argv[4] ?? "nl";
+const form = engine.form(language);
+const controls = engine.controls(language);
 const px = (n) => `${n}px`;
 const named = Object.fromEntries(controls.map((c) => [c.name, c]));
 const captioned = (c) => !["UpDown", "PaintBox"].includes(c.kind);
@@ -97,7 +104,7 @@ const css = `/* Made from the game layer's layout table when the page is built. 
 // except that the controls Tab reaches stand in the table's tab order in
 // their places: Tab follows the document, as no tabindex above 0 is given.
 // The game as it starts: what the board shows and says before the engine runs.
-const start = new engine.Game();
+const start = new engine.Game(language);
 const escape = (text) => text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/"/g, "&quot;");
 const tab = (c) => (c.tabOrder > 0 ? 0 : -1);
 const tabStops = controls.filter((c) => c.tabOrder > 0).sort((a, b) => a.tabOrder - b.tabOrder);
@@ -174,4 +181,9 @@ for (const look of looks) {
 const frame = JSON.stringify({ formWidth: form.width, formHeight: form.height, boardWidth: start.boardWidth(),
                                boardHeight: form.boardHeight, cellWidth: form.cellWidth, cellHeight: form.cellHeight,
                                letterEm: form.letterEm, letterAscent: form.letterAscent, paint });
-process.stdout.write({ head, html: `${html.join("\n")}\n`, help, teaching: `${teaching}\n`, css, frame }[process.argv[3]]);
+// In a script, a "</" would end it.
+const texts = JSON.stringify({ [language]: { title: form.title, description: form.description, form: `${html.join("\n")}\n`,
+                                             teaching: `${teaching}\n`, help } }).replace(/<\//g, "<\\/");
+const manifest = JSON.stringify({ ...JSON.parse(readFileSync(resolve(dirname(fileURLToPath(import.meta.url)), "manifest.webmanifest"), "utf8")),
+                                  description: form.description, lang: language }, null, 2) + "\n";
+process.stdout.write({ head, html: `${html.join("\n")}\n`, help, teaching: `${teaching}\n`, css, frame, texts, manifest }[process.argv[3]]);

@@ -5,7 +5,7 @@
 // release's worker beside the page; that worker takes over at once, the
 // next load is the new release, and the old release's cache is deleted.
 const kCache = "plompwissel-@RELEASE@";
-const kFiles = ["./", "index.html", "engine.js", "manifest.webmanifest", "icon-192.png", "icon-512.png", "icon-maskable-512.png"];
+const kFiles = ["./", "index.html", "engine.js", "manifest.webmanifest", "manifest-en.webmanifest", "icon-192.png", "icon-512.png", "icon-maskable-512.png"];
 
 self.addEventListener("install", (event) => {
     // From the server, not from the browser's own cache of an older release.

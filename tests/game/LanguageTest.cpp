@@ -68,6 +68,9 @@ TEST(Language, AListOfPreferencesAsABrowserOrWindowsGivesIt)
         {{}, Language::Dutch},
         {{"EN"}, Language::English},
         {{"", "en-"}, Language::Dutch},
+        {{"en-Latn-US"}, Language::English},
+        {{"zh-Hant-TW", "en"}, Language::English},
+        {{"en--US", "en-subtagtoolong"}, Language::Dutch},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ChooseLanguage(c.preferences), c.wanted) << testing::PrintToString(c.preferences);

@@ -52,11 +52,15 @@ export const launchFirefox = ({ dark = false, touch = false } = {}) =>
                              ...(touch ? kFirefoxTouch : {}) },
     });
 
-export async function openPage(browser, { width = 461, height = 215, ratio = 1, touch = false, look = null } = {}) {
+// languages: the browser's list of languages, instead of its own (Dutch);
+// search: what the address asks after its "?" ("lang=en").
+export async function openPage(browser, { width = 461, height = 215, ratio = 1, touch = false, look = null, languages = null,
+                                          search = "" } = {}) {
     const page = await browser.newPage();
     await page.setViewport({ width, height, deviceScaleFactor: ratio, isMobile: touch, hasTouch: touch });
     if (look) await askForLook(page, look);
-    await page.goto(`file://${pagePath}`);
+    if (languages) await page.evaluateOnNewDocument((list) => Object.defineProperty(navigator, "languages", { get: () => list }), languages);
+    await page.goto(`file://${pagePath}${search ? `?${search}` : ""}`);
     await page.waitForSelector("html[data-ready=true]");
     return page;
 }
@@ -369,10 +373,22 @@ export function seededRandom(seed) {
     };
 }
 
+// The table as the page shows it in the language: each message, and each
+// record's place that one message fills, through the language's catalogue
+// (the engine's); a record of the moves, made of many, is left out.
+export function scenariosIn(language) {
+    return loadScenarios().map((s) => {
+        const record = engine.throughCatalogue(language, s.record);
+        return { ...s, message: engine.throughCatalogue(language, s.message),
+                 record: language === "nl" || record !== s.record ? record : "" };
+    });
+}
+
 // Plays every scenario of the table on a fresh load of the page, as a
 // person does; after every action, check(page, scenario, index, action).
-export async function playEveryScenario(page, check) {
-    const table = loadScenarios();
+// The page speaks the language it was opened in.
+export async function playEveryScenario(page, check, language = "nl") {
+    const table = scenariosIn(language);
     assert.ok(table.length > 0);
     let last = "the first load";
     for (const s of table) {

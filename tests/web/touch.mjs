@@ -135,7 +135,8 @@ export async function checkFingerLayout(page, screen, tap = touchTap) {
     await tap(page, ...(await centre(page, "verloopBtn")));
     await tap(page, ...(await centre(page, "analyseBtn")));
     await tap(page, ...(await centre(page, "goBtn")));
-    assert.match(await text(page, "verloopLabel"), /20 schuiven en 100 sprongen; opgelost in 120 zetten, het minste$/, `${where}: the record of a solution`);
+    const solved = engine.throughCatalogue(await page.evaluate(() => document.documentElement.lang), "opgelost in 120 zetten, het minste");
+    assert.ok((await text(page, "verloopLabel")).endsWith(`; ${solved}`), `${where}: the record of a solution`);
     assert.equal(await fingerLayoutFaults(page, screen), "", `${where}, the record of a solution at N = 10 open`);
     const record = await page.$eval("#verloopLabel", (e) => [e.scrollHeight, e.clientHeight]);
     assert.ok(record[0] <= record[1], `${where}: the record takes ${record[0]} of its room's ${record[1]} pixels`);

@@ -65,3 +65,6 @@ user_pref("network.connectivity-service.enabled", false);
 user_pref("network.dns.disablePrefetch", true);
 user_pref("network.prefetch-next", false);
 user_pref("network.http.speculative-parallel-limit", 0);
+// The browser speaks Dutch, as the page does unless a browser prefers
+// English: a test that wants another language asks for it.
+user_pref("intl.accept_languages", "nl-NL, nl");

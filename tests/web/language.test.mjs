@@ -1,0 +1,101 @@
+// The page in the player's language: chosen from the browser's languages as
+// the game layer chooses, or by the address (?lang=), before the first
+// frame; in English every text it shows or says comes through the
+// catalogue, the table of played games plays, and its captions fit, at the
+// desktop's size and a finger's either way up.
+//   PLOMP_PAGE=build/page/test-site/index.html node --test language.test.mjs
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+import { engine, launchChromium, listenToAnnouncer, openPage, playEveryScenario, pressChord } from "./support.mjs";
+import { checkFingerLayout, fingerScreen } from "./touch.mjs";
+
+let browser;
+before(async () => { browser = await launchChromium(); });
+after(async () => browser?.close());
+
+test("the page speaks the first of the browser's languages that the program speaks, as the game layer chooses it", async () => {
+    const junk = "#".repeat(300);
+    const lists = [["en-GB"], ["en-US", "en"], ["nl-BE"], ["nl"], ["fr-FR"], ["de", "en"], ["nl", "en"], ["fr", "en-US", "nl"],
+                   [], ["en_"], [".UTF-8"], [junk], [junk, "en"], ["en-Latn-US"], ["EN"], ["english"], ["e"]];
+    for (const languages of lists) {
+        const page = await openPage(browser, { languages });
+        const shown = await page.evaluate(() => [document.documentElement.lang, document.getElementById("playBtn").textContent]);
+        const chosen = engine.chooseLanguage(languages);
+        assert.deepEqual(shown, [chosen, engine.controls(chosen).find((c) => c.name === "playBtn").caption], `${languages}`);
+        await page.close();
+    }
+    // The address chooses over the browser; a language the program does not speak leaves it to the browser.
+    for (const [search, languages, wanted] of [["lang=en", ["nl-NL"], "en"], ["lang=nl", ["en-GB"], "nl"], ["lang=fr", ["en-GB"], "en"],
+                                               ["lang=", ["nl"], "nl"], ["lang=EN", ["nl"], "nl"]]) {
+        const page = await openPage(browser, { languages, search });
+        assert.equal(await page.evaluate(() => document.documentElement.lang), wanted, `?${search} with ${languages}`);
+        await page.close();
+    }
+});
+
+// Every text the page shows, and what a screen reader reads of it: the
+// text of every element, its name, title and description, the page's
+// title and its manifest's, and what the live region says.
+async function textsOf(page) {
+    return (await page.evaluate(() => {
+        const texts = [...window.heard, document.title, document.querySelector('meta[name="description"]').content];
+        for (const e of document.querySelectorAll("body *:not(script)")) {
+            if (e.children.length === 0) texts.push(e.textContent);
+            for (const name of ["aria-label", "title", "aria-valuetext", "alt"]) if (e.hasAttribute(name)) texts.push(e.getAttribute(name));
+        }
+        return texts;
+    })).filter((t) => t.trim());
+}
+
+const dutchOnly = new Set(engine.dutchOnlyWords("en"));
+const dutchIn = (texts) => texts.map((t) => [t, t.toLowerCase().split(/[^a-zà-ÿ]+/).find((w) => dutchOnly.has(w))]).find(([, w]) => w);
+
+test("in English every text the page shows or says comes through the catalogue", async () => {
+    for (const [options, language] of [[{ languages: ["en-GB", "nl"] }, "en"], [{ search: "lang=en" }, "en"], [{}, "nl"]]) {
+        const page = await openPage(browser, options);
+        await listenToAnnouncer(page);
+        // The values, the record, a tip, the cursor, a solution, the help and each mode.
+        for (const keys of ["Alt+W", "Alt+L", "Alt+I", "Right", "Alt+A"]) await pressChord(page, keys);
+        await page.click("#goBtn");
+        const texts = await textsOf(page);
+        await page.click("#helpBtn");
+        await page.waitForFunction(() => document.getElementById("help").open);
+        texts.push(...await page.$eval("#help", (h) => h.innerText.split("\n")));
+        const found = dutchIn(texts);
+        if (language === "en") {
+            assert.equal(found, undefined, `a Dutch word: ${found}`);
+            assert.equal(await page.evaluate(() => document.documentElement.lang), "en");
+            assert.equal(await page.evaluate(() => document.querySelector('link[rel="manifest"]')?.getAttribute("href") ?? "none"),
+                         "none", "opened from the disk the page links no manifest");
+            assert.ok(texts.includes(engine.throughCatalogue("en", "oplossing in 15 zetten")), texts.join(" | "));
+        } else {
+            assert.ok(found, "the Dutch page has Dutch words: the check finds them");
+        }
+        await page.close();
+    }
+});
+
+test("in English the page plays every scenario of the table", async () => {
+    const page = await openPage(browser, { search: "lang=en" });
+    await playEveryScenario(page, async () => {}, "en");
+    await page.close();
+});
+
+test("in English every caption fits its control, on the desktop and on a phone either way up at N = 1, 3, 7 and 10", async () => {
+    const clipped = (page) => page.evaluate(() => [...document.querySelectorAll(".button, .label")]
+        .filter((e) => !e.hidden && e.offsetParent && (e.scrollWidth > e.clientWidth || e.scrollHeight > e.clientHeight))
+        .map((e) => `${e.id}: "${e.textContent}"`));
+    for (const language of ["en", "nl"]) {
+        const desktop = await openPage(browser, { search: `lang=${language}` });
+        for (const mode of ["analyseBtn", "replayBtn", "playBtn"]) {
+            await desktop.click(`#${mode}`);
+            assert.deepEqual(await clipped(desktop), [], `${language}, the desktop's form with ${mode} down`);
+        }
+        await desktop.close();
+        for (const screen of [fingerScreen(320, 568, 2), fingerScreen(568, 320, 2), fingerScreen(390, 844, 3)]) {
+            const page = await openPage(browser, { ...screen, search: `lang=${language}` });
+            await checkFingerLayout(page, screen);
+            await page.close();
+        }
+    }
+});
