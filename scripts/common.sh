@@ -35,7 +35,7 @@ as_root() {
 }
 
 # What building the program takes.
-BUILD_PACKAGES=(cmake make g++ qt6-base-dev fonts-liberation fontconfig librsvg2-bin gettext)
+BUILD_PACKAGES=(cmake make g++ qt6-base-dev fonts-liberation fontconfig librsvg2-bin gettext appstream)
 
 # What building the page takes: Debian's emscripten, and fonttools to cut the
 # fonts down (woff2 needs brotli).

@@ -45,6 +45,7 @@ for path in usr/games/plompwissel \
             "usr/share/applications/$id.desktop" \
             "usr/share/metainfo/$id.metainfo.xml" \
             usr/share/man/man6/plompwissel.6.gz \
+            usr/share/man/nl/man6/plompwissel.6.gz \
             usr/share/doc/plompwissel/copyright \
             "usr/share/icons/hicolor/scalable/apps/$id.svg"; do
     grep -qE " \./$path\$" <<<"$contents" || fail "the package lacks /$path"
@@ -64,6 +65,12 @@ grep -qE "(^|, )qt6-wayland( |,|$)" <<<"$(dpkg-deb -f "$deb" Recommends)" || fai
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"
 desktop-file-validate "$root/usr/share/applications/$id.desktop"
+# man follows the locale to the page in its language, and to the English one otherwise.
+for language in nl en; do
+    page=$(MANPATH=$root/usr/share/man man -L "$language" -w plompwissel)
+    wanted=$root/usr/share/man/$([ "$language" = nl ] && echo nl/)man6/plompwissel.6.gz
+    [ "$page" = "$wanted" ] || fail "man -L $language finds $page"
+done
 if readelf -d "$root/usr/games/plompwissel" | grep -E 'RUNPATH|RPATH'; then fail "the game has a library search path"; fi
 appstreamcli validate --pedantic --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >/dev/null
 for size in 16 32 48 64 128 256; do
