@@ -4,8 +4,12 @@ in a browser: the page opened in a fresh profile, Orca started before it, the
 game played with real input (xdotool) at a person's pace, and for each step
 exactly what Orca says, read from its debug log, where it writes every
 utterance as "SPEECH OUTPUT" before handing it to a speech server.
-Usage: orca_hears_the_page.py firefox|chromium PAGE   (orca_hears_the_page.sh
-gives it its display, buses and window manager)."""
+In English (en), the page is opened as a link that asks for it (?lang=en),
+and what Orca must say is the Dutch through the catalogue, which the tests'
+engine (PLOMP_ENGINE) reads; the document tells its language on the bus.
+Usage: orca_hears_the_page.py firefox|chromium PAGE [en]
+(orca_hears_the_page.sh gives it its display, buses and window manager)."""
+import json
 import os
 import pty
 import re
@@ -19,10 +23,23 @@ import time
 import pyatspi
 
 browser, page = sys.argv[1], os.path.realpath(sys.argv[2])
+language = sys.argv[3] if len(sys.argv) > 3 else "nl"
 scratch = tempfile.mkdtemp()
 log = os.path.join(scratch, "orca.log")
 started = []
 failures = []
+
+
+def tr(*dutch):
+    """The Dutch texts as the page's language writes them, found through its
+    catalogue by the tests' engine."""
+    if language == "nl":
+        return list(dutch)
+    script = ("require(process.argv[1])().then((e) => console.log(JSON.stringify(JSON.parse(process.argv[2])"
+              ".map((t) => e.throughCatalogue(process.argv[3], t)))))")
+    out = subprocess.run(["node", "-e", script, os.environ["PLOMP_ENGINE"], json.dumps(dutch), language],
+                         capture_output=True, text=True, check=True).stdout
+    return json.loads(out)
 
 
 def check(condition, what):
@@ -127,6 +144,7 @@ def open_browser():
     write there (a certificate store, a downloads folder, crash reports)
     stays in the scratch folder."""
     profile = os.path.join(scratch, "profile")
+    address = "file://" + page + ("" if language == "nl" else "?lang=" + language)
     browsers = os.path.join(os.path.dirname(__file__), "..", "browsers")
     home = os.path.join(scratch, "home")
     os.makedirs(home)
@@ -136,7 +154,7 @@ def open_browser():
         shutil.copy(os.path.join(browsers, "user.js"), profile)
         # The page as the first window's one tab: with --new-window Firefox
         # would open its start window beside it.
-        start(["firefox-esr", "--no-remote", "--profile", profile, "file://" + page], env)
+        start(["firefox-esr", "--no-remote", "--profile", profile, address], env)
     else:
         os.makedirs(os.path.join(profile, "Default"))
         # Its translation prompt would be read out too.
@@ -147,7 +165,7 @@ def open_browser():
         flags += ["--user-data-dir=" + profile, "--force-renderer-accessibility", "--disable-gpu"]
         if os.getuid() == 0:
             flags.append("--no-sandbox")
-        start(["chromium", *flags, "file://" + page], env)
+        start(["chromium", *flags, address], env)
 
 
 def find_window():
@@ -168,7 +186,7 @@ def find_board():
     for app in pyatspi.Registry.getDesktop(0):
         if app is None:
             continue
-        found = pyatspi.findDescendant(app, lambda node: node is not None and (node.name or "").startswith("bord: "))
+        found = pyatspi.findDescendant(app, lambda node: node is not None and (node.name or "").startswith(board_name + ": "))
         if found is not None:
             return found
     return None
@@ -220,6 +238,56 @@ def step(what, action, expected, besides=(), modes=False, any_order=False):
           "%s: %s (expected %s)" % (what, got, expected))
 
 
+board_name, empty = tr("bord", "leeg")
+start_row = "X X X %s Y Y Y" % empty
+
+
+def language_told(document):
+    """Where the document tells its language: its locale (the Document
+    interface), its own attributes, and its text's attributes (which the
+    browsers write as language:en)."""
+    told = {}
+    locale = document.queryDocument().getLocale()
+    if locale:
+        told["locale"] = locale.split("-")[0].split("_")[0]
+    for where, attributes in [("attributes", document.getAttributes())]:
+        for attribute in attributes:
+            if attribute.startswith("language:"):
+                told[where] = attribute.split(":", 1)[1]
+    try:
+        text = document.queryText()
+        for attribute in (text.getDefaultAttributes() or "").split(";"):
+            if attribute.strip().startswith("language:"):
+                told["text"] = attribute.split(":", 1)[1].strip()
+        run = text.getAttributeRun(0, False)[0] if text.characterCount > 0 else []
+        for attribute in run:
+            if attribute.startswith("language:"):
+                told["text run"] = attribute.split(":", 1)[1]
+    except NotImplementedError:
+        pass
+    print("    the document's language: %r" % told)
+    return told
+
+
+def english():
+    """The page in English: what Orca says."""
+    moved, solved, back, cell1, values = tr("sprong 1", "oplossing in 15 zetten", "terug", "cel 1: X, kan niet verder",
+                                            "zetwaarden aan")
+    for what, action, expected, *options in [
+        ("a click on the X beside the empty cell", lambda: click_cell(3), [moved]),
+        ("Alt+A with the focus on the number", "alt+a", []),
+        ("Tab to clear", "Tab", ["clear push button.", "clear (Alt+C)"]),
+        ("Tab to go", "Tab", ["go push button."]),
+        ("Space on go", "space", [solved]),
+        ("Alt+P under the focus", "alt+p", [back]),
+        ("Alt+C", "alt+c", []),
+        ("Tab to the board", "Tab", ["%s: %s." % (board_name, start_row), "List with 7 items."]),
+        ("Right on the board", "Right", [cell1 + "."]),
+        ("Alt+W shows the values", "alt+w", [values]),
+    ]:
+        step(what, (lambda: keys(action)) if isinstance(action, str) else action, expected, **(options[0] if options else {}))
+
+
 try:
     start_orca()
     open_browser()
@@ -230,81 +298,90 @@ try:
     quiet()
     wait(lambda: find_board() is not None, 30, "the board on the bus")
     board = find_board()
-    check((board.getRole(), board.name, board.childCount) == (pyatspi.ROLE_LIST_BOX, "bord: X X X leeg Y Y Y", 7),
-          "the board is the list \"bord: X X X leeg Y Y Y\" of 7 cells (%s %r of %d)"
-          % (board.getRoleName(), board.name, board.childCount))
-
-    hide_and_show = lambda: (subprocess.run(["xdotool", "windowminimize", "--sync", window], check=True),
-                             subprocess.run(["xdotool", "windowactivate", "--sync", window], check=True))
-    # What a player does (keys to press, or an action), what Orca says to it.
-    for what, action, expected, *options in [
-        ("a click on the X beside the empty cell", lambda: click_cell(3), ["sprong 1"]),
-        ("Alt+A with the focus on the number", "alt+a", []),
-        ("Tab to clear", "Tab", ["clear push button.", "clear (Alt+C)"]),
-        ("Tab to go", "Tab", ["go push button."]),
-        ("Space on go", "space", ["oplossing in 15 zetten"]),
-        ("Alt+P under the focus", "alt+p", ["terug"]),
-        ("Alt+A under the focus", "alt+a", ["go"]),
-        ("Alt+A once more", "alt+a", ["go"]),
-        ("Alt+P", "alt+p", ["terug"]),
-        ("Alt+C", "alt+c", []),
-        ("Tab to the board", "Tab", ["bord: X X X leeg Y Y Y.", "List with 7 items."]),
-        ("Right on the board", "Right", ["cel 1: X, kan niet verder."]),
-        ("Right again", "Right", ["cel 2: X, kan springen."]),
-        ("and again", "Right", ["cel 3: X, kan schuiven."]),
-        ("Space plays the frog", "space", ["sprong 1"]),
-        ("Left", "Left", ["cel 2: X, kan schuiven."]),
-        # In the help Orca reads in browse mode; back on the board, in
-        # focus mode again, nothing said before is said again.
-        ("the help opens", "F1", ["plompwissel: hulp dialog", "Sluiten push button.", "Browse mode"], {"modes": True}),
-        ("Escape closes the help", "Escape", ["cel 2: X, kan schuiven.", "Focus mode"],
-         {"modes": True, "besides": ["bord: X X leeg X Y Y Y List with 7 items", "leaving main content."]}),
-        # Orca's own key for browse mode and back: the board plays in both as a list does.
-        ("Orca+A: browse mode", "Insert+a", ["Browse mode"], {"modes": True}),
-        ("Orca+A: focus mode", "Insert+a", ["Focus mode"], {"modes": True}),
-        ("Left in focus mode", "Left", ["cel 1: X, kan springen."]),
-        ("a quick click", lambda: click_cell(2), ["sprong 2"]),
-        # The move values in the cell reports, and a tip.
-        ("Alt+C on the board", "alt+c", []),
-        ("Alt+W shows the values", "alt+w", ["zetwaarden aan"]),
-        ("Right with the values shown", "Right", ["cel 2: X, kan springen, doodlopend."]),
-        # The cursor's new cell and the message line come in two events,
-        # which Orca may take in either order.
-        ("Alt+I: a tip", "alt+i", ["cel 3: X, kan schuiven, naar een oplossing.", "tip: cel 3"],
-         {"any_order": True}),
-        ("Alt+L opens the record", "alt+l", ["verloop: nog geen zetten (het minste is 15)"]),
-        # The buttons under the form: the switch says its own state.
-        ("Tab to the help's button", "Tab", ["leaving main content.", "hulp (F1) push button.", "opens dialog"]),
-        ("Tab to the values' switch", "Tab", ["zetwaarden toggle button pressed.", "zetwaarden (Alt+W)"]),
-        ("Space on the switch", "space", ["not pressed"]),
-        ("Tab to the tip", "Tab", ["tip push button.", "tip (Alt+I)"]),
-        # A tip from its button: the board takes the keys, its cursor on the
-        # tip's frog, so that Space plays it.
-        ("Space on the tip", "space", ["tip: cel 3", "cel 3: X, kan schuiven."],
-         {"any_order": True, "besides": ["main content plompwissel analyse", "entering main content.",
-                                         "bord: X X X leeg Y Y Y List with 7 items", "bord: X X X leeg Y Y Y.",
-                                         "List with 7 items."]}),
-        ("Space plays the tip", "space", ["sprong 1"]),
-        ("Tab from the board to the help's button", "Tab", ["leaving main content.", "hulp (F1) push button.", "opens dialog"]),
-        ("Tab to the values' switch again", "Tab", ["zetwaarden toggle button not pressed.", "zetwaarden (Alt+W)"]),
-        ("Tab to the tip again", "Tab", ["tip push button.", "tip (Alt+I)"]),
-        ("Tab to the record's button", "Tab", ["verloop expanded push button.", "verloop (Alt+L)"]),
-        # Last: the X server has no window manager, and Firefox now and then
-        # comes back from it with the focus on the page itself.
-        ("the window hidden and shown again", hide_and_show, [],
-         {"besides": ["verloop expanded push button.", "verloop (Alt+L)"]}),
-        # The record of a solved game, heard as it opens.
-        ("Alt+A: the analyse mode", "alt+a", []),
-        ("a click on go solves it", lambda: click_button("go"), ["oplossing in 15 zetten"],
-         {"besides": ["go push button.", "main content plompwissel analyse", "entering main content."]}),
-        # Firefox has Orca say the record's button's new state too.
-        ("Alt+L closes the record", "alt+l", [], {"besides": ["collapsed"]}),
-        ("Alt+L opens the solved record", "alt+l",
-         ["verloop: Y schuif; X sprong, schuif; Y 2 sprongen, schuif; X 3 sprongen; Y schuif, 2 sprongen; "
-          "X schuif, sprong; Y schuif. 6 schuiven en 9 sprongen; opgelost in 15 zetten, het minste"],
-         {"besides": ["expanded"]}),
-    ]:
-        step(what, (lambda: keys(action)) if isinstance(action, str) else action, expected, **(options[0] if options else {}))
+    check((board.getRole(), board.name, board.childCount) == (pyatspi.ROLE_LIST_BOX, "%s: %s" % (board_name, start_row), 7),
+          "the board is the list \"%s: %s\" of 7 cells (%s %r of %d)"
+          % (board_name, start_row, board.getRoleName(), board.name, board.childCount))
+    # The document's language on the bus, from which a screen reader takes its voice.
+    document = board
+    while document is not None and document.getRole() != pyatspi.ROLE_DOCUMENT_WEB:
+        document = document.parent
+    told = language_told(document) if document is not None else {}
+    check(bool(told) and all(value == language for value in told.values()),
+          "the document says its language is %s: %r" % (language, told))
+    if language != "nl":
+        english()
+    else:
+        hide_and_show = lambda: (subprocess.run(["xdotool", "windowminimize", "--sync", window], check=True),
+                                 subprocess.run(["xdotool", "windowactivate", "--sync", window], check=True))
+        # What a player does (keys to press, or an action), what Orca says to it.
+        for what, action, expected, *options in [
+            ("a click on the X beside the empty cell", lambda: click_cell(3), ["sprong 1"]),
+            ("Alt+A with the focus on the number", "alt+a", []),
+            ("Tab to clear", "Tab", ["clear push button.", "clear (Alt+C)"]),
+            ("Tab to go", "Tab", ["go push button."]),
+            ("Space on go", "space", ["oplossing in 15 zetten"]),
+            ("Alt+P under the focus", "alt+p", ["terug"]),
+            ("Alt+A under the focus", "alt+a", ["go"]),
+            ("Alt+A once more", "alt+a", ["go"]),
+            ("Alt+P", "alt+p", ["terug"]),
+            ("Alt+C", "alt+c", []),
+            ("Tab to the board", "Tab", ["bord: X X X leeg Y Y Y.", "List with 7 items."]),
+            ("Right on the board", "Right", ["cel 1: X, kan niet verder."]),
+            ("Right again", "Right", ["cel 2: X, kan springen."]),
+            ("and again", "Right", ["cel 3: X, kan schuiven."]),
+            ("Space plays the frog", "space", ["sprong 1"]),
+            ("Left", "Left", ["cel 2: X, kan schuiven."]),
+            # In the help Orca reads in browse mode; back on the board, in
+            # focus mode again, nothing said before is said again.
+            ("the help opens", "F1", ["plompwissel: hulp dialog", "Sluiten push button.", "Browse mode"], {"modes": True}),
+            ("Escape closes the help", "Escape", ["cel 2: X, kan schuiven.", "Focus mode"],
+             {"modes": True, "besides": ["bord: X X leeg X Y Y Y List with 7 items", "leaving main content."]}),
+            # Orca's own key for browse mode and back: the board plays in both as a list does.
+            ("Orca+A: browse mode", "Insert+a", ["Browse mode"], {"modes": True}),
+            ("Orca+A: focus mode", "Insert+a", ["Focus mode"], {"modes": True}),
+            ("Left in focus mode", "Left", ["cel 1: X, kan springen."]),
+            ("a quick click", lambda: click_cell(2), ["sprong 2"]),
+            # The move values in the cell reports, and a tip.
+            ("Alt+C on the board", "alt+c", []),
+            ("Alt+W shows the values", "alt+w", ["zetwaarden aan"]),
+            ("Right with the values shown", "Right", ["cel 2: X, kan springen, doodlopend."]),
+            # The cursor's new cell and the message line come in two events,
+            # which Orca may take in either order.
+            ("Alt+I: a tip", "alt+i", ["cel 3: X, kan schuiven, naar een oplossing.", "tip: cel 3"],
+             {"any_order": True}),
+            ("Alt+L opens the record", "alt+l", ["verloop: nog geen zetten (het minste is 15)"]),
+            # The buttons under the form: the switch says its own state.
+            ("Tab to the help's button", "Tab", ["leaving main content.", "hulp (F1) push button.", "opens dialog"]),
+            ("Tab to the values' switch", "Tab", ["zetwaarden toggle button pressed.", "zetwaarden (Alt+W)"]),
+            ("Space on the switch", "space", ["not pressed"]),
+            ("Tab to the tip", "Tab", ["tip push button.", "tip (Alt+I)"]),
+            # A tip from its button: the board takes the keys, its cursor on the
+            # tip's frog, so that Space plays it.
+            ("Space on the tip", "space", ["tip: cel 3", "cel 3: X, kan schuiven."],
+             {"any_order": True, "besides": ["main content plompwissel analyse", "entering main content.",
+                                             "bord: X X X leeg Y Y Y List with 7 items", "bord: X X X leeg Y Y Y.",
+                                             "List with 7 items."]}),
+            ("Space plays the tip", "space", ["sprong 1"]),
+            ("Tab from the board to the help's button", "Tab", ["leaving main content.", "hulp (F1) push button.", "opens dialog"]),
+            ("Tab to the values' switch again", "Tab", ["zetwaarden toggle button not pressed.", "zetwaarden (Alt+W)"]),
+            ("Tab to the tip again", "Tab", ["tip push button.", "tip (Alt+I)"]),
+            ("Tab to the record's button", "Tab", ["verloop expanded push button.", "verloop (Alt+L)"]),
+            # Last: the X server has no window manager, and Firefox now and then
+            # comes back from it with the focus on the page itself.
+            ("the window hidden and shown again", hide_and_show, [],
+             {"besides": ["verloop expanded push button.", "verloop (Alt+L)"]}),
+            # The record of a solved game, heard as it opens.
+            ("Alt+A: the analyse mode", "alt+a", []),
+            ("a click on go solves it", lambda: click_button("go"), ["oplossing in 15 zetten"],
+             {"besides": ["go push button.", "main content plompwissel analyse", "entering main content."]}),
+            # Firefox has Orca say the record's button's new state too.
+            ("Alt+L closes the record", "alt+l", [], {"besides": ["collapsed"]}),
+            ("Alt+L opens the solved record", "alt+l",
+             ["verloop: Y schuif; X sprong, schuif; Y 2 sprongen, schuif; X 3 sprongen; Y schuif, 2 sprongen; "
+              "X schuif, sprong; Y schuif. 6 schuiven en 9 sprongen; opgelost in 15 zetten, het minste"],
+             {"besides": ["expanded"]}),
+        ]:
+            step(what, (lambda: keys(action)) if isinstance(action, str) else action, expected, **(options[0] if options else {}))
 except Exception:
     # What Orca and the browser said, for a run that stopped half-way.
     print("--- what Orca said last:\n" + "\n".join("    %r" % text for text in utterances()[-20:]))
@@ -317,6 +394,6 @@ finally:
     finish()
 
 if failures:
-    print("Orca on the page in %s: %d checks failed" % (browser, len(failures)))
+    print("Orca on the page in %s, %s: %d checks failed" % (browser, language, len(failures)))
     sys.exit(1)
-print("Orca on the page in %s: every check passed" % browser)
+print("Orca on the page in %s, %s: every check passed" % (browser, language))
