@@ -98,7 +98,8 @@ check "the installer shows the program's icon" test "$(icons "$setup")" = "$(ico
 installer_titled() { # installer_titled LANG TITLE
     LANG=$1 "$wine" "$setup" &
     local started=$! found=0
-    timeout 20 xdotool search --sync --name "^$2\$" >/dev/null 2>&1 && found=1
+    # NSIS ends its caption with a space.
+    timeout 20 xdotool search --sync --name "^$2 ?\$" >/dev/null 2>&1 && found=1
     "$server" -k
     "$server" -w
     wait "$started" 2>/dev/null || true

@@ -37,6 +37,37 @@ void Scenarios(const std::wstring& path, const std::string& table, Language lang
     std::printf("the controls say: %s, %s, %s, %s, %s, %s\n", program.Text("Label1").c_str(), program.Text("playBtn").c_str(),
                 program.Text("analyseBtn").c_str(), program.Text("replayBtn").c_str(), program.Text("clearBtn").c_str(),
                 program.Text("goBtn").c_str());
+    // Every caption in its control's font fits its control, the action
+    // button's in each mode; a button's keeps clear of its edge.
+    const HDC screen = GetDC(nullptr);
+    const auto fits = [&](const Control& c, const std::string& text) {
+        const HFONT font = CreateFontW(-program.Scaled(c.font.height < 0 ? -c.font.height : c.font.height), 0, 0, 0,
+                                       c.font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                                       CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Liberation Sans");
+        const HGDIOBJ before = SelectObject(screen, font);
+        const std::wstring wide = Wide(text);
+        SIZE size{};
+        GetTextExtentPoint32W(screen, wide.c_str(), int(wide.size()), &size);
+        SelectObject(screen, before);
+        DeleteObject(font);
+        const int room = program.Scaled(c.bounds.width) - (c.kind == ControlKind::Label ? 0 : 2 * program.Scaled(3));
+        if (size.cx > room)
+            Fail(std::string(c.name) + ": \"" + text + "\" is " + std::to_string(size.cx) + " pixels in " + std::to_string(room));
+    };
+    for (const Control& c : layout::kControls)
+        if (!c.caption.empty())
+            fits(c, program.Text(c.name));
+    for (const auto& [key, mode] : {std::pair{WORD('A'), Mode::Analyse}, std::pair{WORD('R'), Mode::Replay}}) {
+        Key(VK_MENU, false);
+        Key(key, false);
+        Key(key, true);
+        Key(VK_MENU, true);
+        const std::string caption(Tr(language, Game::CaptionFor(mode)));
+        if (!Within(3000, [&] { return program.Text("goBtn") == caption; }))
+            Fail("the action button does not say \"" + caption + "\" after Alt+" + char(key));
+        fits(layout::Named("goBtn"), caption);
+    }
+    ReleaseDC(nullptr, screen);
 }
 
 } // namespace wine
