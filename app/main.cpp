@@ -7,6 +7,7 @@
 #include "Version.h"
 
 #include <QApplication>
+#include <QLocale>
 
 #include <algorithm>
 #include <cstdio>
@@ -54,6 +55,8 @@ int main(int argc, char* argv[])
     QApplication::setStyle(QStringLiteral("Fusion"));
     QGuiApplication::setDesktopFileName(QStringLiteral("nl.plompwissel.plompwissel"));
 
+    // Qt's own texts, and what its accessibility bridge tells a screen reader.
+    QLocale::setDefault(QLocale(language == frogs::Language::English ? QLocale::English : QLocale::Dutch));
     TForm1 Form1(language);
     Form1.show();
     return QApplication::exec();
