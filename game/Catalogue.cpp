@@ -187,10 +187,10 @@ std::string_view TrN(Language language, std::string_view one, std::string_view m
     return n == 1 ? one : many;
 }
 
-std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> values)
+std::string Fill(std::string_view pattern, std::span<const std::string_view> values)
 {
     std::string text;
-    const std::string_view* next = values.begin();
+    auto next = values.begin();
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         if (pattern[i] != '%' || i + 1 == pattern.size()) {
             text += pattern[i];

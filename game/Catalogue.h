@@ -8,7 +8,9 @@
 #pragma once
 
 #include <map>
+#include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,7 +32,11 @@ std::string_view TrN(Language language, std::string_view one, std::string_view m
 
 // The pattern with its first %d or %s, and each after it, replaced by the
 // next of the values in turn; %% is a %.
-std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> values);
+std::string Fill(std::string_view pattern, std::span<const std::string_view> values);
+inline std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> values)
+{
+    return Fill(pattern, std::span(values.begin(), values.size()));
+}
 std::string Fill(std::string_view pattern, long n);
 
 // The messages of a .po file: each translated one by its Dutch text, with

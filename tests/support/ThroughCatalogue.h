@@ -60,27 +60,14 @@ inline std::string ThroughCatalogue(Language language, const std::string& dutch)
             const auto values = Match(pattern, dutch);
             if (!values || values->empty())
                 continue;
-            std::string form = forms.front();
-            if (forms.size() > 1)
-                for (std::size_t i = 0; i + 1 < pattern.size(); ++i)
-                    if (pattern.substr(i, 2) == "%d") {
-                        const long n = std::stol((*values)[std::count(pattern.begin(), pattern.begin() + long(i), '%')]);
-                        form = forms[std::min(catalogue.formFor(n), forms.size() - 1)];
-                        break;
-                    }
-            const std::string& filled = form;
-            std::string out;
-            std::size_t next = 0;
-            for (std::size_t i = 0; i < filled.size(); ++i) {
-                if (filled[i] == '%' && i + 1 < filled.size() && (filled[i + 1] == 'd' || filled[i + 1] == 's') &&
-                    next < values->size()) {
-                    out += (*values)[next++];
-                    ++i;
-                } else {
-                    out += filled[i];
-                }
+            // A plural's form is the one for the number in its first %d's place.
+            std::string_view form = forms.front();
+            if (const std::size_t number = pattern.find("%d"); forms.size() > 1 && number != std::string_view::npos) {
+                const long n = std::stol((*values)[std::count(pattern.begin(), pattern.begin() + long(number), '%')]);
+                form = forms[std::min(catalogue.formFor(n), forms.size() - 1)];
             }
-            return out;
+            const std::vector<std::string_view> places(values->begin(), values->end());
+            return Fill(form, places);
         }
     }
     return dutch;
