@@ -196,15 +196,20 @@ inline std::vector<Scenario> Load(const std::string& path)
 // The table as a face shows it in the language: each message, and each
 // record's place that one message fills, through the language's catalogue.
 // A record of the moves is made of many messages, and the game layer's own
-// tests read it in each language; here it is left out.
-inline std::vector<Scenario> InLanguage(std::vector<Scenario> table, Language language)
+// tests read it in each language; here it is left out. In a language other
+// than Dutch, a game that ends with nothing said is the same in every
+// language, and is left out too.
+inline std::vector<Scenario> InLanguage(const std::vector<Scenario>& table, Language language)
 {
-    for (Scenario& s : table) {
+    std::vector<Scenario> shown;
+    for (Scenario s : table) {
         s.message = ThroughCatalogue(language, s.message);
         const std::string record = ThroughCatalogue(language, s.record);
         s.record = language == Language::Dutch || record != s.record ? record : std::string();
+        if (language == Language::Dutch || !s.message.empty() || !s.record.empty())
+            shown.push_back(std::move(s));
     }
-    return table;
+    return shown;
 }
 
 } // namespace frogs::scenario

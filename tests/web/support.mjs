@@ -376,12 +376,14 @@ export function seededRandom(seed) {
 // The table as the page shows it in the language: each message, and each
 // record's place that one message fills, through the language's catalogue
 // (the engine's); a record of the moves, made of many, is left out.
+// In another language than Dutch, a game that ends with nothing said is the
+// same in every language, and is left out too.
 export function scenariosIn(language) {
     return loadScenarios().map((s) => {
         const record = engine.throughCatalogue(language, s.record);
         return { ...s, message: engine.throughCatalogue(language, s.message),
                  record: language === "nl" || record !== s.record ? record : "" };
-    });
+    }).filter((s) => language === "nl" || s.message || s.record);
 }
 
 // Plays every scenario of the table on a fresh load of the page, as a

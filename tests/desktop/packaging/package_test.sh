@@ -68,7 +68,10 @@ desktop-file-validate "$root/usr/share/applications/$id.desktop"
 # man follows the locale to the page in its language, and to the English one otherwise.
 for language in nl en; do
     page=$(MANPATH=$root/usr/share/man man -L "$language" -w plompwissel)
-    wanted=$root/usr/share/man/$([ "$language" = nl ] && echo nl/)man6/plompwissel.6.gz
+    case $language in
+        nl) wanted=$root/usr/share/man/nl/man6/plompwissel.6.gz ;;
+        *) wanted=$root/usr/share/man/man6/plompwissel.6.gz ;;
+    esac
     [ "$page" = "$wanted" ] || fail "man -L $language finds $page"
 done
 if readelf -d "$root/usr/games/plompwissel" | grep -E 'RUNPATH|RPATH'; then fail "the game has a library search path"; fi
