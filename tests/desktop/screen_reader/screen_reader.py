@@ -2,9 +2,12 @@
 """What a screen reader gets from the running program over AT-SPI: the roles
 and values of its controls, the row cell by cell, and, for each action done
 with real input (xdotool), what it would speak: each notification shown,
-once. Usage: screen_reader.py PROGRAM (started here, once the listener is
-registered)."""
+once. Usage: screen_reader.py PROGRAM [CATALOGUE.mo] (started here, once the
+listener is registered). With a compiled catalogue the program is expected in
+its language (the environment asks for it): each text the test names in
+Dutch, as the program writes it, is read through the catalogue."""
 import atexit
+import gettext
 import subprocess
 import sys
 import time
@@ -14,6 +17,23 @@ from gi.repository import GLib
 
 failures = []
 spoken = []
+if len(sys.argv) > 2:
+    with open(sys.argv[2], "rb") as mo:
+        translations = gettext.GNUTranslations(mo)
+else:
+    translations = gettext.NullTranslations()
+_, ngettext = translations.gettext, translations.ngettext
+
+
+def row(letters):
+    """The row as the board reads it: "XXX_YYY" as "X X X leeg Y Y Y"."""
+    return " ".join(_("leeg") if letter == "_" else letter for letter in letters)
+
+
+def report(a, frog, move, value=None):
+    """What a cell says: its frog's move ("kan schuiven"), and where it leads while the values are shown."""
+    said = _("cel %d: %s, " + move) % (a, frog)
+    return said + _(", " + value) if value else said
 
 
 def check(condition, what):
@@ -63,22 +83,22 @@ if app is None:
     sys.exit(1)
 frame = app[0]
 check(frame.getRole() == pyatspi.ROLE_FRAME, "the window is a frame (%s)" % frame.getRoleName())
-check(frame.name == "plompwissel analyse", "the frame is named by its title")
+check(frame.name == _("plompwissel analyse"), "the frame is named by its title")
 
 by_name = {}
 for node in descendants(frame):
     by_name.setdefault((node.getRoleName(), node.name), node)
 radios = [node for node in descendants(frame) if node.getRole() == pyatspi.ROLE_RADIO_BUTTON]
-check(sorted(r.name for r in radios) == ["analyse", "probeer", "replay"], "the mode buttons are radio buttons")
-check([r.name for r in radios if r.getState().contains(pyatspi.STATE_CHECKED)] == ["probeer"],
+check(sorted(r.name for r in radios) == sorted(_(m) for m in ["analyse", "probeer", "replay"]), "the mode buttons are radio buttons")
+check([r.name for r in radios if r.getState().contains(pyatspi.STATE_CHECKED)] == [_("probeer")],
       "probeer is the checked one")
 spins = [node for node in descendants(frame) if node.getRole() == pyatspi.ROLE_SPIN_BUTTON]
 check(len(spins) == 1, "the frog count is one spin button")
 value = spins[0].queryValue()
 check((value.currentValue, value.minimumValue, value.maximumValue) == (3, 1, 10),
       "its value is 3 within 1..10 (%s, %s, %s)" % (value.currentValue, value.minimumValue, value.maximumValue))
-boards = [node for node in descendants(frame) if node.name == "bord"]
-check(len(boards) == 1 and boards[0].description == "X X X leeg Y Y Y",
+boards = [node for node in descendants(frame) if node.name == _("bord")]
+check(len(boards) == 1 and boards[0].description == row("XXX_YYY"),
       "the board reads cell by cell (%r)" % (boards[0].description if boards else None))
 
 # Real input: the window's place on the screen, then pointer and keys.
@@ -112,62 +132,64 @@ def act(what, action, expected):
 
 
 probeer, analyse, replay, go = (171, 60), (248, 60), (328, 60), (405, 175)
-act("a move by mouse", lambda: (cell(3), time.sleep(0.1), click(24 + 50, 119)), ["sprong 1"])
-act("terug", lambda: click(*go), ["beginstand bereikt"])
+act("a move by mouse", lambda: (cell(3), time.sleep(0.1), click(24 + 50, 119)), [_("sprong %d") % 1])
+act("terug", lambda: click(*go), [_("beginstand bereikt")])
 act("terug with nothing to take back", lambda: click(*go), [])
 # The action button has the focus since it was clicked: its new caption is
 # said as the mode changes under it.
-act("go", lambda: (click(*analyse), time.sleep(0.1), click(*go)), ["go", "oplossing in 15 zetten"])
-act("go again", lambda: click(*go), ["geen oplossing"])
-act("go once more", lambda: click(*go), ["oplossing in 15 zetten"])
-act("a replay step", lambda: (click(*replay), time.sleep(0.1), click(*go)), ["step", "sprong 1"])
+solution = ngettext("oplossing in %d zetten", "oplossing in %d zetten", 15) % 15
+act("go", lambda: (click(*analyse), time.sleep(0.1), click(*go)), [_("go"), solution])
+act("go again", lambda: click(*go), [_("geen oplossing")])
+act("go once more", lambda: click(*go), [solution])
+act("a replay step", lambda: (click(*replay), time.sleep(0.1), click(*go)), [_("step"), _("sprong %d") % 1])
 act("clear", lambda: click(405, 60), [])
-check(boards[0].description == "X X X leeg Y Y Y", "the board reads the start again")
+check(boards[0].description == row("XXX_YYY"), "the board reads the start again")
 
 # The keyboard alone: focus the board, walk the cursor, play.
 click(*probeer)
 subprocess.run(["xdotool", "windowfocus", "--sync", window], check=False)
 board_focused = lambda: boards[0].getState().contains(pyatspi.STATE_FOCUSED)
-for _ in range(4):  # Tab on, as a user does until the board is heard
+for attempt in range(4):  # Tab on, as a user does until the board is heard
     if board_focused():
         break
     keys("Tab")
     pump(board_focused, 1.0)
 check(board_focused(), "Tab reaches the board")
-act("the cursor right", lambda: keys("Right"), ["cel 1: X, kan niet verder"])
-act("the cursor right twice", lambda: keys("Right", "Right"), ["cel 2: X, kan springen", "cel 3: X, kan schuiven"])
+act("the cursor right", lambda: keys("Right"), [report(1, "X", "kan niet verder")])
+act("the cursor right twice", lambda: keys("Right", "Right"), [report(2, "X", "kan springen"), report(3, "X", "kan schuiven")])
 # The move values in the cursor's report, and a tip, which takes the cursor to its frog.
-act("Alt+W shows the values", lambda: keys("alt+w"), ["zetwaarden aan"])
-act("the cursor left, on a dead end", lambda: keys("Left"), ["cel 2: X, kan springen, doodlopend"])
-act("Alt+I gives a tip", lambda: keys("alt+i"), ["tip: cel 3", "cel 3: X, kan schuiven, naar een oplossing"])
-act("Alt+W hides the values", lambda: keys("alt+w"), ["zetwaarden uit"])
-act("space plays the frog", lambda: keys("space"), ["sprong 1"])
-check(boards[0].description == "X X leeg X Y Y Y", "the board reads the move (%r)" % boards[0].description)
+act("Alt+W shows the values", lambda: keys("alt+w"), [_("zetwaarden aan")])
+act("the cursor left, on a dead end", lambda: keys("Left"), [report(2, "X", "kan springen", "doodlopend")])
+act("Alt+I gives a tip", lambda: keys("alt+i"), [_("tip: cel %d") % 3, report(3, "X", "kan schuiven", "naar een oplossing")])
+act("Alt+W hides the values", lambda: keys("alt+w"), [_("zetwaarden uit")])
+act("space plays the frog", lambda: keys("space"), [_("sprong %d") % 1])
+check(boards[0].description == row("XX_XYYY"), "the board reads the move (%r)" % boards[0].description)
 
 # The value set over the bus does what the arrows do.
 value.currentValue = 5
-pump(lambda: boards[0].description == "X X X X X leeg Y Y Y Y Y", 5)
-check(boards[0].description == "X X X X X leeg Y Y Y Y Y", "setting the value to 5 makes the row of 5")
+pump(lambda: boards[0].description == row("XXXXX_YYYYY"), 5)
+check(boards[0].description == row("XXXXX_YYYYY"), "setting the value to 5 makes the row of 5")
 check(value.currentValue == 5, "and the value reads 5")
 
 # Back from the board to the action button, whose caption a shortcut changes.
 act("shift+Tab to the action button", lambda: keys("shift+Tab"), [])
-check(by_name.get(("push button", "terug")) is not None and
-      by_name[("push button", "terug")].getState().contains(pyatspi.STATE_FOCUSED), "the action button has the focus")
-act("Alt+A under the focus", lambda: keys("alt+a"), ["go"])
-act("Alt+P under the focus", lambda: keys("alt+p"), ["terug"])
+check(by_name.get(("push button", _("terug"))) is not None and
+      by_name[("push button", _("terug"))].getState().contains(pyatspi.STATE_FOCUSED), "the action button has the focus")
+act("Alt+A under the focus", lambda: keys("alt+a"), [_("go")])
+act("Alt+P under the focus", lambda: keys("alt+p"), [_("terug")])
 
 # A tip from the action button takes the focus to the board, its cursor on
 # the tip's frog, and Space plays it; at N = 1, played to the goal so, the
 # record's place says it is solved.
 value.currentValue = 1
-pump(lambda: boards[0].description == "X leeg Y", 5)
-act("Alt+I from the action button", lambda: keys("alt+i"), ["tip: cel 1", "cel 1: X, kan schuiven"])
+pump(lambda: boards[0].description == row("X_Y"), 5)
+act("Alt+I from the action button", lambda: keys("alt+i"), [_("tip: cel %d") % 1, report(1, "X", "kan schuiven")])
 check(board_focused(), "the tip takes the focus to the board")
-act("space plays the tip", lambda: keys("space"), ["sprong 1"])
-act("a tip, and space", lambda: keys("alt+i", "space"), ["tip: cel 3", "cel 3: Y, kan springen", "sprong 2"])
+act("space plays the tip", lambda: keys("space"), [_("sprong %d") % 1])
+act("a tip, and space", lambda: keys("alt+i", "space"), [_("tip: cel %d") % 3, report(3, "Y", "kan springen"), _("sprong %d") % 2])
 act("the last tip, and space", lambda: keys("alt+i", "space"),
-    ["tip: cel 2", "cel 2: X, kan schuiven", "sprong 3", "opgelost in 3 zetten, het minste"])
+    [_("tip: cel %d") % 2, report(2, "X", "kan schuiven"), _("sprong %d") % 3,
+     ngettext("opgelost in %d zet, het minste", "opgelost in %d zetten, het minste", 3) % 3])
 
 if failures:
     print("screen reader: %d checks failed" % len(failures))
