@@ -157,6 +157,10 @@ RecordText Game::recordText() const
     const int onBoard = puzzle_.MovesOnBoard();
     const int fewest = frogsPerKind_ * (frogsPerKind_ + 2);
     const Language l = language_;
+    // "1 schuif", "2 sprongen": so many slides or jumps.
+    const auto count = [l](bool jumps, int n) {
+        return jumps ? Fill(TrN(l, "%d sprong", "%d sprongen", n), n) : Fill(TrN(l, "%d schuif", "%d schuiven", n), n);
+    };
     if (onBoard == 0)
         return {Fill(Tr(l, "verloop: nog geen zetten (het minste is %d)"), fewest)};
     // The moves in runs of one kind of frog, and in each its slides and
@@ -194,17 +198,15 @@ RecordText Game::recordText() const
         if (run == 1)
             said.text += jump ? Tr(l, "sprong") : Tr(l, "schuif");
         else
-            said.text += jump ? Fill(TrN(l, "%d sprong", "%d sprongen", run), run) : Fill(TrN(l, "%d schuif", "%d schuiven", run), run);
+            said.text += count(jump, run);
         run = 0;
     }
     if (dead != 0)
         said.deadTo = said.text.size();
     // How many of each, and of all against the least; at the goal, in what
     // it was solved.
-    const std::string slid = Fill(TrN(l, "%d schuif", "%d schuiven", slides), slides);
-    const std::string jumped = Fill(TrN(l, "%d sprong", "%d sprongen", jumps), jumps);
     // TRANSLATORS: the record's count of slides and of jumps: "6 schuiven en 9 sprongen".
-    said.text += ". " + Fill(Tr(l, "%s en %s"), {slid, jumped});
+    said.text += ". " + Fill(Tr(l, "%s en %s"), {count(false, slides), count(true, jumps)});
     if (atGoal())
         said.text += "; " + message::SolvedIn(onBoard, frogsPerKind_, l);
     else

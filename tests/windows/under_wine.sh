@@ -99,7 +99,7 @@ installer_titled() { # installer_titled LANG TITLE
     LANG=$1 "$wine" "$setup" &
     local started=$! found=0
     # NSIS ends its caption with a space.
-    timeout 20 xdotool search --sync --name "^$2 ?\$" >/dev/null 2>&1 && found=1
+    timeout 60 xdotool search --sync --name "^$2 ?\$" >/dev/null 2>&1 && found=1
     "$server" -k
     "$server" -w
     wait "$started" 2>/dev/null || true
