@@ -28,7 +28,8 @@ TForm1::TForm1(frogs::Language language)
       game_(language)
 {
     setWindowTitle(Text(frogs::layout::kTitle));
-    // What a screen reader takes to choose its voice (AT-SPI's locale).
+    // The window's locale is its language, for whatever of Qt's reads it
+    // (Qt 6.4's AT-SPI bridge tells a screen reader no locale).
     setLocale(QLocale(language == frogs::Language::English ? QLocale::English : QLocale::Dutch));
     setWindowIcon(QIcon(QPixmap(plompwissel_xpm)));
     setFixedSize(frogs::layout::kClientWidth, frogs::layout::kClientHeight);
