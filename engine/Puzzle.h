@@ -30,11 +30,17 @@ enum CellCode : std::uint8_t {
 inline constexpr int kMinFrogsPerKind = 1;
 inline constexpr int kMaxFrogsPerKind = 10;
 inline constexpr int kMaxCells = 2 * kMaxFrogsPerKind + 1;
-// The longest sequence of legal moves from the start position has N(N+2)
-// moves, so a history that leads from the start position always fits.
-inline constexpr int kMaxMoves = kMaxFrogsPerKind * (kMaxFrogsPerKind + 2);
 
 inline constexpr int CellsInRow(int frogsPerKind) { return 2 * frogsPerKind + 1; }
+
+// The least number of moves that solves the row: each frog passes each of
+// the other kind once, a jump each (N*N), and each of the 2N frogs moves
+// once more than it jumps, a slide (2N). Every legal move brings the frogs
+// nearer the goal, so no sequence of legal moves from the start is longer.
+inline constexpr int FewestMoves(int frogsPerKind) { return frogsPerKind * (frogsPerKind + 2); }
+
+// A history that leads from the start position always fits.
+inline constexpr int kMaxMoves = FewestMoves(kMaxFrogsPerKind);
 
 struct Move {
     Cell from = 0; // the cell the frog left

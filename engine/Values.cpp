@@ -3,6 +3,8 @@
 // kept, so that a position met again on another path costs nothing.
 #include "Values.h"
 
+#include "MoveRule.h"
+
 #include <unordered_map>
 
 namespace frogs {
@@ -54,18 +56,10 @@ public:
     }
 
 private:
-    // Where the frog on cell a goes: one or two cells on in its direction,
-    // to the empty cell there.
+    // Where the frog on cell a goes, by the board's own move rule.
     int Target(Code row, int a) const
     {
-        const std::uint8_t code = CodeOf(row, a);
-        if (code == Empty)
-            return 0;
-        const int step = code == XFrog ? +1 : -1;
-        for (const int to : {a + step, a + 2 * step})
-            if (to >= 1 && to <= CellsInRow(n_) && CodeOf(row, to) == Empty)
-                return to;
-        return 0;
+        return TargetOf([row](int b) { return CodeOf(row, b); }, CellsInRow(n_), a);
     }
 
     int n_;

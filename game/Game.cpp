@@ -24,7 +24,7 @@ std::string Tip(Cell a, Language language) { return Fill(Tr(language, "tip: cel 
 
 std::string SolvedIn(int moves, int frogsPerKind, Language language)
 {
-    if (moves == frogsPerKind * (frogsPerKind + 2))
+    if (moves == FewestMoves(frogsPerKind))
         return Fill(TrN(language, "opgelost in %d zet, het minste", "opgelost in %d zetten, het minste", moves), moves);
     return Fill(TrN(language, "opgelost in %d zet", "opgelost in %d zetten", moves), moves);
 }
@@ -155,7 +155,7 @@ int Game::firstDeadMove() const
 RecordText Game::recordText() const
 {
     const int onBoard = puzzle_.MovesOnBoard();
-    const int fewest = frogsPerKind_ * (frogsPerKind_ + 2);
+    const int fewest = FewestMoves(frogsPerKind_);
     const Language l = language_;
     // "1 schuif", "2 sprongen": so many slides or jumps.
     const auto count = [l](bool jumps, int n) {
