@@ -12,6 +12,14 @@ const std::vector<std::string>* Catalogue::find(std::string_view dutch) const
     return found == messages.end() ? nullptr : &found->second;
 }
 
+std::optional<std::string_view> Catalogue::plural(std::string_view one, long n) const
+{
+    const std::vector<std::string>* forms = find(one);
+    if (!forms || !plurals.contains(one))
+        return std::nullopt;
+    return (*forms)[std::min(formFor(n), forms->size() - 1)];
+}
+
 namespace {
 
 // One message as it is read: the field a string goes on to is the last
@@ -179,11 +187,9 @@ std::string_view Tr(Language language, std::string_view dutch)
 
 std::string_view TrN(Language language, std::string_view one, std::string_view many, long n)
 {
-    if (language != Language::Dutch) {
-        const Catalogue& catalogue = CatalogueOf(language);
-        if (const std::vector<std::string>* forms = catalogue.find(one); forms && forms->size() > 1)
-            return (*forms)[std::min(catalogue.formFor(n), forms->size() - 1)];
-    }
+    if (language != Language::Dutch)
+        if (const std::optional<std::string_view> form = CatalogueOf(language).plural(one, n))
+            return *form;
     return n == 1 ? one : many;
 }
 

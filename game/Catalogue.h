@@ -53,6 +53,9 @@ struct Catalogue {
     // The translation's forms, or nothing when it has none.
     const std::vector<std::string>* find(std::string_view dutch) const;
     std::size_t formFor(long n) const { return pluralWhenNotOne && n != 1 ? 1 : 0; }
+    // The form of the plural message `one` for the number n, or nothing when
+    // the catalogue does not translate it as a plural.
+    std::optional<std::string_view> plural(std::string_view one, long n) const;
 };
 
 // The catalogue a .po file's text holds; nothing when it is not well formed

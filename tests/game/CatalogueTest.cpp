@@ -121,6 +121,32 @@ TEST(Catalogue, ATextFindsItsTranslationAndItsPluralForm)
     EXPECT_EQ(TrN(Language::English, "%d kikker", "%d kikkers", 2), "%d kikkers") << "untranslated: the Dutch form";
 }
 
+// A language with one form for every number (nplurals=1) takes it for 1 and
+// for any other number; a message translated without a plural is no plural.
+TEST(Catalogue, APluralRuleChoosesTheFormOfItsCatalogue)
+{
+    const auto one = ReadCatalogue(R"po(msgid ""
+msgstr "Plural-Forms: nplurals=1; plural=0;\n"
+
+msgid "%d sprong"
+msgid_plural "%d sprongen"
+msgstr[0] "%d hop"
+
+msgid "geen oplossing"
+msgstr "rien"
+)po");
+    ASSERT_TRUE(one);
+    for (const long n : {0L, 1L, 2L, 11L})
+        EXPECT_EQ(one->plural("%d sprong", n), "%d hop") << n;
+    EXPECT_EQ(one->plural("geen oplossing", 2), std::nullopt);
+    EXPECT_EQ(one->plural("%d schuif", 2), std::nullopt) << "untranslated";
+
+    const auto two = ReadCatalogue(kSmallPo);
+    ASSERT_TRUE(two);
+    EXPECT_EQ(two->plural("%d sprong", 1), "%d jump");
+    EXPECT_EQ(two->plural("%d sprong", 0), "%d jumps");
+}
+
 TEST(Catalogue, FillPutsTheValuesInTheirPlaces)
 {
     EXPECT_EQ(Fill("cel %d: %s, kan schuiven", {"3", "X"}), "cel 3: X, kan schuiven");
