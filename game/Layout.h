@@ -367,10 +367,17 @@ constexpr std::string_view NameOf(Arrangement arrangement)
     return {};
 }
 
-// A finger's arrangement of the form (the window's is the layout table).
+// A finger's arrangement of the form. The window has none (its form is the
+// layout table): asking for it is a compile error where the call is
+// evaluated as a constant, and throws where it is not.
 constexpr const FingerForm& FingerFormOf(Arrangement arrangement)
 {
-    return arrangement == Arrangement::Side ? side::kForm : upright::kForm;
+    switch (arrangement) {
+    case Arrangement::Upright: return upright::kForm;
+    case Arrangement::Side: return side::kForm;
+    case Arrangement::Window: break;
+    }
+    throw "the window's form is the layout table";
 }
 
 // Where the control stands in the arrangement, in form pixels. (For a

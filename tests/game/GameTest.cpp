@@ -523,6 +523,7 @@ TEST(Game, ATapPlaysTheWholeCellItLandsIn)
 // least a thumb wide and high, and no two of them nearer than the gap.
 TEST(FingerForm, EveryControlIsPlacedInsideTheFormThumbSizedAndApart)
 {
+    EXPECT_ANY_THROW(FingerFormOf(Arrangement::Window)) << "the window is no finger's form";
     for (const Arrangement arrangement : {Arrangement::Upright, Arrangement::Side}) {
         SCOPED_TRACE(std::string(NameOf(arrangement)));
         const FingerForm& form = FingerFormOf(arrangement);
