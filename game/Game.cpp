@@ -301,11 +301,15 @@ Update Game::PointerDown()
     return update;
 }
 
-Update Game::Tap(int x, int y)
+Update Game::Tap(int x, int y) { return HoverAndPress(CellUnderFinger(x, y)); }
+
+Update Game::CursorActivate() { return cursorCell_ == 0 ? PointerDown() : HoverAndPress(cursorCell_); }
+
+Update Game::HoverAndPress(Cell c)
 {
     if (mode_ != Mode::Try)
         return {};
-    Update update = Hover(CellUnderFinger(x, y));
+    Update update = Hover(c);
     Update press = PointerDown();
     if (press.empty())
         return update;

@@ -43,7 +43,9 @@
 // - Undo (Ctrl+Z): in the try mode what "terug" does; otherwise nothing.
 // - Cursor left / right: the cursor moves over the cells 1..2N+1 (starting
 //   at cell 1) and acts as a pointer move to its cell's centre. Activate
-//   acts as a pointer press.
+//   plays the cursor's frog, as a tap on its cell would, even where the
+//   pointer or a finger has hovered another cell since: what the cursor's
+//   report says can move, Space or Enter moves.
 // - A tap (touch or pen) plays the cell it lands in: the whole of the cell's
 //   20 x 30 pixels, the columns between two cells included, so that a tap
 //   between two frogs goes to the nearer one; off the surface it is no cell.
@@ -218,7 +220,9 @@ public:
     Update SetFrogs(int n);
     Update CursorLeft() { return MoveCursor(-1); }
     Update CursorRight() { return MoveCursor(+1); }
-    Update CursorActivate() { return PointerDown(); }
+    // Plays the frog under the cursor, whatever the pointer or a finger
+    // hovered since; before the first cursor key, the hovered one.
+    Update CursorActivate();
     Update Tap(int x, int y);
     Update ToggleValues();
     Update ToggleRecord();
@@ -241,6 +245,8 @@ private:
     friend struct GameTestAccess; // tests that set up states play cannot reach
 
     Update Hover(Cell c);
+    // Hovers the cell and presses there, as a tap does (try mode only).
+    Update HoverAndPress(Cell c);
     Update TakeBack();
     Update Analyse();
     Update Step();

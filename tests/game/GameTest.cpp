@@ -303,6 +303,20 @@ TEST(Game, ATipNamesTheNextMoveAndPutsTheCursorOnIt)
     EXPECT_EQ(game.caption(), "go");
 }
 
+// What the cursor's report says can move, Space moves: a tap elsewhere since
+// (which leaves nothing hovered) does not take the cursor's frog away.
+TEST(Game, TheCursorPlaysItsFrogAfterATapElsewhere)
+{
+    Game game;
+    game.Tip(); // the cursor on cell 3
+    game.Tap(CellCentreX(5), kCellCentreY);
+    ASSERT_EQ(game.rowText(), "XXXY_YY");
+    EXPECT_EQ(game.cursorReport(), "cel 3: X, kan springen");
+    game.CursorActivate();
+    EXPECT_EQ(game.rowText(), "XX_YXYY");
+    EXPECT_EQ(game.message(), "sprong 2");
+}
+
 TEST(Game, ATipFromADeadEndSaysThereIsNoSolution)
 {
     Game game;
