@@ -823,7 +823,7 @@ win::Accessibility TForm1::AccessibilityOf(const Control& c)
     // Named by the table, or by its caption; the board's value is its row. A
     // mode button is a radio button, the others push buttons (they are drawn
     // by the form). The up-down says its name, role and value itself.
-    win::Accessibility said{.name = win::Wide(c.accessibleName)};
+    win::Accessibility said{.name = c.accessibleName.empty() ? std::wstring() : Text(c.accessibleName)};
     switch (c.kind) {
     case ControlKind::PaintBox: said.value = [this] { return win::Wide(game_.spokenRow()); }; break;
     case ControlKind::SpeedButton:

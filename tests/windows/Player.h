@@ -346,7 +346,7 @@ bool Shows(const Program& program, const Game& game, std::string& seen);
 void Layout(const std::wstring& path);
 void Scenarios(const std::wstring& path, const std::string& table, Language language);
 void Random(const std::wstring& path, unsigned seed, int count);
-void Accessible(const std::wstring& path);
+void Accessible(const std::wstring& path, Language language);
 void Teaching(const std::wstring& path);
 void DarkMode(const std::wstring& path);
 void HighContrast(const std::wstring& path);

@@ -47,7 +47,7 @@ int main(int argc, char* argv[])
         else if (mode == "random" && argc == 5)
             Random(program, unsigned(std::stoul(argv[3])), std::stoi(argv[4]));
         else if (mode == "accessible")
-            Accessible(program);
+            Accessible(program, Asked(argc, argv, 3));
         else if (mode == "teaching")
             Teaching(program);
         else if (mode == "dark")

@@ -53,6 +53,7 @@ check "the scenario table" "$wine" "$player" scenarios "$(win "$program")" "$(wi
 check "a random session" "$wine" "$player" random "$(win "$program")" "${PLOMP_WINE_SEED:-$RANDOM}" \
     "${PLOMP_WINE_ACTIONS:-150}"
 check "the accessible board" "$wine" "$player" accessible "$(win "$program")"
+check "the accessible board in English" english "$wine" "$player" accessible "$(win "$program")" en
 check "the teaching menu and the move values' marks" "$wine" "$player" teaching "$(win "$program")"
 check "the access keys underlined after Alt" "$wine" "$player" keys "$(win "$program")"
 check "the help dialog and the About box" "$wine" "$player" help "$(win "$program")"

@@ -37,10 +37,10 @@ Said SaidOf(HWND control)
     return said;
 }
 
-void Accessible(const std::wstring& path)
+void Accessible(const std::wstring& path, Language language)
 {
     Program program(path);
-    Game game;
+    Game game(language);
     Player player;
     // A move, a new N and a new mode, which the screen reader hears of.
     for (const char* verb : {"hover 3", "press", "up", "analyse"}) {
@@ -56,11 +56,11 @@ void Accessible(const std::wstring& path)
         std::string_view control;
         Said said;
     } expected[] = {
-        {"PaintBox1", {"bord", game.spokenRow()}},
-        {"analyseBtn", {"analyse", "", ROLE_SYSTEM_RADIOBUTTON, true}},
-        {"playBtn", {"probeer", "", ROLE_SYSTEM_RADIOBUTTON, false}},
-        {"goBtn", {"go", "", ROLE_SYSTEM_PUSHBUTTON}},
-        {"msgLabel", {"melding", ""}},
+        {"PaintBox1", {std::string(Tr(language, "bord")), game.spokenRow()}},
+        {"analyseBtn", {std::string(Tr(language, "analyse")), "", ROLE_SYSTEM_RADIOBUTTON, true}},
+        {"playBtn", {std::string(Tr(language, "probeer")), "", ROLE_SYSTEM_RADIOBUTTON, false}},
+        {"goBtn", {std::string(Tr(language, "go")), "", ROLE_SYSTEM_PUSHBUTTON}},
+        {"msgLabel", {std::string(Tr(language, "melding")), ""}},
     };
     for (const auto& [control, want] : expected) {
         const Said got = SaidOf(program.At(control));
@@ -83,7 +83,7 @@ void Accessible(const std::wstring& path)
     const LRESULT position = SendMessageW(number, UDM_GETPOS32, 0, 0);
     std::printf("kikkersUpDown: %s \"%s\" at %ld in %d..%d\n", Narrow(kind).c_str(), Narrow(text).c_str(),
                 long(position), least, most);
-    if (std::wstring_view(kind) != UPDOWN_CLASSW || Narrow(text) != layout::Named("kikkersUpDown").accessibleName ||
+    if (std::wstring_view(kind) != UPDOWN_CLASSW || Narrow(text) != Tr(language, layout::Named("kikkersUpDown").accessibleName) ||
         position != game.frogsPerKind() || least != kMinFrogsPerKind || most != kMaxFrogsPerKind)
         Fail("the number is not an up-down that says its name and value");
 }
