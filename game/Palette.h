@@ -113,6 +113,12 @@ struct ButtonShading {
     int darker = 100;
 };
 
+// How the window and the page shade them: Qt's Fusion style draws a push
+// button's face as a gradient up to about 150 % of the button colour on a
+// dark palette, and a button held down or checked up to 12 % darker; the
+// page draws its buttons the same way.
+inline constexpr ButtonShading kButtonShading{150, 112};
+
 // A caption's colour on the look's face and on its buttons as the front end
 // shades them: the layout's own colour where it reaches kCaptionContrast
 // (and the look asks for no more contrast); otherwise a colour that reaches

@@ -21,7 +21,7 @@ void ColourCaption(QWidget* control)
     const auto color = control->property(kCaptionColour).value<TColor>();
     const auto role = static_cast<QPalette::ColorRole>(control->property(kCaptionRole).toInt());
     QPalette palette = control->palette();
-    palette.setColor(role, ToQColor(frogs::CaptionColour(color, DesktopLook(), kFusionShading)));
+    palette.setColor(role, ToQColor(frogs::CaptionColour(color, DesktopLook(), frogs::kButtonShading)));
     control->setPalette(palette);
 }
 

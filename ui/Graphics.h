@@ -33,11 +33,6 @@ TColor ToTColor(const QColor& color);
 // The desktop's palette in the game layer's terms, for its readability rule.
 frogs::Look DesktopLook();
 
-// Qt's Fusion style draws a push button's face as a gradient well lighter
-// than the palette's button colour on a dark palette, up to about 150 % of
-// it, and a button held down or checked up to 12 % darker.
-inline constexpr frogs::ButtonShading kFusionShading{150, 112};
-
 QFont ToQFont(const FontSpec& wanted);
 
 Qt::FocusPolicy ToFocusPolicy(frogs::Focusing focusing);

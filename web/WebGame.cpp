@@ -31,10 +31,6 @@ namespace {
 // its dark one a dark desktop's.
 Look LookFor(bool dark, bool more) { return {dark ? kDarkPalette : kLightPalette, more}; }
 
-// The page's buttons are shaded as the window's (style.css): a gradient up
-// to 150 % of the face, and 12 % darker held down or checked.
-constexpr ButtonShading kPageShading{150, 112};
-
 // "#rrggbb", written out by hand: printf would bring 6 KB more WebAssembly.
 std::string CssColour(TColor colour)
 {
@@ -319,7 +315,7 @@ val LookColours(bool dark, bool more)
     colours.set("highlight", CssColour(HighlightColour(look)));
     val captions = val::object();
     for (const Control& c : layout::kControls)
-        captions.set(std::string(c.name), CssColour(CaptionColour(c.font.color, look, kPageShading)));
+        captions.set(std::string(c.name), CssColour(CaptionColour(c.font.color, look, kButtonShading)));
     colours.set("captions", captions);
     colours.set("deadEnd", CssColour(DeadEndMarkColour(look)));
     return colours;

@@ -12,7 +12,7 @@ namespace {
 
 constexpr TColor kWhite = 0xFFFFFF, kBlack = 0x000000;
 // A front end's buttons, shaded as the window's and the page's are.
-constexpr ButtonShading kShading{150, 112};
+constexpr ButtonShading kShading = kButtonShading;
 
 TEST(Contrast, IsWcagsRatio)
 {

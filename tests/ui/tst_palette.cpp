@@ -115,7 +115,7 @@ void TestPalette::darkPaletteGivesThePagesDarkColours()
     };
     for (const auto& [control, role] : captions) {
         const frogs::TColor wanted = frogs::layout::Named(control->objectName().toStdString()).font.color;
-        QCOMPARE(control->palette().color(role), ui::ToQColor(frogs::CaptionColour(wanted, dark, ui::kFusionShading)));
+        QCOMPARE(control->palette().color(role), ui::ToQColor(frogs::CaptionColour(wanted, dark, frogs::kButtonShading)));
     }
     // The letters' strokes are wide enough for whole pixels in their ink.
     Settle();
