@@ -3,7 +3,7 @@
 #include "CommandLine.h"
 #include "Environment.h"
 #include "HeldOutput.h"
-#include "Unit1.h"
+#include "QtForm.h"
 #include "Version.h"
 
 #include <QApplication>

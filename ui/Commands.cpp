@@ -1,6 +1,6 @@
 // The spin control, the mode buttons, "clear" and the action button: each
 // passes its click to the game and shows what changed.
-#include "Unit1.h"
+#include "QtForm.h"
 
 void TForm1::playBtnClick() { ShowChanges(game_.ChooseMode(frogs::Mode::Try)); }
 

@@ -2,7 +2,7 @@
 // what its board surface shows.
 #pragma once
 
-#include "Unit1.h"
+#include "QtForm.h"
 
 #include <QApplication>
 #include <QCursor>

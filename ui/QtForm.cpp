@@ -1,4 +1,4 @@
-#include "Unit1.h"
+#include "QtForm.h"
 #include "Help.h"
 #include "plompwissel.xpm"
 

@@ -3,7 +3,7 @@
 // entry, file or setting.
 #include "CommandLine.h"
 #include "Gdi.h"
-#include "Unit1.h"
+#include "Win32Form.h"
 
 #include <cstdlib>
 #include <cwchar>

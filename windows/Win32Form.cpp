@@ -1,4 +1,4 @@
-#include "Unit1.h"
+#include "Win32Form.h"
 
 #include "Help.h"
 #include "HelpBox.h"
