@@ -72,6 +72,15 @@ struct ControlChange {
 // alone marks them.
 TColor DeadEndMarkColour(const Look& look);
 
+// Their underline, on every face: broken, as a dead end's bar on the board
+// is, in the mark's colour, one pixel thick (times the screen's scale):
+// dashes of `dash` pixels, `gap` apart, as Qt's dashed line draws them. The
+// page underlines them dashed as the browser draws it.
+struct Dashes {
+    int dash, gap;
+};
+inline constexpr Dashes kDeadEndUnderline{4, 2};
+
 // Each kind's name, as the page's script writes it ("Checked"); see Names.h.
 constexpr std::string_view NameOf(ControlChange::Kind kind)
 {

@@ -251,7 +251,8 @@ void TForm1::ShowChanges(const frogs::Update& changes)
 
 void TForm1::ShowRecord(const std::string& text, bool shown, int markFrom, int markTo)
 {
-    // The moves into a dead end in the look's dark red, underlined.
+    // The moves into a dead end in the look's dark red, underlined with
+    // dashes (Qt's dashed line: the game layer's kDeadEndUnderline).
     if (markTo > markFrom) {
         const auto part = [&](int from, int to) {
             return ToQString(text.substr(std::size_t(from), std::size_t(to - from))).toHtmlEscaped();
@@ -259,7 +260,7 @@ void TForm1::ShowRecord(const std::string& text, bool shown, int markFrom, int m
         verloopLabel->setTextFormat(Qt::RichText);
         verloopLabel->setText(part(0, markFrom) + "<span style=\"color: " +
                               ToQColor(frogs::DeadEndMarkColour(DesktopLook())).name() +
-                              "; text-decoration: underline\">" + part(markFrom, markTo) + "</span>" +
+                              "; text-underline-style: dashed\">" + part(markFrom, markTo) + "</span>" +
                               part(markTo, int(text.size())));
     } else {
         verloopLabel->setTextFormat(Qt::PlainText);

@@ -100,8 +100,9 @@ void TForm1::DrawRecord(const DRAWITEMSTRUCT& item)
         SIZE size{};
         GetTextExtentPoint32W(item.hDC, inked.c_str(), int(inked.size()), &size);
         const int y = piece.y + metrics.tmAscent + std::max(1, scale_(2)), thick = std::max(1, scale_(1));
-        for (int x = piece.x; x < piece.x + size.cx; x += scale_(3) + scale_(2))
-            win::Fill(item.hDC, {x, y, std::min<int>(x + scale_(3), piece.x + size.cx), y + thick}, mark);
+        const int dash = scale_(frogs::kDeadEndUnderline.dash), gap = scale_(frogs::kDeadEndUnderline.gap);
+        for (int x = piece.x; x < piece.x + size.cx; x += dash + gap)
+            win::Fill(item.hDC, {x, y, std::min<int>(x + dash, piece.x + size.cx), y + thick}, mark);
     }
     SelectObject(item.hDC, before);
 }

@@ -468,9 +468,30 @@ void TestCommands::theRecordMarksTheMovesIntoADeadEnd()
     QCOMPARE(form->verloopLabel->textFormat(), Qt::RichText);
     const QString colour = ui::ToQColor(frogs::DeadEndMarkColour(ui::DesktopLook())).name();
     const QString lost = ui::ToQString(record.text.substr(record.deadFrom, record.deadTo - record.deadFrom));
-    QVERIFY2(form->verloopLabel->text().contains("<span style=\"color: " + colour + "; text-decoration: underline\">" +
+    QVERIFY2(form->verloopLabel->text().contains("<span style=\"color: " + colour + "; text-underline-style: dashed\">" +
                                                  lost + "</span>"),
              qPrintable(form->verloopLabel->text()));
+    // Drawn as the other faces draw it: a row of the game layer's dashes in
+    // the mark's colour.
+    const QImage line = form->verloopLabel->grab().toImage();
+    const QColor mark(colour);
+    int most = 0;
+    for (int y = 0; y < line.height(); ++y) {
+        int inRow = 0, run = 0, gap = 0;
+        for (int x = 0; x < line.width(); ++x) {
+            if (line.pixelColor(x, y) == mark) {
+                if (run == 0 && gap != frogs::kDeadEndUnderline.gap)
+                    inRow = 0;
+                ++run, gap = 0;
+            } else {
+                if (run > 0)
+                    inRow = run == frogs::kDeadEndUnderline.dash ? inRow + 1 : 0;
+                run = 0, ++gap;
+            }
+            most = std::max(most, inRow);
+        }
+    }
+    QVERIFY2(most >= 5, qPrintable(QStringLiteral("%1 dashes in a row").arg(most)));
     // A screen reader reads the words, not the markup.
     QCOMPARE(QAccessible::queryAccessibleInterface(form->verloopLabel)->text(QAccessible::Description),
              ui::ToQString(record.text));

@@ -107,7 +107,9 @@ void Teaching(const std::wstring& path)
     if (record.deadTo == record.deadFrom)
         Fail("the test's record marks no dead end");
     const COLORREF mark = DeadEndMarkColour(Look{});
-    // A row of dashes: runs of 3 pixels in the mark's colour, 2 apart, on and on.
+    // A row of dashes: runs of pixels in the mark's colour, as long and as far
+    // apart as the game layer's dashes, on and on.
+    const int dash = kDeadEndUnderline.dash, apart = kDeadEndUnderline.gap;
     const auto dashes = [&] {
         RECT r{};
         GetWindowRect(line, &r);
@@ -120,11 +122,11 @@ void Teaching(const std::wstring& path)
                 const bool marked = pixels[std::size_t(y) * width + x] == mark;
                 if (marked) {
                     if (run == 0)
-                        inRow = gap == 2 || inRow == 0 ? inRow : 0;
+                        inRow = gap == apart || inRow == 0 ? inRow : 0;
                     ++run, gap = 0;
                 } else {
                     if (run > 0)
-                        inRow = run == 3 ? inRow + 1 : 0;
+                        inRow = run == dash ? inRow + 1 : 0;
                     run = 0, ++gap;
                 }
                 most = std::max(most, inRow);
