@@ -9,15 +9,6 @@ constexpr std::string_view kNumber = "kikkersUpDown";
 constexpr std::string_view kNumberShown = "StaticText1"; // beside the number's arrows
 constexpr std::string_view kRecord = layout::kRecordName;
 
-// The teaching switch that carries out the command.
-std::string_view Switch(Command command)
-{
-    for (const layout::TeachingControl& control : layout::kTeaching)
-        if (control.command == command)
-            return control.name;
-    return {};
-}
-
 // The ring round a rectangle, right and bottom excluded.
 FocusMark Ring(double left, double top, double right, double bottom)
 {
@@ -26,57 +17,82 @@ FocusMark Ring(double left, double top, double right, double bottom)
             layout::kFocusRingWidth};
 }
 
-} // namespace
-
-std::vector<ControlChange> ControlChanges(const Game& game, const Update& update, const Viewer& viewer)
+// The controls from one state to the other; the cursor's place also when it
+// stayed, where the player moved it (at the row's end).
+std::vector<ControlChange> StateChanges(const FormState& before, const FormState& after, bool cursorMoved)
 {
     using Kind = ControlChange::Kind;
     std::vector<ControlChange> out;
-    if (update.wholeBoard)
-        out.push_back({Kind::Width, kBoard, {}, BoardWidth(game.frogsPerKind())});
-    if (update.wholeBoard || !update.cells.empty())
-        out.push_back({Kind::Spoken, kBoard, game.spokenRow()});
-    if (update.message)
-        out.push_back({Kind::Text, "msgLabel", *update.message});
-    if (update.caption)
-        out.push_back({Kind::Text, "goBtn", *update.caption});
-    if (update.mode)
-        out.push_back({Kind::Checked, ModeControl(*update.mode).name, {}});
-    if (update.frogsChanged) {
-        const std::string shown = std::to_string(game.frogsPerKind());
+    if (after.boardWidth != before.boardWidth)
+        out.push_back({Kind::Width, kBoard, {}, after.boardWidth});
+    if (after.spokenRow != before.spokenRow)
+        out.push_back({Kind::Spoken, kBoard, after.spokenRow});
+    if (after.message != before.message)
+        out.push_back({Kind::Text, "msgLabel", after.message});
+    if (after.caption != before.caption)
+        out.push_back({Kind::Text, "goBtn", after.caption});
+    if (after.chosenMode != before.chosenMode)
+        out.push_back({Kind::Checked, after.chosenMode, {}});
+    if (after.frogsPerKind != before.frogsPerKind) {
+        const std::string shown = std::to_string(after.frogsPerKind);
         out.push_back({Kind::Text, kNumberShown, shown});
-        out.push_back({Kind::Value, kNumber, shown, game.frogsPerKind()});
+        out.push_back({Kind::Value, kNumber, shown, after.frogsPerKind});
     }
-    if (update.cursorMoved)
-        out.push_back({Kind::Cursor, kBoard, {}, game.cursorCell()});
-    if (update.recordToggled || update.solvedLine || (game.recordShown() && (update.wholeBoard || !update.cells.empty()))) {
-        const RecordText line = game.recordLine();
-        out.push_back({Kind::Record, kRecord, line.text, game.recordLineShown(), int(line.deadFrom), int(line.deadTo)});
-    }
-    if (update.valuesToggled)
-        out.push_back({Kind::Pressed, Switch(Command::ToggleValues), {}, game.valuesShown()});
-    if (update.recordToggled)
-        out.push_back({Kind::Pressed, Switch(Command::ToggleRecord), {}, game.recordShown()});
+    if (cursorMoved || after.cursor != before.cursor)
+        out.push_back({Kind::Cursor, kBoard, {}, after.cursor});
+    if (after.recordLine != before.recordLine || after.recordLineShown != before.recordLineShown)
+        out.push_back({Kind::Record, kRecord, after.recordLine.text, after.recordLineShown,
+                       int(after.recordLine.deadFrom), int(after.recordLine.deadTo)});
+    if (after.valuesShown != before.valuesShown)
+        out.push_back({Kind::Pressed, TeachingSwitch(Command::ToggleValues), {}, after.valuesShown});
+    if (after.recordShown != before.recordShown)
+        out.push_back({Kind::Pressed, TeachingSwitch(Command::ToggleRecord), {}, after.recordShown});
+    return out;
+}
 
+} // namespace
+
+std::vector<ControlChange> FormChanges(const FormState& before, const FormState& after)
+{
+    return StateChanges(before, after, false);
+}
+
+std::vector<ControlChange> ControlChanges(const FormState& before, const FormState& after, const Game& game,
+                                          const Update& update, const Viewer& viewer)
+{
+    using Kind = ControlChange::Kind;
+    std::vector<ControlChange> out = StateChanges(before, after, update.cursorMoved);
+    const bool cursorToNewCell = after.cursor != before.cursor;
+
+    // What is said: what the action wrote, also when it is the same text again.
     if (update.message && !update.message->empty())
         out.push_back({Kind::Announce, "msgLabel", *update.message});
-    if (update.caption && viewer.focused == "goBtn")
-        out.push_back({Kind::Announce, "goBtn", *update.caption});
+    if (after.caption != before.caption && viewer.focused == "goBtn")
+        out.push_back({Kind::Announce, "goBtn", after.caption});
     // A board that reports its active cell does so when the cursor comes to
     // a new cell under its focus, and when the focus comes to it.
     const bool boardSays =
-        viewer.boardSpeaksCursor && ((viewer.focused == kBoard && update.cursorToNewCell) || update.focusBoard);
+        viewer.boardSpeaksCursor && ((viewer.focused == kBoard && cursorToNewCell) || update.focusBoard);
     if (update.cursorMoved && !boardSays)
         out.push_back({Kind::Announce, kBoard, game.cursorReport()});
-    if (update.valuesToggled && viewer.focused != Switch(Command::ToggleValues))
-        out.push_back({Kind::Announce, Switch(Command::ToggleValues),
-                       std::string(Tr(game.language(), game.valuesShown() ? message::kValuesOn : message::kValuesOff))});
-    if ((update.recordToggled && game.recordShown()) || (update.solvedLine && game.recordLineShown()))
-        out.push_back({Kind::Announce, kRecord, game.recordLine().text});
+    const std::string_view values = TeachingSwitch(Command::ToggleValues);
+    if (after.valuesShown != before.valuesShown && viewer.focused != values)
+        out.push_back({Kind::Announce, values,
+                       std::string(Tr(game.language(), after.valuesShown ? message::kValuesOn : message::kValuesOff))});
+    if ((after.recordShown && !before.recordShown) || (after.recordLineShown && !before.recordLineShown))
+        out.push_back({Kind::Announce, kRecord, after.recordLine.text});
     // Last, once the tip is said: the board has the focus, its cursor on the frog.
     if (update.focusBoard)
         out.push_back({Kind::Focus, kBoard, {}});
     return out;
+}
+
+std::vector<ControlChange> ShownForm::Changes(const Game& game, const Update& update, const Viewer& viewer)
+{
+    FormState now = FormStateOf(game);
+    std::vector<ControlChange> changes = ControlChanges(shown_, now, game, update, viewer);
+    shown_ = std::move(now);
+    return changes;
 }
 
 TColor DeadEndMarkColour(const Look& look)

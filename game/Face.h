@@ -34,6 +34,7 @@
 #pragma once
 
 #include "BoardPainter.h"
+#include "FormState.h"
 #include "Game.h"
 #include "Input.h"
 
@@ -106,9 +107,32 @@ struct Viewer {
     bool boardSpeaksCursor = false;
 };
 
-// What the update changes on the face's controls, in the order to carry
-// them out; the board's pixels are PaintChanges'.
-std::vector<ControlChange> ControlChanges(const Game& game, const Update& update, const Viewer& viewer);
+// How the controls go from one state of the form to another, in the order
+// to carry them out; from a default FormState: the whole form.
+std::vector<ControlChange> FormChanges(const FormState& before, const FormState& after);
+
+// What one of the player's actions changed on the face's controls, and what
+// a screen reader is told of it, in the order to carry them out: the
+// difference between the form before the action and after it, with what
+// the action's update says (its message, the cursor it moved, the focus it
+// gave the board). The board's pixels are PaintChanges'.
+std::vector<ControlChange> ControlChanges(const FormState& before, const FormState& after, const Game& game,
+                                          const Update& update, const Viewer& viewer);
+
+// The form as a face has shown it, so that each action is shown as what it
+// changed: the face makes it with its game, draws the whole form from it,
+// and hands it each update.
+class ShownForm {
+public:
+    explicit ShownForm(const Game& game) : shown_(FormStateOf(game)) {}
+    // Everything the form shows now.
+    std::vector<ControlChange> Whole() const { return FormChanges({}, shown_); }
+    // What the action whose update this is changed, and what is said of it.
+    std::vector<ControlChange> Changes(const Game& game, const Update& update, const Viewer& viewer);
+
+private:
+    FormState shown_;
+};
 
 // The focus, as Interpret needs it, on the control of that name (empty or
 // not the table's: elsewhere).

@@ -297,7 +297,7 @@ Update Game::PointerDown()
     // The goal reached unasked: said in the record's place, which the open
     // record says it in itself.
     if (atGoal() && !recordShown_)
-        solvedLine_ = update.solvedLine = true;
+        solvedLine_ = true;
     return update;
 }
 
@@ -346,19 +346,11 @@ Update Game::Perform(Command command)
     return {};
 }
 
-void Game::Changed(Update& update)
-{
-    if (std::exchange(solvedLine_, false))
-        update.solvedLine = true;
-}
-
 Update Game::ChooseMode(Mode mode)
 {
     Update update;
-    Changed(update);
+    Changed();
     mode_ = mode;
-    update.mode = mode;
-    update.caption = std::string(Tr(language_, CaptionFor(mode)));
     if (mode == Mode::Replay) {
         RecordRedraws record(puzzle_, update);
         puzzle_.StartReplay(frogsPerKind_);
@@ -372,16 +364,15 @@ Update Game::SetFrogs(int n)
     n = std::clamp(n, kMinFrogsPerKind, kMaxFrogsPerKind);
     if (n == frogsPerKind_)
         return update;
-    Changed(update);
+    Changed();
     frogsPerKind_ = n;
-    update.frogsChanged = true;
     puzzle_.ResetBoard(n);
     update.wholeBoard = true; // the new width, with every cell
     puzzle_.ForgetMoves();
     const Cell last = static_cast<Cell>(CellsInRow(n));
     if (cursorCell_ > last) {
         cursorCell_ = last;
-        update.cursorMoved = update.cursorToNewCell = true;
+        update.cursorMoved = true;
     }
     return update;
 }
@@ -389,7 +380,7 @@ Update Game::SetFrogs(int n)
 Update Game::Clear()
 {
     Update update;
-    Changed(update);
+    Changed();
     {
         RecordRedraws record(puzzle_, update);
         if (mode_ == Mode::Replay) {
@@ -420,7 +411,7 @@ Update Game::TakeBack()
         puzzle_.replayPending ? puzzle_.UndoReplayedMove() : puzzle_.UndoLastMove();
     if (!undone)
         return update; // nothing on the board to take back; the message stays
-    Changed(update);
+    Changed();
     update.cells = {undone->from, undone->to};
     const int left = puzzle_.MovesOnBoard();
     Say(update, left > 0 ? message::Jump(left, language_) : std::string(Tr(language_, message::kStartReached)));
@@ -465,8 +456,7 @@ Update Game::ToggleValues()
 {
     valuesShown_ = !valuesShown_;
     Update update;
-    Changed(update);
-    update.valuesToggled = true;
+    Changed();
     RedrawRow(update);
     return update;
 }
@@ -475,8 +465,7 @@ Update Game::ToggleRecord()
 {
     recordShown_ = !recordShown_;
     Update update;
-    Changed(update);
-    update.recordToggled = true;
+    Changed();
     return update;
 }
 
@@ -486,7 +475,7 @@ Update Game::Tip()
     Update update = next ? MoveCursor(next->from - cursorCell_) : Update{};
     // In the try mode the board takes the keys: Space or Enter plays the tip.
     update.focusBoard = next && mode_ == Mode::Try;
-    Changed(update);
+    Changed();
     Say(update, next       ? message::Tip(next->from, language_)
                 : atGoal() ? std::string(Tr(language_, message::kSolved))
                            : std::string(Tr(language_, message::kNoSolution)));
@@ -499,7 +488,6 @@ Update Game::MoveCursor(int step)
     const Cell next = static_cast<Cell>(std::clamp(cursorCell_ + step, 1, last));
     Update update = PointerMove(CellCentreX(next), kCellCentreY, false);
     update.cursorMoved = true;
-    update.cursorToNewCell = next != cursorCell_;
     cursorCell_ = next;
     return update;
 }

@@ -101,6 +101,9 @@ constexpr Command ChooseCommand(Mode mode)
     return Command::ChooseTry;
 }
 
+// The modes, in the order of their controls.
+inline constexpr Mode kModes[] = {Mode::Try, Mode::Analyse, Mode::Replay};
+
 // The layout table's control that chooses a mode, and so shows it chosen.
 constexpr const Control& ModeControl(Mode mode)
 {
@@ -111,7 +114,9 @@ constexpr const Control& ModeControl(Mode mode)
 }
 static_assert(ModeControl(Mode::Try).name == "playBtn" && ModeControl(Mode::Replay).name == "replayBtn");
 
-// What one routine changed, for the front end to show, in this order.
+// What one routine did that the game's state does not say, for the front
+// end to show, in this order: the cells to draw afresh, and what is to be
+// said. Everything else a face shows it draws from the state (FormState.h).
 struct Update {
     // The surface takes the width for the current N and is drawn completely:
     // its frame and every cell.
@@ -122,31 +127,16 @@ struct Update {
     Cell highlight = 0;
     // The message the action wrote, also when it is the same text again.
     std::optional<std::string> message;
-    // The action button's new caption.
-    std::optional<std::string> caption;
-    // The mode button that is down now.
-    std::optional<Mode> mode;
-    // N changed: the number shown beside the arrows.
-    bool frogsChanged = false;
     // The player moved the keyboard cursor, or a smaller row moved it: its
     // place is shown and reported, also when it stood at the row's end.
     bool cursorMoved = false;
-    // And it stands on another cell than before.
-    bool cursorToNewCell = false;
-    // The move values were shown or hidden.
-    bool valuesToggled = false;
-    // The record of the moves was shown or hidden.
-    bool recordToggled = false;
     // The keyboard focus goes to the board (a tip in the try mode, so that
     // Space or Enter plays it).
     bool focusBoard = false;
-    // The line that tells a player the goal is reached came or went.
-    bool solvedLine = false;
 
     bool empty() const
     {
-        return !wholeBoard && cells.empty() && highlight == 0 && !message && !caption && !mode && !frogsChanged &&
-               !cursorMoved && !valuesToggled && !recordToggled && !focusBoard && !solvedLine;
+        return !wholeBoard && cells.empty() && highlight == 0 && !message && !cursorMoved && !focusBoard;
     }
 };
 
@@ -281,7 +271,7 @@ private:
     };
     mutable std::optional<DeadEnd> deadEnd_;
     // The goal's line goes with the next change.
-    void Changed(Update& update);
+    void Changed() { solvedLine_ = false; }
 };
 
 // "sprong 4", "oplossing in 15 zetten", ...: every message the game writes,

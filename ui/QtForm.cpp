@@ -59,7 +59,6 @@ TForm1::TForm1(frogs::Language language)
     verloopLabel->setWordWrap(true);
     verloopLabel->setTextFormat(Qt::PlainText);
     verloopLabel->hide();
-    playBtn->setChecked(true);
 
     SetTabOrder();
     SetShortcutsAndNames();
@@ -91,9 +90,7 @@ QString TForm1::Text(std::string_view dutch) const { return ToQString(frogs::Tr(
 void TForm1::FormCreate()
 {
     // The game starts with N = 3 and its start position; the window shows it.
-    kikkersUpDown->SetPosition(game_.frogsPerKind());
-    PaintBox1->SetWidth(frogs::BoardWidth(game_.frogsPerKind()));
-    PaintBox1->setAccessibleDescription(QString::fromStdString(game_.spokenRow()));
+    Carry(shown_.Whole());
 }
 
 void TForm1::SetTabOrder()
@@ -224,9 +221,15 @@ void TForm1::ShowAbout()
 
 void TForm1::ShowChanges(const frogs::Update& changes)
 {
-    using Kind = frogs::ControlChange::Kind;
     const std::string focused = focusWidget() ? focusWidget()->objectName().toStdString() : std::string();
-    for (const frogs::ControlChange& change : frogs::ControlChanges(game_, changes, {focused})) {
+    Carry(shown_.Changes(game_, changes, {focused}));
+    PaintBox1->Draw(frogs::PaintChanges(game_, changes));
+}
+
+void TForm1::Carry(const std::vector<frogs::ControlChange>& changes)
+{
+    using Kind = frogs::ControlChange::Kind;
+    for (const frogs::ControlChange& change : changes) {
         const QString text = QString::fromStdString(change.text);
         switch (change.kind) {
         case Kind::Width: PaintBox1->SetWidth(change.value); break;
@@ -246,7 +249,6 @@ void TForm1::ShowChanges(const frogs::Update& changes)
         case Kind::Focus: findChild<QWidget*>(ToQString(change.control))->setFocus(Qt::OtherFocusReason); break;
         }
     }
-    PaintBox1->Draw(frogs::PaintChanges(game_, changes));
 }
 
 void TForm1::ShowRecord(const std::string& text, bool shown, int markFrom, int markTo)
@@ -278,14 +280,13 @@ void TForm1::ShowRecord(const std::string& text, bool shown, int markFrom, int m
 void TForm1::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    // The desktop's palette changed: captions and letters follow it, once
-    // the window has them.
+    // The desktop's palette changed: the captions, the board's letters and
+    // the record's marks follow it, the form drawn afresh from the state,
+    // once the window has them.
     if (event->type() == QEvent::PaletteChange && PaintBox1 != nullptr) {
         RefreshCaptionColours(this);
         PaintBox1->PaintNow();
-        // The record's marks in the new look's colour.
-        const frogs::RecordText record = game_.recordLine();
-        ShowRecord(record.text, game_.recordLineShown(), int(record.deadFrom), int(record.deadTo));
+        Carry(shown_.Whole());
     }
 }
 

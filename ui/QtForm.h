@@ -68,6 +68,8 @@ private:
     void ShowAbout();
     // Shows what the game changed.
     void ShowChanges(const frogs::Update& changes);
+    // Carries the changes out on the controls.
+    void Carry(const std::vector<frogs::ControlChange>& changes);
     // The moves into a dead end (from markFrom up to markTo) marked.
     void ShowRecord(const std::string& text, bool shown, int markFrom, int markTo);
     void PaintBox1MouseMove(ui::ShiftState shift, int x, int y);
@@ -82,4 +84,5 @@ private:
     void goBtnClick();
 
     frogs::Game game_;
+    frogs::ShownForm shown_{game_};
 };

@@ -93,11 +93,11 @@ public:
 
     // What an update changes on the page: { paint, changes }, each change
     // { kind, control, text, value } in the order to carry them out.
-    val Answer(const Update& update) const
+    val Answer(const Update& update)
     {
         val changes = val::array();
         // The page's board is a list of its cells, whose active cell speaks for itself.
-        for (const ControlChange& c : ControlChanges(game_, update, {focused_, true})) {
+        for (const ControlChange& c : shown_.Changes(game_, update, {focused_, true})) {
             val change = val::object();
             change.set("kind", Text(NameOf(c.kind)));
             change.set("control", Text(c.control));
@@ -193,6 +193,7 @@ public:
 
 private:
     Game game_;
+    ShownForm shown_{game_};
     Look look_;
     std::string focused_;
 };
@@ -284,9 +285,12 @@ val Form(const std::string& code)
     form.set("side", Finger(side::kForm));
     // The controls that choose the modes, in the modes' order.
     val modes = val::array();
-    for (const Mode mode : {Mode::Try, Mode::Analyse, Mode::Replay})
+    for (const Mode mode : kModes)
         modes.call<void>("push", ModeButton(mode));
     form.set("modeButtons", modes);
+    // What the form shows first: the chosen mode, and the control with the focus.
+    form.set("chosenMode", Text(FormStateOf(Game(language)).chosenMode));
+    form.set("startFocus", Text(StartFocus()));
     // The buttons beside the help's, and the record line one opens.
     val teaching = val::array();
     for (const layout::TeachingControl& c : layout::kTeaching) {

@@ -309,7 +309,7 @@ boardCanvas.onLookChange(({ dark, more }) => {
 const { dark, more } = boardCanvas.look();
 game.setLook(dark, more);
 board.setAttribute("aria-label", `${boardName}: ${game.spokenRow()}`);
-$("kikkersUpDown").focus();
+$(form.startFocus).focus();
 for (const event of boardCanvas.takeEarlyInput()) event.target.dispatchEvent(new event.constructor(event.type, event));
 
 // Served over http(s), the page can be installed and then works offline;

@@ -138,7 +138,7 @@ for (const c of inDocumentOrder) {
         if (c !== modes[0]) continue;
         html.push(`<div role="radiogroup" aria-label="${escape(form.modeGroupName)}">`);
         for (const m of modes)
-            html.push(`  <button id="${m.name}" class="button mode" role="radio" aria-checked="${m === modes[0]}" ` +
+            html.push(`  <button id="${m.name}" class="button mode" role="radio" aria-checked="${m.name === form.chosenMode}" ` +
                 `tabindex="-1"${title(m)}>${escape(m.caption)}</button>`);
         html.push(`</div>`);
     } else if (markup[c.name]) {

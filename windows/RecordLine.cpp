@@ -51,24 +51,34 @@ std::vector<Piece> LayOutRecord(HDC dc, const std::wstring& text, std::size_t ma
     return pieces;
 }
 
+// The record line as Windows draws it: its text in UTF-16, the marked part's
+// edges counted in its characters.
+struct WideRecord {
+    std::wstring text;
+    std::size_t markFrom, markTo;
+};
+
+WideRecord Widened(const frogs::RecordText& record)
+{
+    return {win::Wide(record.text), win::Wide(record.text.substr(0, record.deadFrom)).size(),
+            win::Wide(record.text.substr(0, record.deadTo)).size()};
+}
+
 } // namespace
 
-void TForm1::ShowRecord(const frogs::ControlChange& change)
+void TForm1::ShowRecord()
 {
     // The window grows by the lines the record takes, and back.
     const HWND line = Handle(layout::kRecordName);
-    const bool shown = change.value != 0;
-    record_ = win::Wide(change.text);
-    // The marked part's edges counted in the wide text's characters.
-    markFrom_ = win::Wide(change.text.substr(0, std::size_t(change.markFrom))).size();
-    markTo_ = win::Wide(change.text.substr(0, std::size_t(change.markTo))).size();
-    SetWindowTextW(line, record_.c_str());
+    const bool shown = game_.recordLineShown();
+    const WideRecord record = Widened(game_.recordLine());
+    SetWindowTextW(line, record.text.c_str());
     recordHeight_ = 0;
     if (shown) {
         const HDC dc = GetDC(line);
         const HGDIOBJ before = SelectObject(dc, fonts_.at(layout::kRecordName));
         int height = 0;
-        LayOutRecord(dc, record_, markFrom_, markTo_, scale_(layout::kRecordLine.width), height);
+        LayOutRecord(dc, record.text, record.markFrom, record.markTo, scale_(layout::kRecordLine.width), height);
         SelectObject(dc, before);
         ReleaseDC(line, dc);
         recordHeight_ = layout::RecordLine(scale_.back(height) + 1).height;
@@ -90,7 +100,8 @@ void TForm1::DrawRecord(const DRAWITEMSTRUCT& item)
     const COLORREF ink = win::ToColorRef(frogs::CaptionOf(layout::Named("msgLabel"), look_, {}).caption, look_);
     const COLORREF mark = win::ToColorRef(frogs::DeadEndMarkColour(look_), look_);
     int height = 0;
-    for (const Piece& piece : LayOutRecord(item.hDC, record_, markFrom_, markTo_, item.rcItem.right, height)) {
+    const WideRecord record = Widened(game_.recordLine());
+    for (const Piece& piece : LayOutRecord(item.hDC, record.text, record.markFrom, record.markTo, item.rcItem.right, height)) {
         SetTextColor(item.hDC, piece.marked ? mark : ink);
         TextOutW(item.hDC, piece.x, piece.y, piece.text.c_str(), int(piece.text.size()));
         if (!piece.marked)

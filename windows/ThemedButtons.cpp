@@ -32,7 +32,7 @@ void TForm1::OpenButtonTheme()
 void TForm1::DrawButton(const DRAWITEMSTRUCT& item)
 {
     const Control& c = *RowOf(int(item.CtlID)); // only the table's buttons are drawn by the form
-    const bool down = (item.itemState & ODS_SELECTED) || c.name == checkedMode_;
+    const bool down = (item.itemState & ODS_SELECTED) || frogs::IsDown(game_, c.name);
     auto [captionColour, face] = frogs::CaptionOf(c, look_, {}, down);
     RECT area = item.rcItem;
     if (look_.system) {

@@ -45,7 +45,7 @@ TForm1::TForm1(HINSTANCE instance, frogs::Language language) : game_(language)
     // The access keys and focus rectangles hidden or shown as the system
     // does for a dialog: hidden until the keyboard is used.
     SendMessageW(window_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_INITIALIZE, 0), 0);
-    SetFocus(Handle("kikkersUpDown"));
+    SetFocus(Handle(frogs::StartFocus()));
 }
 
 TForm1::~TForm1()
@@ -228,14 +228,13 @@ void TForm1::Perform(Command command) { Show(game_.Perform(command)); }
 void TForm1::Show(const frogs::Update& update)
 {
     using Kind = frogs::ControlChange::Kind;
-    for (const frogs::ControlChange& change : frogs::ControlChanges(game_, update, {Focused()})) {
+    for (const frogs::ControlChange& change : shown_.Changes(game_, update, {Focused()})) {
         const std::wstring text = win::Wide(change.text);
         switch (change.kind) {
         case Kind::Width: PlaceBoard(); break;
         case Kind::Text: SetWindowTextW(Handle(change.control), text.c_str()); break;
         case Kind::Checked:
-            checkedMode_ = change.control;
-            for (const frogs::Mode mode : {frogs::Mode::Try, frogs::Mode::Analyse, frogs::Mode::Replay}) {
+            for (const frogs::Mode mode : frogs::kModes) {
                 InvalidateRect(Handle(frogs::ModeControl(mode).name), nullptr, FALSE);
                 NotifyWinEvent(EVENT_OBJECT_STATECHANGE, Handle(frogs::ModeControl(mode).name), OBJID_CLIENT,
                                CHILDID_SELF);
@@ -250,8 +249,8 @@ void TForm1::Show(const frogs::Update& update)
             break;
         case Kind::Cursor: InvalidateRect(window_, nullptr, TRUE); break; // the bar moves
         case Kind::Announce: win::Announce(window_, text); break;
-        case Kind::Record: ShowRecord(change); break;
-        case Kind::Pressed: pressed_[change.control] = change.value != 0; break;
+        case Kind::Record: ShowRecord(); break;
+        case Kind::Pressed: break; // the teaching menu shows it as it opens
         case Kind::Focus: SetFocus(Handle(change.control)); break;
         }
     }
@@ -277,7 +276,7 @@ void TForm1::ShowTeachingMenu(LPARAM at)
         if (const std::size_t at = layout::AccessKeyAt(caption, item.altKey); at != std::string::npos)
             caption.insert(at, 1, '&');
         const std::wstring text = win::Wide(caption + "\tAlt+" + item.altKey);
-        AppendMenuW(menu, MF_STRING | (pressed_[item.name] ? MF_CHECKED : 0),
+        AppendMenuW(menu, MF_STRING | (frogs::IsDown(game_, item.name) ? MF_CHECKED : 0),
                     kFirstTeachingItem + i, text.c_str());
     }
     const UINT chosen = UINT(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, p.x, p.y, 0, window_, nullptr));
@@ -430,7 +429,7 @@ win::Accessibility TForm1::AccessibilityOf(const Control& c)
     case ControlKind::PaintBox: said.value = [this] { return win::Wide(game_.spokenRow()); }; break;
     case ControlKind::SpeedButton:
         said.role = ROLE_SYSTEM_RADIOBUTTON;
-        said.checked = [this, &c] { return checkedMode_ == c.name; };
+        said.checked = [this, &c] { return frogs::IsDown(game_, c.name); };
         break;
     case ControlKind::BitBtn: said.role = ROLE_SYSTEM_PUSHBUTTON; break;
     default: break;

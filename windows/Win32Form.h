@@ -57,8 +57,9 @@ private:
     void PlaceBoard();
     void Perform(frogs::Command command);
     void Show(const frogs::Update& update);
-    // The record line under the form, and the window's size with it.
-    void ShowRecord(const frogs::ControlChange& change);
+    // The record line under the form as the game has it, and the window's
+    // size with it.
+    void ShowRecord();
     void DrawRecord(const DRAWITEMSTRUCT& item);
     void PlaceRecord();
     // The move values, the tip and the record, under the pointer (at: the
@@ -77,6 +78,7 @@ private:
     HWND Handle(std::string_view name) const { return controls_.find(name)->second; }
 
     frogs::Game game_;
+    frogs::ShownForm shown_{game_};
     HWND window_ = nullptr;
     std::map<std::string_view, HWND, std::less<>> controls_;
     win::Scale scale_;
@@ -88,11 +90,9 @@ private:
     // The board's pixels, drawn as the game changes them and shown on WM_PAINT.
     HDC boardDc_ = nullptr;
     HBITMAP boardImage_ = nullptr;
-    std::string_view checkedMode_ = "playBtn";
-    int recordHeight_ = 0; // the record line's, in form pixels; 0: hidden
-    std::wstring record_;  // its text, marked from markFrom_ up to markTo_
-    std::size_t markFrom_ = 0, markTo_ = 0;
-    std::map<std::string_view, bool, std::less<>> pressed_; // the teaching switches that are down
+    // The record line's height as its text wraps in the window's font, in
+    // form pixels; 0: hidden.
+    int recordHeight_ = 0;
     // The number's arrow held down (+1 up, -1 down) and its repeat.
     frogs::ArrowRepeat repeat_;
     int heldStep_ = 0;

@@ -180,11 +180,13 @@ TEST(Catalogue, TheGameSpeaksEnglish)
     EXPECT_EQ(game.record(), "log: X slide; from move 2 no solution left: X slide. 2 slides and 0 jumps, 2 moves (the fewest is 15)");
     game.Undo();
     EXPECT_EQ(*game.Undo().message, "start position reached");
-    EXPECT_EQ(*game.ChooseMode(Mode::Analyse).caption, "go");
+    game.ChooseMode(Mode::Analyse);
+    EXPECT_EQ(game.caption(), "go");
     EXPECT_EQ(*game.Action().message, "solution in 15 moves");
     EXPECT_EQ(game.record(), "log: Y slide; X jump, slide; Y 2 jumps, slide; X 3 jumps; Y slide, 2 jumps; X slide, jump; Y slide. "
                              "6 slides and 9 jumps; solved in 15 moves, the fewest");
-    EXPECT_EQ(*game.ChooseMode(Mode::Replay).caption, "step");
+    game.ChooseMode(Mode::Replay);
+    EXPECT_EQ(game.caption(), "step");
     EXPECT_EQ(*game.Action().message, "move 1");
     EXPECT_EQ(*game.Tip().message, "tip: cell 3");
     EXPECT_EQ(message::Solution(1, Language::English), "solution in 1 move");

@@ -41,12 +41,22 @@ std::vector<ControlChange> OfKind(const std::vector<ControlChange>& changes, Kin
     return found;
 }
 
-// The game after the steps, and the update of the last one.
-Update Play(Game& game, std::initializer_list<Command> steps)
+// What a face shows of the action: the form before it and after it, with
+// the action's update.
+template <class Action>
+std::vector<ControlChange> Shown(Game& game, Action action, const Viewer& viewer = {})
 {
-    Update last;
+    ShownForm form(game);
+    const Update update = action();
+    return form.Changes(game, update, viewer);
+}
+
+// The game after the steps, and what a face shows of the last one.
+std::vector<ControlChange> Play(Game& game, std::initializer_list<Command> steps, const Viewer& viewer = {})
+{
+    std::vector<ControlChange> last;
     for (const Command command : steps)
-        last = game.Perform(command);
+        last = Shown(game, [&] { return game.Perform(command); }, viewer);
     return last;
 }
 
@@ -81,15 +91,14 @@ TEST(Face, TellsTheScreenReaderEachThingOnceWhereTheFocusIs)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Game game;
-        const Update update = Play(game, c.steps);
-        EXPECT_EQ(Announced(ControlChanges(game, update, {c.focused, c.boardSpeaksCursor})), c.said);
+        EXPECT_EQ(Announced(Play(game, c.steps, {c.focused, c.boardSpeaksCursor})), c.said);
     }
 }
 
 TEST(Face, ANewFrogCountWidensTheBoardFirstAndShowsTheNumber)
 {
     Game game;
-    const std::vector<ControlChange> changes = ControlChanges(game, game.MoreFrogs(), {});
+    const std::vector<ControlChange> changes = Shown(game, [&] { return game.MoreFrogs(); });
     const std::vector<ControlChange> expected = {
         {Kind::Width, "PaintBox1", {}, 180},
         {Kind::Spoken, "PaintBox1", "X X X X leeg Y Y Y Y"},
@@ -102,35 +111,35 @@ TEST(Face, ANewFrogCountWidensTheBoardFirstAndShowsTheNumber)
 TEST(Face, AModeShowsOnItsButtonAndTheActionsCaption)
 {
     Game game;
-    const std::vector<ControlChange> changes = ControlChanges(game, game.ChooseMode(Mode::Replay), {});
+    const std::vector<ControlChange> changes = Shown(game, [&] { return game.ChooseMode(Mode::Replay); });
     const auto has = [&](const ControlChange& change) {
         return std::find(changes.begin(), changes.end(), change) != changes.end();
     };
     EXPECT_TRUE(has({Kind::Text, "goBtn", "step"}));
     EXPECT_TRUE(has({Kind::Checked, "replayBtn", {}}));
-    EXPECT_TRUE(ControlChanges(game, Update{}, {"goBtn"}).empty());
+    EXPECT_TRUE(Shown(game, [] { return Update{}; }, {"goBtn"}).empty()) << "nothing done, nothing shown";
 }
 
 TEST(Face, TheRecordLineOpensSaidFollowsTheBoardAndCloses)
 {
     const auto record = [](const std::vector<ControlChange>& changes) { return OfKind(changes, Kind::Record); };
     Game game;
-    EXPECT_TRUE(record(ControlChanges(game, Play(game, {Command::CursorRight}), {})).empty()) << "hidden at the start";
-    const std::vector<ControlChange> opened = ControlChanges(game, game.ToggleRecord(), {});
+    EXPECT_TRUE(record(Play(game, {Command::CursorRight})).empty()) << "hidden at the start";
+    const std::vector<ControlChange> opened = Shown(game, [&] { return game.ToggleRecord(); });
     const std::string none = "verloop: nog geen zetten (het minste is 15)";
     EXPECT_EQ(record(opened), (std::vector<ControlChange>{{Kind::Record, "verloopLabel", none, 1}}));
     EXPECT_EQ(Announced(opened), std::vector<std::string>{none});
 
     const std::vector<ControlChange> moved =
-        ControlChanges(game, Play(game, {Command::CursorRight, Command::CursorRight, Command::CursorActivate}), {});
+        Play(game, {Command::CursorRight, Command::CursorRight, Command::CursorActivate});
     EXPECT_EQ(record(moved), (std::vector<ControlChange>{
                                  {Kind::Record, "verloopLabel", "verloop: X schuif. 1 schuif en 0 sprongen, 1 zet (het minste is 15)", 1}}));
     EXPECT_EQ(Announced(moved), std::vector<std::string>{"sprong 1"}) << "the line follows without a word";
 
-    const std::vector<ControlChange> closed = ControlChanges(game, game.ToggleRecord(), {});
+    const std::vector<ControlChange> closed = Shown(game, [&] { return game.ToggleRecord(); });
     EXPECT_EQ(record(closed), (std::vector<ControlChange>{{Kind::Record, "verloopLabel", "", 0}}));
     EXPECT_TRUE(Announced(closed).empty());
-    EXPECT_TRUE(record(ControlChanges(game, Play(game, {Command::Action}), {})).empty());
+    EXPECT_TRUE(record(Play(game, {Command::Action})).empty());
 }
 
 TEST(Face, TheGoalReachedUnaskedIsSaidInTheRecordsPlaceUntilTheNextChange)
@@ -141,19 +150,19 @@ TEST(Face, TheGoalReachedUnaskedIsSaidInTheRecordsPlaceUntilTheNextChange)
     game.SetFrogs(1);
     tap(game, 1);
     tap(game, 3); // Y X _
-    EXPECT_TRUE(record(ControlChanges(game, tap(game, 2), {})).empty() == false);
+    EXPECT_TRUE(record(Shown(game, [&] { return tap(game, 2); })).empty() == false);
     game.Undo();
-    const std::vector<ControlChange> solved = ControlChanges(game, tap(game, 2), {}); // Y _ X
+    const std::vector<ControlChange> solved = Shown(game, [&] { return tap(game, 2); }); // Y _ X
     EXPECT_EQ(record(solved), (std::vector<ControlChange>{{Kind::Record, "verloopLabel", "opgelost in 3 zetten, het minste", 1}}));
     EXPECT_EQ(Announced(solved), (std::vector<std::string>{"sprong 3", "opgelost in 3 zetten, het minste"}));
-    EXPECT_TRUE(record(ControlChanges(game, game.PointerMove(CellCentreX(1), kCellCentreY, false), {})).empty())
+    EXPECT_TRUE(record(Shown(game, [&] { return game.PointerMove(CellCentreX(1), kCellCentreY, false); })).empty())
         << "a hover changes nothing";
-    const std::vector<ControlChange> next = ControlChanges(game, game.ToggleValues(), {});
+    const std::vector<ControlChange> next = Shown(game, [&] { return game.ToggleValues(); });
     EXPECT_EQ(record(next), (std::vector<ControlChange>{{Kind::Record, "verloopLabel", "", 0}}));
     // With the record open, the record says it.
     game.Undo();
     game.ToggleRecord();
-    const std::vector<ControlChange> inRecord = ControlChanges(game, tap(game, 2), {});
+    const std::vector<ControlChange> inRecord = Shown(game, [&] { return tap(game, 2); });
     ASSERT_EQ(record(inRecord).size(), 1u);
     EXPECT_TRUE(record(inRecord)[0].text.ends_with("; opgelost in 3 zetten, het minste")) << record(inRecord)[0].text;
 }
@@ -163,7 +172,7 @@ TEST(Face, TheMovesIntoADeadEndAreMarkedInTheRecord)
     Game game;
     game.ToggleRecord();
     game.Tap(CellCentreX(3), kCellCentreY);
-    const std::vector<ControlChange> lost = ControlChanges(game, game.Tap(CellCentreX(2), kCellCentreY), {});
+    const std::vector<ControlChange> lost = Shown(game, [&] { return game.Tap(CellCentreX(2), kCellCentreY); });
     const std::vector<ControlChange> line = OfKind(lost, Kind::Record);
     ASSERT_EQ(line.size(), 1u);
     EXPECT_EQ(line[0].text.substr(line[0].markFrom, line[0].markTo - line[0].markFrom),
@@ -174,16 +183,16 @@ TEST(Face, TheTeachingSwitchesAreDownWhileShownAndTheValuesAreSaidUnlessTheirSwi
 {
     const auto pressed = [](const std::vector<ControlChange>& changes) { return OfKind(changes, Kind::Pressed); };
     Game game;
-    const std::vector<ControlChange> on = ControlChanges(game, game.ToggleValues(), {"PaintBox1"});
+    const std::vector<ControlChange> on = Shown(game, [&] { return game.ToggleValues(); }, {"PaintBox1"});
     EXPECT_EQ(pressed(on), (std::vector<ControlChange>{{Kind::Pressed, "zetwaardenBtn", {}, 1}}));
     EXPECT_EQ(Announced(on), std::vector<std::string>{"zetwaarden aan"});
-    const std::vector<ControlChange> off = ControlChanges(game, game.ToggleValues(), {"zetwaardenBtn"});
+    const std::vector<ControlChange> off = Shown(game, [&] { return game.ToggleValues(); }, {"zetwaardenBtn"});
     EXPECT_EQ(pressed(off), (std::vector<ControlChange>{{Kind::Pressed, "zetwaardenBtn", {}, 0}}));
     EXPECT_TRUE(Announced(off).empty()) << "the focused switch says its own state";
 
-    EXPECT_EQ(pressed(ControlChanges(game, game.ToggleRecord(), {})),
+    EXPECT_EQ(pressed(Shown(game, [&] { return game.ToggleRecord(); })),
               (std::vector<ControlChange>{{Kind::Pressed, "verloopBtn", {}, 1}}));
-    EXPECT_TRUE(pressed(ControlChanges(game, game.Tip(), {})).empty()) << "a tip is a button, not a switch";
+    EXPECT_TRUE(pressed(Shown(game, [&] { return game.Tip(); })).empty()) << "a tip is a button, not a switch";
 }
 
 TEST(Face, TheFocusIsWhatTheInputRulesNeed)

@@ -142,13 +142,13 @@ TEST(Game, EachActionNamesTheCellsToDrawInOrder)
 
     const Update replay = game.ChooseMode(Mode::Replay);
     EXPECT_EQ(replay.cells, (std::vector<Cell>{1, 2, 3, 4, 5, 6, 7}));
-    EXPECT_EQ(replay.caption, "step");
-    EXPECT_EQ(replay.mode, Mode::Replay);
+    EXPECT_EQ(game.caption(), "step");
+    EXPECT_EQ(game.mode(), Mode::Replay);
     EXPECT_FALSE(replay.message) << "a mode button leaves the message";
 
     const Update analyse = game.ChooseMode(Mode::Analyse);
     EXPECT_TRUE(analyse.cells.empty());
-    EXPECT_EQ(analyse.caption, "go");
+    EXPECT_EQ(game.caption(), "go");
     const Update solved = game.Action();
     EXPECT_EQ(solved.cells.size(), 7u) << "the search's result is shown at once";
 }
@@ -177,7 +177,7 @@ TEST(Game, ANewFrogCountRedrawsTheWholeBoard)
         game.PointerDown();
         const Update update = game.SetFrogs(row.to);
         EXPECT_EQ(update.wholeBoard, row.changes);
-        EXPECT_EQ(update.frogsChanged, row.changes);
+        EXPECT_EQ(game.frogsPerKind(), std::clamp(row.to, 1, 10));
         EXPECT_FALSE(update.message);
         EXPECT_EQ(game.puzzle().moveCount, row.changes ? 0 : 1);
         EXPECT_EQ(game.message(), "sprong 1");
@@ -285,7 +285,7 @@ TEST(Game, ATipNamesTheNextMoveAndPutsTheCursorOnIt)
     const Update tip = game.Tip();
     EXPECT_EQ(tip.message, "tip: cel 5");
     EXPECT_EQ(game.cursorCell(), 5);
-    EXPECT_TRUE(tip.cursorMoved && tip.cursorToNewCell);
+    EXPECT_TRUE(tip.cursorMoved);
     EXPECT_EQ(tip.highlight, 5) << "its frame shows, as the cursor would give it";
     EXPECT_EQ(game.puzzle().moveCount, 1) << "the tip plays nothing";
     EXPECT_EQ(game.rowText(), "XX_XYYY");

@@ -112,7 +112,7 @@ void TestLanguage::everyCaptionFitsItsControl()
     for (QAbstractButton* button : {static_cast<QAbstractButton*>(form->playBtn), static_cast<QAbstractButton*>(form->analyseBtn),
                                     static_cast<QAbstractButton*>(form->replayBtn), static_cast<QAbstractButton*>(form->clearBtn)})
         wrong << fits(button, button->text(), kEdge);
-    for (const frogs::Mode mode : {frogs::Mode::Try, frogs::Mode::Analyse, frogs::Mode::Replay})
+    for (const frogs::Mode mode : frogs::kModes)
         wrong << fits(form->goBtn, QString::fromUtf8(frogs::Tr(l, frogs::Game::CaptionFor(mode)).data()), kEdge);
     wrong << fits(form->Label1, form->Label1->text(), 0);
     // The longest messages the game writes.

@@ -1,0 +1,44 @@
+// The form as the game has it now: everything a face shows of its controls,
+// worked out from the game alone. A face draws from it and keeps no copy of
+// the game; what one of the player's actions changed on the form is the
+// difference between the state before it and after it (Face.h). No toolkit
+// here.
+#pragma once
+
+#include "Game.h"
+
+#include <string>
+#include <string_view>
+
+namespace frogs {
+
+struct FormState {
+    int boardWidth = 0;          // the board's, in pixels, for N
+    std::string spokenRow;       // the board's value to a screen reader
+    std::string message;         // the message line's text
+    std::string caption;         // the action button's
+    std::string_view chosenMode; // the mode control that is down
+    int frogsPerKind = 0;        // shown beside the number's arrows, and held by them
+    Cell cursor = 0;             // the keyboard cursor's cell; 0: none yet
+    RecordText recordLine;       // the record's place under the form, marked...
+    bool recordLineShown = false; // ...and whether it shows
+    bool valuesShown = false;    // the move values' switch is down
+    bool recordShown = false;    // the record's switch is down
+
+    bool operator==(const FormState&) const = default;
+};
+
+FormState FormStateOf(const Game& game);
+
+// The teaching switch that carries out the command; empty for none.
+std::string_view TeachingSwitch(Command command);
+
+// Whether the control is down: the chosen mode's, or a teaching switch while
+// what it shows is shown. What a face asks as it draws a button.
+bool IsDown(const Game& game, std::string_view control);
+
+// The control that has the keyboard focus when the form first shows: the
+// first in the tab order.
+std::string_view StartFocus();
+
+} // namespace frogs
