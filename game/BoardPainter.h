@@ -25,7 +25,7 @@ inline constexpr TColor kDeadEndColor = 0x000080;
 // The letters fill a cell's height: Liberation Sans Bold (Arial's metrics:
 // ascent 1854 and descent 434 of 2048 units to the em) at an 18-pixel em
 // has a 20-pixel character cell, 16 pixels of it above the baseline.
-inline constexpr FontSpec kLetterFont{-18, true, clWindowText};
+inline constexpr TextStyle kLetterFont{-18, true, clWindowText};
 inline constexpr int kLetterCellHeight = 20;
 inline constexpr int kLetterAscent = 16;
 static_assert(18 * (1854 + 434) / 2048 == kLetterCellHeight && 18 * 1854 / 2048 == kLetterAscent);

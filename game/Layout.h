@@ -31,10 +31,11 @@ inline constexpr TColor clNavy = 0x800000;
 inline constexpr TColor clGreen = 0x008000;
 inline constexpr TColor clRed = 0x0000FF;
 
-// Every text is drawn in Liberation Sans, which has Arial's metrics. The
-// height is the em size in pixels (the character height without internal
-// leading), written negative as a Windows font's height is.
-struct FontSpec {
+// How a text is drawn: its size, weight and colour. Every text is drawn in
+// Liberation Sans, which has Arial's metrics. The height is the em size in
+// pixels (the character height without internal leading), written negative
+// as a Windows font's height is.
+struct TextStyle {
     int height = -11;
     bool bold = false;
     TColor color = clWindowText;
@@ -77,7 +78,7 @@ struct Control {
     ControlKind kind;
     Bounds bounds;
     std::string_view caption;
-    FontSpec font;
+    TextStyle font;
     Focusing focusing = Focusing::Never;
     // The control's place in the Tab chain, from 1; 0: not in it.
     int tabOrder = 0;
@@ -106,7 +107,7 @@ inline constexpr std::string_view kTitle = N_("plompwissel analyse");
 inline constexpr int kClientWidth = 461;
 inline constexpr int kClientHeight = 215;
 // The form's own font, for whatever does not set one.
-inline constexpr FontSpec kFormFont{-11};
+inline constexpr TextStyle kFormFont{-11};
 
 // clang-format off
 inline constexpr Control kControls[] = {
@@ -184,7 +185,7 @@ constexpr Bounds RecordLineUnder(int formHeight, Bounds message, Bounds action)
     return {message.left, formHeight, action.left + action.width - message.left, 16};
 }
 inline constexpr Bounds kRecordLine = RecordLineUnder(kClientHeight, Named("msgLabel").bounds, Named("goBtn").bounds);
-inline constexpr FontSpec kRecordFont{-13};
+inline constexpr TextStyle kRecordFont{-13};
 inline constexpr int kRecordMargin = 8;
 
 // The record line with its text wrapped at the line's width to textHeight
@@ -213,11 +214,12 @@ struct TeachingControl {
     char altKey;
     Command command;
     bool toggles; // a switch, down (checked) while what it shows is shown
+    std::string_view opens = {}; // the control it shows and hides, where that is one of its own
 };
 inline constexpr TeachingControl kTeaching[] = {
     {"zetwaardenBtn", N_("zetwaarden"), 'W', Command::ToggleValues, true},
     {"tipBtn", N_("tip"), 'I', Command::Tip, false},
-    {"verloopBtn", N_("verloop"), 'L', Command::ToggleRecord, true},
+    {"verloopBtn", N_("verloop"), 'L', Command::ToggleRecord, true, kRecordName},
 };
 
 // The page's help button, first under the form; and what a screen reader
@@ -275,7 +277,7 @@ inline constexpr int kGap = 4;
 struct Placement {
     std::string_view name;
     Bounds bounds;
-    int fontHeight; // as FontSpec::height; the letters of the board are the painter's
+    int fontHeight; // as TextStyle::height; the letters of the board are the painter's
 };
 
 struct FingerForm {
@@ -319,7 +321,13 @@ inline constexpr Placement kPlacements[] = {
 };
 // clang-format on
 inline constexpr FingerForm kForm{
-    320, 568, kPlacements, {0, 190, 320, 76}, {108, 36, 60, 44}, {108, 84, 60, 44}, {12, 388, 296, 176},
+    .clientWidth = 320,
+    .clientHeight = 568,
+    .placements = kPlacements,
+    .boardBand = {0, 190, 320, 76},
+    .upArrow = {108, 36, 60, 44},
+    .downArrow = {108, 84, 60, 44},
+    .recordRoom = {12, 388, 296, 176},
 };
 
 } // namespace upright
@@ -348,7 +356,13 @@ inline constexpr Placement kPlacements[] = {
 };
 // clang-format on
 inline constexpr FingerForm kForm{
-    568, 316, kPlacements, {0, 132, 372, 76}, {122, 26, 46, 48}, {72, 26, 46, 48}, {372, 4, 192, 308},
+    .clientWidth = 568,
+    .clientHeight = 316,
+    .placements = kPlacements,
+    .boardBand = {0, 132, 372, 76},
+    .upArrow = {122, 26, 46, 48},
+    .downArrow = {72, 26, 46, 48},
+    .recordRoom = {372, 4, 192, 308},
 };
 
 } // namespace side

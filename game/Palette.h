@@ -51,23 +51,6 @@ struct SystemColours {
     bool operator==(const SystemColours&) const = default;
 };
 
-// The high-contrast schemes Windows ships, as its contrast settings show
-// them (background, text, selected text and its background, button text
-// and its face), $00BBGGRR.
-struct ContrastScheme {
-    std::string_view name;
-    SystemColours colours;
-};
-// clang-format off
-inline constexpr ContrastScheme kContrastSchemes[] = {
-    //                        face      btn text  window    text      highlight hl. text
-    {"High Contrast Black",  {0x000000, 0xFFFFFF, 0x000000, 0xFFFFFF, 0xFFEB1A, 0x000000}},
-    {"High Contrast White",  {0xFFFFFF, 0x000000, 0xFFFFFF, 0x000000, 0x6E0037, 0xFFFFFF}},
-    {"High Contrast #1",     {0x000000, 0xFFFFFF, 0x000000, 0xFFFFFF, 0x008000, 0xFFFFFF}},
-    {"High Contrast #2",     {0x000000, 0x00FF00, 0x000000, 0x00FF00, 0xFF0000, 0xFFFFFF}},
-};
-// clang-format on
-
 // How a front end is asked to look.
 struct Look {
     Palette palette = kLightPalette;

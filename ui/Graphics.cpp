@@ -31,7 +31,7 @@ frogs::Look DesktopLook()
              ToTColor(palette.color(QPalette::Highlight))}};
 }
 
-QFont ToQFont(const FontSpec& wanted)
+QFont ToQFont(const TextStyle& wanted)
 {
     QFont font(kFace);
     font.setBold(wanted.bold);

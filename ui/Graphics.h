@@ -21,7 +21,7 @@ using frogs::clNavy;
 using frogs::clPurple;
 using frogs::clRed;
 using frogs::clWindowText;
-using frogs::FontSpec;
+using frogs::TextStyle;
 using frogs::TColor;
 
 // The layout table's names and captions in Qt's strings.
@@ -33,7 +33,7 @@ TColor ToTColor(const QColor& color);
 // The desktop's palette in the game layer's terms, for its readability rule.
 frogs::Look DesktopLook();
 
-QFont ToQFont(const FontSpec& wanted);
+QFont ToQFont(const TextStyle& wanted);
 
 Qt::FocusPolicy ToFocusPolicy(frogs::Focusing focusing);
 

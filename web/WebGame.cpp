@@ -300,7 +300,7 @@ val Form(const std::string& code)
         control.set("command", c.command);
         control.set("toggles", c.toggles);
         control.set("toolTip", layout::ToolTip(language, c.caption, c.altKey));
-        control.set("opens", c.command == Command::ToggleRecord ? Text(layout::kRecordName) : val::undefined());
+        control.set("opens", c.opens.empty() ? val::undefined() : Text(c.opens));
         teaching.call<void>("push", control);
     }
     form.set("teaching", teaching);

@@ -95,7 +95,7 @@ const wchar_t* Face()
 
 } // namespace
 
-HFONT MakeFont(const frogs::FontSpec& wanted, const Scale& scale)
+HFONT MakeFont(const frogs::TextStyle& wanted, const Scale& scale)
 {
     // The height is the em size, as a negative LOGFONT height is.
     return FontOf(Face(), scale(std::abs(wanted.height)), wanted.bold);

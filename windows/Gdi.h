@@ -47,8 +47,8 @@ frogs::Look DesktopLook();
 // A TColor ($00BBGGRR, the same layout as a COLORREF), system colours resolved.
 COLORREF ToColorRef(frogs::TColor colour, const frogs::Look& look);
 
-// The font a FontSpec asks for, at the scale: Liberation Sans, or Arial, whose metrics it has.
-HFONT MakeFont(const frogs::FontSpec& wanted, const Scale& scale);
+// The font a TextStyle asks for, at the scale: Liberation Sans, or Arial, whose metrics it has.
+HFONT MakeFont(const frogs::TextStyle& wanted, const Scale& scale);
 
 // Fills the rectangle (screen pixels) in the colour.
 void Fill(HDC dc, const RECT& area, COLORREF colour);

@@ -1,5 +1,6 @@
 // The readability rule both front ends colour their texts and highlights by.
 #include "BoardPainter.h"
+#include "ContrastSchemes.h"
 #include "Face.h"
 #include "Palette.h"
 

@@ -87,7 +87,7 @@ void TestBoardView::fontsHonourTheirHeights()
     QFETCH(bool, bold);
     QFETCH(int, cellHeight);
     QFETCH(int, ascent);
-    const QFont font = ui::ToQFont(ui::FontSpec{height, bold});
+    const QFont font = ui::ToQFont(ui::TextStyle{height, bold});
     QCOMPARE(QFontInfo(font).family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(font.pixelSize(), -height);
     QCOMPARE(QFontMetrics(font).height(), cellHeight);

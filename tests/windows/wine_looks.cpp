@@ -6,6 +6,7 @@
 // once Alt is pressed.
 #include "Player.h"
 
+#include "ContrastSchemes.h"
 #include "Palette.h"
 
 #include <cstdlib>
