@@ -52,6 +52,11 @@ Named NamedIn(std::string_view name)
 
 std::string_view CodeOf(Language language) { return language == Language::English ? "en" : "nl"; }
 
+Language LanguageOfCode(std::string_view code)
+{
+    return code == CodeOf(Language::English) ? Language::English : Language::Dutch;
+}
+
 Language ChooseLanguage(std::span<const std::string> preferences)
 {
     for (const std::string& name : preferences)

@@ -17,6 +17,8 @@ enum class Language { Dutch, English };
 
 // "nl", "en": the language's code, as a page's lang and a catalogue's name write it.
 std::string_view CodeOf(Language language);
+// The language whose code that is; Dutch, the program's own, for any other.
+Language LanguageOfCode(std::string_view code);
 
 // The first of the preferences, in order, that names a language the
 // program speaks; Dutch when none does. navigator.languages and Windows'

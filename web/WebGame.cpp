@@ -1,7 +1,8 @@
 // The game layer as the page's script sees it, through embind: the game's
 // routines, the input vocabulary and the layout table, with every answer a
 // plain JavaScript object. The rules, the layout and the board's pixels stay
-// in the game layer; this file only translates.
+// in the game layer; this file only translates. The tests' engine has
+// hooks of its own beside it (TestHooks.cpp).
 #include "BoardPainter.h"
 #include "Face.h"
 #include "Game.h"
@@ -14,12 +15,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <chrono>
 #include <string>
-
-#ifdef PLOMP_TEST_HOOKS
-#include "ThroughCatalogue.h"
-#endif
 
 using emscripten::val;
 using namespace frogs;
@@ -81,9 +77,6 @@ Modifiers ToModifiers(const val& held)
 }
 
 val ModeButton(Mode mode) { return Text(ModeControl(mode).name); }
-
-// "en" or "nl", as the page's script writes the language it shows.
-Language LanguageOfCode(const std::string& code) { return code == CodeOf(Language::English) ? Language::English : Language::Dutch; }
 
 // A game and what the page shows of it.
 class WebGame {
@@ -344,26 +337,6 @@ template <class Enum> void Register(const char* name)
         registered.value(std::string(v.name).c_str(), v.value);
 }
 
-#ifdef PLOMP_TEST_HOOKS
-// The whole search from the start position for n frogs of each kind, repeated:
-// nanoseconds per search, for the benchmark beside the native one.
-double BenchSolveAll(int n, int repetitions)
-{
-    const auto start = std::chrono::steady_clock::now();
-    std::uint64_t evaluations = 0;
-    for (int i = 0; i < repetitions; ++i) {
-        Puzzle puzzle;
-        puzzle.ResetBoard(n);
-        while (puzzle.Solve(n))
-            evaluations += puzzle.evaluations;
-        evaluations += puzzle.evaluations;
-    }
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    // The evaluations keep the searches from being optimised away.
-    return evaluations == 0 ? -1.0 : std::chrono::duration<double, std::nano>(elapsed).count() / repetitions;
-}
-#endif
-
 } // namespace
 
 EMSCRIPTEN_BINDINGS(plompwissel)
@@ -404,17 +377,7 @@ EMSCRIPTEN_BINDINGS(plompwissel)
     function("look", &LookColours);
     function("chooseLanguage", &ChooseLanguageOf);
 #ifdef PLOMP_TEST_HOOKS
-    // Only in the tests' and the benchmark's build: the page has neither.
+    // Only in the tests' and the benchmark's build (TestHooks.cpp has the rest).
     game.function("inspect", &WebGame::Inspect);
-    function("benchSolveAll", &BenchSolveAll);
-    function("throughCatalogue", +[](const std::string& language, const std::string& dutch) {
-        return scenario::ThroughCatalogue(LanguageOfCode(language), dutch);
-    });
-    function("dutchOnlyWords", +[](const std::string& language) {
-        val words = val::array();
-        for (const std::string& word : scenario::DutchOnlyWords(LanguageOfCode(language)))
-            words.call<void>("push", word);
-        return words;
-    });
 #endif
 }
