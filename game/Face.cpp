@@ -25,7 +25,7 @@ std::vector<ControlChange> StateChanges(const FormState& before, const FormState
     std::vector<ControlChange> out;
     if (after.boardWidth != before.boardWidth)
         out.push_back({Kind::Width, kBoard, {}, after.boardWidth});
-    if (after.spokenRow != before.spokenRow)
+    if (after.spokenRow != before.spokenRow || after.cellReports != before.cellReports)
         out.push_back({Kind::Spoken, kBoard, after.spokenRow});
     if (after.message != before.message)
         out.push_back({Kind::Text, "msgLabel", after.message});
@@ -67,7 +67,7 @@ std::vector<ControlChange> ControlChanges(const FormState& before, const FormSta
     // What is said: what the action wrote, also when it is the same text again.
     if (update.message && !update.message->empty())
         out.push_back({Kind::Announce, "msgLabel", *update.message});
-    if (after.caption != before.caption && viewer.focused == "goBtn")
+    if ((after.caption != before.caption || update.modeChosen) && viewer.focused == "goBtn")
         out.push_back({Kind::Announce, "goBtn", after.caption});
     // A board that reports its active cell does so when the cursor comes to
     // a new cell under its focus, and when the focus comes to it.

@@ -9,12 +9,15 @@
 //
 // The rules:
 // - The board takes its new width before anything is drawn on it.
-// - The board's spoken value is the row, cell by cell ("X X X leeg Y Y Y").
+// - The board's spoken value is the row, cell by cell ("X X X leeg Y Y Y"),
+//   told afresh when the row or what is said of one of its cells changes
+//   (the move values shown or hidden).
 // - A new message is announced whatever has the focus; an emptied line says
 //   nothing.
-// - The action button's new caption is announced when it changes under the
-//   focus (Alt+A with the focus on it): a screen reader names a button when
-//   the focus comes to it, not when its caption changes.
+// - The action button's new caption is announced when a mode is chosen
+//   under the focus (Alt+A with the focus on it), the one chosen already
+//   too: a screen reader names a button when the focus comes to it, not
+//   when its caption changes.
 // - The record line, while shown, follows every change of the board, and
 //   is announced when it is opened. In its place the goal's line comes and
 //   goes, announced when it comes.

@@ -6,9 +6,13 @@ namespace frogs {
 
 FormState FormStateOf(const Game& game)
 {
+    std::vector<std::string> reports;
+    for (Cell a = 1; a <= CellsInRow(game.frogsPerKind()); ++a)
+        reports.push_back(game.cellReport(a));
     return {
         .boardWidth = BoardWidth(game.frogsPerKind()),
         .spokenRow = game.spokenRow(),
+        .cellReports = std::move(reports),
         .message = game.message(),
         .caption = game.caption(),
         .chosenMode = ModeControl(game.mode()).name,

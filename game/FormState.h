@@ -9,12 +9,14 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace frogs {
 
 struct FormState {
     int boardWidth = 0;          // the board's, in pixels, for N
     std::string spokenRow;       // the board's value to a screen reader
+    std::vector<std::string> cellReports; // what it says of each cell (Game::cellReport)
     std::string message;         // the message line's text
     std::string caption;         // the action button's
     std::string_view chosenMode; // the mode control that is down

@@ -277,6 +277,7 @@ Update Game::ChooseMode(Mode mode)
     Update update;
     Changed();
     mode_ = mode;
+    update.modeChosen = true;
     if (mode == Mode::Replay) {
         RecordRedraws record(puzzle_, update);
         puzzle_.StartReplay(frogsPerKind_);

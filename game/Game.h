@@ -130,13 +130,17 @@ struct Update {
     // The player moved the keyboard cursor, or a smaller row moved it: its
     // place is shown and reported, also when it stood at the row's end.
     bool cursorMoved = false;
+    // A mode was chosen, also the one chosen already: the action button's
+    // caption is said again where it has the focus.
+    bool modeChosen = false;
     // The keyboard focus goes to the board (a tip in the try mode, so that
     // Space or Enter plays it).
     bool focusBoard = false;
 
     bool empty() const
     {
-        return !wholeBoard && cells.empty() && highlight == 0 && !message && !cursorMoved && !focusBoard;
+        return !wholeBoard && cells.empty() && highlight == 0 && !message && !cursorMoved && !modeChosen &&
+               !focusBoard;
     }
 };
 

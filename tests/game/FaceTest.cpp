@@ -76,6 +76,8 @@ TEST(Face, TellsTheScreenReaderEachThingOnceWhereTheFocusIs)
          "clearBtn", false, {}},
         {"a new caption under the focus", {C::ChooseAnalyse}, "goBtn", false, {"go"}},
         {"a new caption elsewhere is not said", {C::ChooseAnalyse}, "playBtn", false, {}},
+        {"the same mode again under the focus says its caption again", {C::ChooseAnalyse, C::ChooseAnalyse}, "goBtn",
+         false, {"go"}},
         {"the cursor, said by the face", {C::CursorRight}, "PaintBox1", false, {"cel 1: X, kan niet verder"}},
         {"the cursor, said by the board itself", {C::CursorRight}, "PaintBox1", true, {}},
         {"the cursor at the row's end, again", {C::CursorLeft, C::CursorLeft}, "PaintBox1", true,
@@ -184,6 +186,7 @@ TEST(Face, TheTeachingSwitchesAreDownWhileShownAndTheValuesAreSaidUnlessTheirSwi
     const auto pressed = [](const std::vector<ControlChange>& changes) { return OfKind(changes, Kind::Pressed); };
     Game game;
     const std::vector<ControlChange> on = Shown(game, [&] { return game.ToggleValues(); }, {"PaintBox1"});
+    EXPECT_EQ(OfKind(on, Kind::Spoken).size(), 1u) << "the cells, which now say where each move leads, told afresh";
     EXPECT_EQ(pressed(on), (std::vector<ControlChange>{{Kind::Pressed, "zetwaardenBtn", {}, 1}}));
     EXPECT_EQ(Announced(on), std::vector<std::string>{"zetwaarden aan"});
     const std::vector<ControlChange> off = Shown(game, [&] { return game.ToggleValues(); }, {"zetwaardenBtn"});
