@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Layout.h"
 #include "Version.h"
 
 namespace frogs {
@@ -60,9 +61,86 @@ std::vector<HelpPart> HelpParts(std::string_view html)
     return parts;
 }
 
+namespace {
+
+// What each teaching control does, in the help's list of keys.
+struct TeachingHelp {
+    Command command;
+    const char* does;
+};
+constexpr TeachingHelp kTeachingHelp[] = {
+    // TRANSLATORS: a line of the help's list of keys, after "Alt+W: ".
+    {Command::ToggleValues, N_("zetwaarden aan of uit: een hele groene streep onder een kikker wiens sprong naar een "
+                               "oplossing leidt, een onderbroken rode onder een die doodloopt")},
+    // TRANSLATORS: a line of the help's list of keys, after "Alt+I: ".
+    {Command::Tip, N_("tip, de volgende zet naar een oplossing")},
+    // TRANSLATORS: a line of the help's list of keys, after "Alt+L: ".
+    {Command::ToggleRecord, N_("het verloop, de zetten van elke soort kikker op het bord en waar de oplossing verloren "
+                               "ging, onder het venster")},
+};
+
+std::string AltKey(char letter) { return std::string("Alt+") + letter; }
+
+} // namespace
+
+std::string HelpHtml(Language language)
+{
+    const auto tr = [language](std::string_view dutch) { return std::string(Tr(language, dutch)); };
+    std::string html = "<p><b>" +
+                       // TRANSLATORS: the help's first words, its heading, before what the puzzle is.
+                       tr(N_("Het kikkerspel.")) + "</b> " +
+                       tr(N_("Een rij van 2N+1 vakjes: N X-kikkers links, N Y-kikkers rechts en één leeg vakje "
+                             "ertussen. X-kikkers gaan alleen naar rechts, Y-kikkers alleen naar links: naar het lege "
+                             "vakje ernaast, of over één kikker heen naar het lege vakje daarachter. Het spel is "
+                             "opgelost als de twee groepen van kant gewisseld zijn.")) +
+                       "</p>";
+
+    // TRANSLATORS: the heading of the help's part on the buttons.
+    html += "<p><b>" + tr(N_("Knoppen")) + "</b><br>";
+    html += tr(N_("<b>probeer</b>: speel met de muis, de vinger of de toetsen; <b>terug</b> neemt zetten terug.")) +
+            "<br>";
+    html += tr(N_("<b>analyse</b>: <b>go</b> zoekt een oplossing vanaf het bord; nog eens <b>go</b> zoekt de "
+                  "volgende.")) +
+            "<br>";
+    html += tr(N_("<b>replay</b>: het bord gaat naar de beginstand en <b>step</b> speelt de zetten één voor één.")) +
+            "<br>";
+    html += Fill(
+                // TRANSLATORS: the least and the most frogs of each kind.
+                tr(N_("<b>clear</b>: de beginstand. De pijltjes naast het getal kiezen N, van %d tot %d.")),
+                {std::to_string(kMinFrogsPerKind), std::to_string(kMaxFrogsPerKind)}) +
+            "</p>";
+
+    // TRANSLATORS: the heading of the help's list of keys.
+    html += "<p><b>" + tr(N_("Toetsen")) + "</b><br>";
+    for (const char* line : {N_("Tab: naar het volgende onderdeel"), N_("Pijl omhoog en omlaag: meer of minder kikkers"),
+                             N_("Spatie of Enter: de knop indrukken"),
+                             N_("Links en rechts op het bord: de cursor; Spatie of Enter: die kikker schuift of "
+                                "springt")})
+        html += tr(line) + "<br>";
+    // The form's own Alt keys, and what they press.
+    std::string keys, pressed;
+    for (const Control& control : layout::kControls) {
+        if (control.altKey == 0)
+            continue;
+        if (!keys.empty()) {
+            keys += ", ";
+            pressed += ", ";
+        }
+        keys += AltKey(control.altKey);
+        pressed += tr(control.caption);
+    }
+    html += keys + ": " + pressed + "<br>";
+    for (const layout::TeachingControl& control : layout::kTeaching)
+        for (const TeachingHelp& help : kTeachingHelp)
+            if (help.command == control.command)
+                html += AltKey(control.altKey) + ": " + tr(help.does) + "<br>";
+    html += tr(N_("Ctrl+Z: terug, in probeer")) + "<br>" + tr(N_("F1: deze hulp")) + "</p>";
+    return html;
+}
+
 std::string DesktopHelpHtml(Language language)
 {
-    std::string html(Tr(language, kHelpHtml));
+    std::string html = HelpHtml(language);
     const std::size_t end = html.rfind("</p>"); // of the list of keys, the help's last paragraph
     return html.insert(end, "<br>" + std::string(Tr(language, kDesktopKeysHtml)));
 }

@@ -14,28 +14,10 @@ namespace frogs {
 
 inline constexpr const char* kHelpTitle = N_("plompwissel: hulp");
 
-inline constexpr const char* kHelpHtml =
-    N_("<p><b>Het kikkerspel.</b> Een rij van 2N+1 vakjes: N X-kikkers links, N Y-kikkers rechts en "
-    "één leeg vakje ertussen. X-kikkers gaan alleen naar rechts, Y-kikkers alleen naar links: naar "
-    "het lege vakje ernaast, of over één kikker heen naar het lege vakje daarachter. Het spel is "
-    "opgelost als de twee groepen van kant gewisseld zijn.</p>"
-    "<p><b>Knoppen</b><br>"
-    "<b>probeer</b>: speel met de muis, de vinger of de toetsen; <b>terug</b> neemt zetten terug.<br>"
-    "<b>analyse</b>: <b>go</b> zoekt een oplossing vanaf het bord; nog eens <b>go</b> zoekt de volgende.<br>"
-    "<b>replay</b>: het bord gaat naar de beginstand en <b>step</b> speelt de zetten één voor één.<br>"
-    "<b>clear</b>: de beginstand. De pijltjes naast het getal kiezen N, van 1 tot 10.</p>"
-    "<p><b>Toetsen</b><br>"
-    "Tab: naar het volgende onderdeel<br>"
-    "Pijl omhoog en omlaag: meer of minder kikkers<br>"
-    "Spatie of Enter: de knop indrukken<br>"
-    "Links en rechts op het bord: de cursor; Spatie of Enter: die kikker schuift of springt<br>"
-    "Alt+P, Alt+A, Alt+R, Alt+C: probeer, analyse, replay, clear<br>"
-    "Alt+W: zetwaarden aan of uit: een hele groene streep onder een kikker wiens sprong naar een "
-    "oplossing leidt, een onderbroken rode onder een die doodloopt<br>"
-    "Alt+I: tip, de volgende zet naar een oplossing<br>"
-    "Alt+L: het verloop, de zetten van elke soort kikker op het bord en waar de oplossing verloren ging, onder het venster<br>"
-    "Ctrl+Z: terug, in probeer<br>"
-    "F1: deze hulp</p>");
+// The help in the language: what the puzzle is, the buttons, and the keys,
+// each Alt key and the range of N as the layout table and the puzzle have
+// them. Each sentence and each line is a message of its own.
+std::string HelpHtml(Language language);
 
 // On a touch screen only: a phone held upright gives many frogs narrow cells.
 inline constexpr const char* kHelpTouchHtml =

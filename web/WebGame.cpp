@@ -272,7 +272,7 @@ val Form(const std::string& code)
     form.set("recordAccessibleName", tr(layout::kRecordAccessibleName));
     form.set("aboutHtml", AboutHtml(language));
     form.set("helpTitle", tr(kHelpTitle));
-    form.set("helpHtml", tr(kHelpHtml));
+    form.set("helpHtml", HelpHtml(language));
     form.set("helpTouchHtml", tr(kHelpTouchHtml));
     form.set("upright", Finger(upright::kForm));
     form.set("side", Finger(side::kForm));

@@ -1,5 +1,6 @@
 // The help and the About box as a face without rich text shows them.
 #include "Help.h"
+#include "Layout.h"
 #include "Version.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,25 @@ TEST(PlainText, ALineForEachBreakAndAnEmptyLineBetweenParagraphs)
     };
     for (const auto& c : cases)
         EXPECT_EQ(PlainText(c.html), c.text) << c.html;
+}
+
+// The keys and the range the help names are the form's: each Alt key of the
+// layout table and of the teaching controls, in both languages, and N's
+// least and most.
+TEST(HelpHtml, NamesTheTablesKeysAndTheRangeOfN)
+{
+    for (const Language language : {Language::Dutch, Language::English}) {
+        SCOPED_TRACE(std::string(CodeOf(language)));
+        const std::string help = PlainText(HelpHtml(language));
+        std::string modes;
+        for (const Control& c : layout::kControls)
+            if (c.altKey != 0)
+                modes += std::string(modes.empty() ? "" : ", ") + "Alt+" + c.altKey;
+        EXPECT_NE(help.find("\n" + modes + ": "), std::string::npos) << help;
+        for (const layout::TeachingControl& c : layout::kTeaching)
+            EXPECT_NE(help.find("\nAlt+" + std::string(1, c.altKey) + ": "), std::string::npos) << c.name;
+        EXPECT_NE(help.find(language == Language::Dutch ? "van 1 tot 10." : "from 1 to 10."), std::string::npos);
+    }
 }
 
 TEST(DesktopHelpHtml, EndsTheListOfKeysWithTheDesktopsOwn)
