@@ -79,8 +79,6 @@ constexpr TeachingHelp kTeachingHelp[] = {
                                "ging, onder het venster")},
 };
 
-std::string AltKey(char letter) { return std::string("Alt+") + letter; }
-
 } // namespace
 
 std::string HelpHtml(Language language)
@@ -126,14 +124,14 @@ std::string HelpHtml(Language language)
             keys += ", ";
             pressed += ", ";
         }
-        keys += AltKey(control.altKey);
+        keys += layout::AltKeyName(control.altKey);
         pressed += tr(control.caption);
     }
     html += keys + ": " + pressed + "<br>";
     for (const layout::TeachingControl& control : layout::kTeaching)
         for (const TeachingHelp& help : kTeachingHelp)
             if (help.command == control.command)
-                html += AltKey(control.altKey) + ": " + tr(help.does) + "<br>";
+                html += layout::AltKeyName(control.altKey) + ": " + tr(help.does) + "<br>";
     html += tr(N_("Ctrl+Z: terug, in probeer")) + "<br>" + tr(N_("F1: deze hulp")) + "</p>";
     return html;
 }

@@ -27,11 +27,13 @@ std::vector<const Control*> TabChain()
     return chain;
 }
 
+std::string AltKeyName(char letter) { return std::string("Alt+") + letter; }
+
 std::string ToolTip(Language language, std::string_view caption, char altKey)
 {
     std::string tip(Tr(language, caption));
     if (altKey != 0)
-        tip += std::string(" (Alt+") + altKey + ")";
+        tip += " (" + AltKeyName(altKey) + ")";
     return tip;
 }
 

@@ -161,6 +161,9 @@ constexpr Bounds DownArrow(Bounds b = Named("kikkersUpDown").bounds)
 // The controls that Tab reaches, in its order.
 std::vector<const Control*> TabChain();
 
+// The shortcut of an Alt letter as every face writes it: "Alt+P".
+std::string AltKeyName(char letter);
+
 // A control's tool tip: its caption in the language and its shortcut,
 // "probeer (Alt+P)", "play (Alt+P)".
 std::string ToolTip(Language language, std::string_view caption, char altKey);

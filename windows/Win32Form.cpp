@@ -275,7 +275,7 @@ void TForm1::ShowTeachingMenu(LPARAM at)
         std::string caption(frogs::Tr(game_.language(), item.caption));
         if (const std::size_t at = layout::AccessKeyAt(caption, item.altKey); at != std::string::npos)
             caption.insert(at, 1, '&');
-        const std::wstring text = win::Wide(caption + "\tAlt+" + item.altKey);
+        const std::wstring text = win::Wide(caption + '\t' + layout::AltKeyName(item.altKey));
         AppendMenuW(menu, MF_STRING | (frogs::IsDown(game_, item.name) ? MF_CHECKED : 0),
                     kFirstTeachingItem + i, text.c_str());
     }
