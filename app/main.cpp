@@ -55,7 +55,9 @@ int main(int argc, char* argv[])
     QApplication::setStyle(QStringLiteral("Fusion"));
     QGuiApplication::setDesktopFileName(QStringLiteral("nl.plompwissel.plompwissel"));
 
-    // Qt's own texts, and what its accessibility bridge tells a screen reader.
+    // The locale the window's widgets take theirs from, and so the language
+    // they are said to be in. Qt's own few words stay as Qt writes them: the
+    // program carries no translations of them.
     QLocale::setDefault(QLocale(language == frogs::Language::English ? QLocale::English : QLocale::Dutch));
     TForm1 Form1(language);
     Form1.show();

@@ -74,8 +74,8 @@
 //   until the next change.
 //
 // Queries are named in camelCase (frogsPerKind(), rowText()); what a player
-// does is a routine in PascalCase (PointerMove, Action), as the puzzle's own
-// routines are.
+// does is a routine in PascalCase (PointerMove, Action), as the program
+// names the puzzle's routines (ResetBoard, MoveFrog).
 #pragma once
 
 #include "Catalogue.h"

@@ -8,8 +8,8 @@
 namespace frogs {
 
 // The high-contrast schemes Windows ships, as its contrast settings show
-// them (background, text, selected text and its background, button text
-// and its face), $00BBGGRR.
+// them (the button face and its text, the window and its text, the
+// highlight and its text), $00BBGGRR.
 struct ContrastScheme {
     std::string_view name;
     SystemColours colours;
