@@ -137,11 +137,9 @@ struct Update {
     // Space or Enter plays it).
     bool focusBoard = false;
 
-    bool empty() const
-    {
-        return !wholeBoard && cells.empty() && highlight == 0 && !message && !cursorMoved && !modeChosen &&
-               !focusBoard;
-    }
+    bool operator==(const Update&) const = default;
+    // Nothing to draw and nothing to say.
+    bool empty() const { return *this == Update{}; }
 };
 
 // A record line, and the part of it (deadFrom up to deadTo, none when
