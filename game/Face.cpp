@@ -43,10 +43,9 @@ std::vector<ControlChange> StateChanges(const FormState& before, const FormState
     if (after.recordLine != before.recordLine || after.recordLineShown != before.recordLineShown)
         out.push_back({Kind::Record, kRecord, after.recordLine.text, after.recordLineShown,
                        int(after.recordLine.deadFrom), int(after.recordLine.deadTo)});
-    if (after.valuesShown != before.valuesShown)
-        out.push_back({Kind::Pressed, TeachingSwitch(Command::ToggleValues), {}, after.valuesShown});
-    if (after.recordShown != before.recordShown)
-        out.push_back({Kind::Pressed, TeachingSwitch(Command::ToggleRecord), {}, after.recordShown});
+    for (std::size_t i = 0; i < after.down.size(); ++i)
+        if (after.down[i] != before.down[i])
+            out.push_back({Kind::Pressed, layout::kTeaching[i].name, {}, after.down[i]});
     return out;
 }
 

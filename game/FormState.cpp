@@ -9,6 +9,9 @@ FormState FormStateOf(const Game& game)
     std::vector<std::string> reports;
     for (Cell a = 1; a <= CellsInRow(game.frogsPerKind()); ++a)
         reports.push_back(game.cellReport(a));
+    std::array<bool, std::size(layout::kTeaching)> down{};
+    for (std::size_t i = 0; i < down.size(); ++i)
+        down[i] = layout::kTeaching[i].toggles && game.switchedOn(layout::kTeaching[i].command);
     return {
         .boardWidth = BoardWidth(game.frogsPerKind()),
         .spokenRow = game.spokenRow(),
@@ -20,6 +23,7 @@ FormState FormStateOf(const Game& game)
         .cursor = game.cursorCell(),
         .recordLine = game.recordLine(),
         .recordLineShown = game.recordLineShown(),
+        .down = down,
         .valuesShown = game.valuesShown(),
         .recordShown = game.recordShown(),
     };
@@ -35,9 +39,12 @@ std::string_view TeachingSwitch(Command command)
 
 bool IsDown(const Game& game, std::string_view control)
 {
-    return control == ModeControl(game.mode()).name ||
-           (control == TeachingSwitch(Command::ToggleValues) && game.valuesShown()) ||
-           (control == TeachingSwitch(Command::ToggleRecord) && game.recordShown());
+    if (control == ModeControl(game.mode()).name)
+        return true;
+    for (const layout::TeachingControl& c : layout::kTeaching)
+        if (c.name == control)
+            return c.toggles && game.switchedOn(c.command);
+    return false;
 }
 
 std::string_view StartFocus() { return layout::TabChain().front()->name; }

@@ -7,6 +7,8 @@
 
 #include "Game.h"
 
+#include <array>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,8 +26,11 @@ struct FormState {
     Cell cursor = 0;             // the keyboard cursor's cell; 0: none yet
     RecordText recordLine;       // the record's place under the form, marked...
     bool recordLineShown = false; // ...and whether it shows
-    bool valuesShown = false;    // the move values' switch is down
-    bool recordShown = false;    // the record's switch is down
+    // Which teaching switches are down (layout::kTeaching's rows): those
+    // whose content is shown.
+    std::array<bool, std::size(layout::kTeaching)> down{};
+    bool valuesShown = false; // the move values show
+    bool recordShown = false; // the record shows
 
     bool operator==(const FormState&) const = default;
 };

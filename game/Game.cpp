@@ -379,6 +379,15 @@ void Game::RedrawRow(Update& update) const
         update.highlight = hoverCell_;
 }
 
+bool Game::switchedOn(Command command) const
+{
+    switch (command) {
+    case Command::ToggleValues: return valuesShown_;
+    case Command::ToggleRecord: return recordShown_;
+    default: return false;
+    }
+}
+
 Update Game::ToggleValues()
 {
     valuesShown_ = !valuesShown_;

@@ -196,6 +196,9 @@ public:
     // Whether the frogs have changed sides.
     bool atGoal() const;
     bool valuesShown() const { return valuesShown_; }
+    // Whether what the switch's command shows is shown: the move values,
+    // the record; false for a command that is no switch.
+    bool switchedOn(Command command) const;
     // Where the move of the frog on cell a leads; None without a move.
     MoveValue moveValue(Cell a) const;
 
