@@ -94,6 +94,11 @@ std::vector<ControlChange> ShownForm::Changes(const Game& game, const Update& up
     return changes;
 }
 
+std::string BoardLabel(const Game& game)
+{
+    return std::string(Tr(game.language(), layout::Named(kBoard).accessibleName)) + ": " + game.spokenRow();
+}
+
 TColor DeadEndMarkColour(const Look& look)
 {
     if (look.system)

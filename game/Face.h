@@ -85,6 +85,10 @@ struct Dashes {
 };
 inline constexpr Dashes kDeadEndUnderline{4, 2};
 
+// The board's name with its row, for a face whose board says both as its
+// name (the page's list of cells): "bord: X X X leeg Y Y Y".
+std::string BoardLabel(const Game& game);
+
 // Each kind's name, as the page's script writes it ("Checked"); see Names.h.
 constexpr std::string_view NameOf(ControlChange::Kind kind)
 {

@@ -155,6 +155,7 @@ public:
         return marks;
     }
     std::string SpokenRow() const { return game_.spokenRow(); }
+    std::string BoardLabel() const { return frogs::BoardLabel(game_); }
     // What stands on each cell, from the first: "cel 1: X, kan niet verder", ...
     val CellReports() const
     {
@@ -360,6 +361,7 @@ EMSCRIPTEN_BINDINGS(plompwissel)
         .function("setLook", &WebGame::SetLook)
         .function("focusMarks", &WebGame::FocusMarks)
         .function("spokenRow", &WebGame::SpokenRow)
+        .function("boardLabel", &WebGame::BoardLabel)
         .function("cellReports", &WebGame::CellReports)
         .function("boardWidth", &WebGame::BoardWidth);
     value_object<ArrowRepeat::Tick>("ArrowTick").field("step", &ArrowRepeat::Tick::step).field("nextMs", &ArrowRepeat::Tick::nextMs);

@@ -37,14 +37,13 @@ function repaint() {
 // --- What the game changed -------------------------------------------------------
 
 const modeButtons = form.modeButtons.map($);
-const boardName = controls.find((c) => c.name === "PaintBox1").accessibleName;
 const apply = {
     Width: (c) => boardCanvas.fit(c.value),
     Text: (c) => { $(c.control).textContent = c.text; },
     Checked: (c) => { for (const b of modeButtons) b.setAttribute("aria-checked", String(b.id === c.control)); },
     Value: (c) => { $(c.control).setAttribute("aria-valuenow", String(c.value)); },
     Spoken: (c) => {
-        board.setAttribute("aria-label", `${boardName}: ${c.text}`);
+        board.setAttribute("aria-label", game.boardLabel());
         showCells(game.cellReports());
     },
     // The list's active cell is the cursor's. It is selected before it is
@@ -308,7 +307,7 @@ boardCanvas.onLookChange(({ dark, more }) => {
 // for; what was pressed meanwhile now reaches the game, in order.
 const { dark, more } = boardCanvas.look();
 game.setLook(dark, more);
-board.setAttribute("aria-label", `${boardName}: ${game.spokenRow()}`);
+board.setAttribute("aria-label", game.boardLabel());
 $(form.startFocus).focus();
 for (const event of boardCanvas.takeEarlyInput()) event.target.dispatchEvent(new event.constructor(event.type, event));
 

@@ -124,7 +124,7 @@ const markup = {
     // and never seen.
     PaintBox1: (c) =>
         `<canvas id="${c.name}" tabindex="${tab(c)}" role="listbox" aria-orientation="horizontal" ` +
-        `aria-label="${escape(c.accessibleName)}: ${escape(start.spokenRow())}">` +
+        `aria-label="${escape(start.boardLabel())}">` +
         start.cellReports().map((report, i) => `<div id="cell${i + 1}" role="option" aria-selected="false">${escape(report)}</div>`).join("") +
         `</canvas>\n<div id="cursorBar" aria-hidden="true"></div>`,
     // Plain text: what the game says is spoken from the page's one live
