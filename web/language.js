@@ -1,5 +1,6 @@
 // The language the page shows, chosen before its first frame: the one its
-// address asks for (?lang=en or ?lang=nl), or else the first of the
+// address asks for (?lang=en, ?lang=nl-BE, any tag a browser sends, in
+// any case), or else the first of the
 // browser's languages that the program speaks, or else Dutch, the program's
 // own. The page is written in Dutch; in another language its form, the
 // buttons under it and the help are that language's, put in place of the
@@ -12,8 +13,9 @@ const pageLanguage = (() => {
     // is well formed.
     const codeOf = (name) =>
         /^([a-z]{2,3})(?:[-_][a-z0-9]{1,8})*(?:\.[a-z0-9_-]{1,32})?(?:@.*)?$/i.exec(String(name))?.[1].toLowerCase();
-    const spoken = (code) => code === "nl" || code in kTexts;
-    const asked = new URLSearchParams(location.search).get("lang");
+    // Only the page's own languages count, never a property every object has.
+    const spoken = (code) => code === "nl" || Object.hasOwn(kTexts, code);
+    const asked = codeOf(new URLSearchParams(location.search).get("lang") ?? "");
     const language = spoken(asked) ? asked
         : (navigator.languages?.length ? navigator.languages : [navigator.language]).map(codeOf).find(spoken) ?? "nl";
     if (language === "nl") return language;

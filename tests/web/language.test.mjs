@@ -24,11 +24,25 @@ test("the page speaks the first of the browser's languages that the program spea
         assert.deepEqual(shown, [chosen, engine.controls(chosen).find((c) => c.name === "playBtn").caption], `${languages}`);
         await page.close();
     }
-    // The address chooses over the browser; a language the program does not speak leaves it to the browser.
-    for (const [search, languages, wanted] of [["lang=en", ["nl-NL"], "en"], ["lang=nl", ["en-GB"], "nl"], ["lang=fr", ["en-GB"], "en"],
-                                               ["lang=", ["nl"], "nl"], ["lang=EN", ["nl"], "nl"]]) {
+    // The address chooses over the browser, with any tag a browser would
+    // send; a language the program does not speak, junk and the names of
+    // every object's properties leave it to the browser. Each page plays.
+    const asked = [["lang=en", ["nl-NL"], "en"], ["lang=nl", ["en-GB"], "nl"], ["lang=fr", ["en-GB"], "en"],
+                   ["lang=", ["nl"], "nl"], ["lang=EN", ["nl"], "en"], ["lang=en-GB", ["nl"], "en"],
+                   ["lang=NL-be", ["en"], "nl"], ["lang=en_US.UTF-8", ["nl"], "en"], ["lang=%3Cb%3E", ["en"], "en"]];
+    for (const property of ["constructor", "toString", "__proto__", "valueOf", "hasOwnProperty"])
+        asked.push([`lang=${property}`, ["en-GB"], "en"], [`lang=${property}`, ["nl"], "nl"]);
+    for (const [search, languages, wanted] of asked) {
         const page = await openPage(browser, { languages, search });
-        assert.equal(await page.evaluate(() => document.documentElement.lang), wanted, `?${search} with ${languages}`);
+        const shown = await page.evaluate(() => {
+            document.getElementById("analyseBtn").click();
+            document.getElementById("goBtn").click();
+            return [document.documentElement.lang, document.getElementById("playBtn").textContent,
+                    document.getElementById("msgLabel").textContent];
+        });
+        const said = engine.throughCatalogue(wanted, "oplossing in 15 zetten");
+        assert.deepEqual(shown, [wanted, engine.controls(wanted).find((c) => c.name === "playBtn").caption, said],
+                         `?${search} with ${languages}`);
         await page.close();
     }
 });
