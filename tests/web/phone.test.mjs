@@ -77,6 +77,11 @@ test("on touch screens of every width from 320 to 1366 either way up the finger'
         await turnTo(page, screen);
         await checkFingerLayout(page, screen);
     }
+    // Whatever a finger taps takes the tap as a press or a move, and never
+    // as a double tap that zooms.
+    const zooming = await page.evaluate(() => [...document.querySelectorAll("button, #PaintBox1")]
+        .filter((e) => !["none", "manipulation"].includes(getComputedStyle(e).touchAction)).map((e) => e.id || e.textContent));
+    assert.deepEqual(zooming, []);
     await page.close();
 });
 
