@@ -86,7 +86,7 @@ LRESULT TForm1::UpDown(HWND arrows, UINT message, WPARAM wParam, LPARAM lParam)
         repeat_.Cancel();
         break;
     case WM_GETDLGCODE: return DLGC_WANTARROWS;
-    case WM_SETFOCUS:
+    case WM_SETFOCUS: lastFocus_ = arrows; [[fallthrough]];
     case WM_KILLFOCUS: InvalidateRect(window_, nullptr, TRUE); break; // the ring round it
     }
     return DefSubclassProc(arrows, message, wParam, lParam);

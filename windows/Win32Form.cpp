@@ -316,12 +316,17 @@ LRESULT TForm1::Form(HWND, UINT message, WPARAM wParam, LPARAM lParam)
         InvalidateRect(window_, nullptr, TRUE);
         RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
         return 0;
-    case WM_ACTIVATE: // the focus comes back where it was (after the help, another window)
-        if (LOWORD(wParam) == WA_INACTIVE)
-            lastFocus_ = GetFocus();
-        else if (lastFocus_ && IsChild(window_, lastFocus_))
+    case WM_ACTIVATE: {
+        // The focus comes back to the control that had it last (after the
+        // help, another window), unless one of the form's controls has it
+        // already: under Wine an activation can come late, after the keys
+        // have moved the focus on.
+        const HWND focused = GetFocus();
+        const bool inForm = focused != nullptr && IsChild(window_, focused);
+        if (LOWORD(wParam) != WA_INACTIVE && !inForm && lastFocus_ && IsChild(window_, lastFocus_))
             SetFocus(lastFocus_);
         return 0;
+    }
     case WM_DESTROY: PostQuitMessage(0); return 0;
     }
     return DefWindowProcW(window_, message, wParam, lParam);
@@ -358,7 +363,7 @@ LRESULT TForm1::Board(HWND board, UINT message, WPARAM wParam, LPARAM lParam)
         if (lParam != -1)
             return 0;
         break;
-    case WM_SETFOCUS:
+    case WM_SETFOCUS: lastFocus_ = board; [[fallthrough]];
     case WM_KILLFOCUS: InvalidateRect(window_, nullptr, TRUE); return 0; // the ring round it
     case WM_GETOBJECT:
         if (const LRESULT object = win::AnswerGetObject(board, wParam, lParam, AccessibilityOf(layout::Named("PaintBox1"))))
@@ -396,6 +401,8 @@ LRESULT CALLBACK TForm1::ControlProc(HWND control, UINT message, WPARAM wParam, 
         SetFocus(HWND(wParam));
         return 0;
     }
+    if (message == WM_SETFOCUS)
+        reinterpret_cast<TForm1*>(form)->lastFocus_ = control;
     if (message == WM_GETOBJECT)
         if (const LRESULT object =
                 win::AnswerGetObject(control, wParam, lParam, reinterpret_cast<TForm1*>(form)->AccessibilityOf(c)))

@@ -97,6 +97,6 @@ private:
     frogs::ArrowRepeat repeat_;
     int heldStep_ = 0;
     POINT lastPointer_{-1, -1}; // where the pointer last moved, on the screen
-    HWND lastFocus_ = nullptr;
+    HWND lastFocus_ = nullptr; // the control that had the focus last, for the window's next activation
     bool altChordTaken_ = false; // Alt is down, and the game took a key with it
 };

@@ -223,7 +223,7 @@ void Perform(Program& program, Game& game, Player& player, const scenario::Actio
         // so before the next action, which may be a key of the board's.
         if (player.focus == Focus::Board &&
             !Within(3000, [&] { return program.Focused() == program.At("PaintBox1"); }))
-            Fail("the board does not take the focus");
+            Fail("the board does not take the focus: it is on " + program.FocusedName());
     } else {
         throw std::runtime_error("unknown action " + verb);
     }

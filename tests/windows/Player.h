@@ -184,6 +184,15 @@ public:
         const Bounds b = layout::Named(name).bounds;
         return ChildWindowFromPointEx(form_, {Scaled(b.left + 2), Scaled(b.top + 2)}, CWP_SKIPINVISIBLE);
     }
+    // The table's name of the control that has the focus, or what else has it.
+    std::string FocusedName() const
+    {
+        const HWND focused = Focused();
+        for (const Control& c : layout::kControls)
+            if (focused != nullptr && focused == At(c.name))
+                return std::string(c.name);
+        return focused == nullptr ? "nothing" : focused == form_ ? "the form" : "another window";
+    }
     HWND Focused() const
     {
         GUITHREADINFO info{};
