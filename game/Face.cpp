@@ -75,10 +75,12 @@ std::vector<ControlChange> ControlChanges(const FormState& before, const FormSta
     if (update.cursorMoved && !boardSays)
         out.push_back({Kind::Announce, kBoard, game.cursorReport()});
     const std::string_view values = TeachingSwitch(Command::ToggleValues);
-    if (after.valuesShown != before.valuesShown && viewer.focused != values)
+    const bool valuesShown = after.switchedOn(Command::ToggleValues);
+    if (valuesShown != before.switchedOn(Command::ToggleValues) && viewer.focused != values)
         out.push_back({Kind::Announce, values,
-                       std::string(Tr(game.language(), after.valuesShown ? message::kValuesOn : message::kValuesOff))});
-    if ((after.recordShown && !before.recordShown) || (after.recordLineShown && !before.recordLineShown))
+                       std::string(Tr(game.language(), valuesShown ? message::kValuesOn : message::kValuesOff))});
+    const bool recordOpened = after.switchedOn(Command::ToggleRecord) && !before.switchedOn(Command::ToggleRecord);
+    if (recordOpened || (after.recordLineShown && !before.recordLineShown))
         out.push_back({Kind::Announce, kRecord, after.recordLine.text});
     // Last, once the tip is said: the board has the focus, its cursor on the frog.
     if (update.focusBoard)

@@ -24,9 +24,15 @@ FormState FormStateOf(const Game& game)
         .recordLine = game.recordLine(),
         .recordLineShown = game.recordLineShown(),
         .down = down,
-        .valuesShown = game.valuesShown(),
-        .recordShown = game.recordShown(),
     };
+}
+
+bool FormState::switchedOn(Command command) const
+{
+    for (std::size_t i = 0; i < down.size(); ++i)
+        if (layout::kTeaching[i].command == command)
+            return down[i];
+    return false;
 }
 
 std::string_view TeachingSwitch(Command command)

@@ -29,9 +29,9 @@ struct FormState {
     // Which teaching switches are down (layout::kTeaching's rows): those
     // whose content is shown.
     std::array<bool, std::size(layout::kTeaching)> down{};
-    bool valuesShown = false; // the move values show
-    bool recordShown = false; // the record shows
 
+    // Whether the switch that carries out the command is down.
+    bool switchedOn(Command command) const;
     bool operator==(const FormState&) const = default;
 };
 
