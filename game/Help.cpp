@@ -136,6 +136,34 @@ std::string HelpHtml(Language language)
     return html;
 }
 
+std::string TouchHelpHtml(Language language)
+{
+    const auto tr = [language](std::string_view dutch) { return std::string(Tr(language, dutch)); };
+    // TRANSLATORS: the heading of the help's part on playing by touch, on a phone or a tablet.
+    std::string html = "<p><b>" + tr(N_("Met de vinger")) + "</b><br>" +
+                       tr(N_("Tik op een kikker: hij schuift of springt. Tik op een knop om hem in te drukken; "
+                             "houd een pijltje vast, dan telt het door.")) +
+                       "<br>";
+    // The buttons under the form, each with what it does.
+    for (const layout::TeachingControl& control : layout::kTeaching)
+        for (const TeachingHelp& help : kTeachingHelp)
+            if (help.command == control.command)
+                html += "<b>" + tr(control.caption) + "</b>: " + tr(help.does) + "<br>";
+    // TRANSLATORS: %s is the caption of the help's button that closes it.
+    html += Fill(tr(N_("Tik naast de hulp of op <b>%s</b> om haar te sluiten.")), {tr(kCloseCaption)}) + "<br>" +
+            tr(N_("Op een telefoon die rechtop staat, worden de vakjes bij veel kikkers smal: houd hem dwars voor "
+                  "grotere vakjes.")) +
+            "</p>";
+    return html;
+}
+
+std::string PageHelpHtml(Language language, std::string_view touchClass)
+{
+    std::string html = HelpHtml(language);
+    const std::size_t keys = html.rfind("<p>"); // the list of keys, the help's last paragraph
+    return html.insert(keys, "<div class=\"" + std::string(touchClass) + "\">" + TouchHelpHtml(language) + "</div>");
+}
+
 std::string DesktopHelpHtml(Language language)
 {
     std::string html = HelpHtml(language);

@@ -19,10 +19,15 @@ inline constexpr const char* kHelpTitle = N_("plompwissel: hulp");
 // them. Each sentence and each line is a message of its own.
 std::string HelpHtml(Language language);
 
-// On a touch screen only: a phone held upright gives many frogs narrow cells.
-inline constexpr const char* kHelpTouchHtml =
-    N_("<p>Op een telefoon die rechtop staat, worden de vakjes bij veel kikkers smal: houd hem dwars voor "
-    "grotere vakjes.</p>");
+// What a finger does on a touch screen: taps on the frogs and the
+// controls, the buttons under the form, how the help closes, and that a
+// phone held upright gives many frogs narrow cells.
+std::string TouchHelpHtml(Language language);
+
+// The help the page shows: the one above with, before its list of keys,
+// what a finger does, in an element of the class that a touch screen shows
+// and a mouse's page does not.
+std::string PageHelpHtml(Language language, std::string_view touchClass);
 
 // What only a desktop window has: a key to quit, and a menu under the right
 // mouse button (the page has buttons under the form instead), at the end of

@@ -229,6 +229,8 @@ inline constexpr TeachingControl kTeaching[] = {
 // calls a desktop window's menu of the teaching controls.
 inline constexpr std::string_view kHelpName = "helpBtn";
 inline constexpr std::string_view kHelpCaption = N_("hulp (F1)");
+// On a touch screen, which has no F1 to press.
+inline constexpr std::string_view kHelpTouchCaption = N_("hulp");
 // A page left open when a new release of it came: the line that loads it.
 inline constexpr std::string_view kNewReleaseName = "newRelease";
 inline constexpr std::string_view kNewReleaseCaption = N_("nieuwe versie: opnieuw laden");

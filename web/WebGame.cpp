@@ -266,6 +266,7 @@ val Form(const std::string& code)
     form.set("maxFrogs", kMaxFrogsPerKind);
     form.set("helpName", Text(layout::kHelpName));
     form.set("helpCaption", tr(layout::kHelpCaption));
+    form.set("helpTouchCaption", tr(layout::kHelpTouchCaption));
     form.set("newReleaseName", Text(layout::kNewReleaseName));
     form.set("newReleaseCaption", tr(layout::kNewReleaseCaption));
     form.set("closeCaption", tr(kCloseCaption));
@@ -273,8 +274,7 @@ val Form(const std::string& code)
     form.set("recordAccessibleName", tr(layout::kRecordAccessibleName));
     form.set("aboutHtml", AboutHtml(language));
     form.set("helpTitle", tr(kHelpTitle));
-    form.set("helpHtml", HelpHtml(language));
-    form.set("helpTouchHtml", tr(kHelpTouchHtml));
+    form.set("helpHtml", PageHelpHtml(language, "touch-only"));
     form.set("upright", Finger(upright::kForm));
     form.set("side", Finger(side::kForm));
     // The controls that choose the modes, in the modes' order.

@@ -282,6 +282,10 @@ function openHelp() {
 help.addEventListener("close", () => focusBeforeHelp?.focus());
 $(form.helpName).addEventListener("click", openHelp);
 $("helpClose").addEventListener("click", () => help.close());
+// A tap or a click beside the help closes it: the form under it takes none.
+document.addEventListener("click", (event) => {
+    if (help.open && (event.target === document.body || event.target === document.documentElement)) help.close();
+});
 document.addEventListener("visibilitychange", () => { if (document.hidden) silence(); });
 document.addEventListener("focusin", showFocus);
 document.addEventListener("focusout", () => requestAnimationFrame(showFocus));

@@ -155,17 +155,18 @@ html.push(`<div id="focusRing" aria-hidden="true"></div>`,
 // switch is pressed or not, the record's button opens the record line or
 // closes it.
 const teaching = [`<button id="${form.newReleaseName}" class="button" type="button" hidden>${escape(form.newReleaseCaption)}</button>`,
-    `<button id="${form.helpName}" class="button" type="button" aria-haspopup="dialog">${escape(form.helpCaption)}</button>`,
+    // On a touch screen, which has no F1, without the key.
+    `<button id="${form.helpName}" class="button" type="button" aria-haspopup="dialog">` +
+    `<span class="keys-only">${escape(form.helpCaption)}</span><span class="touch-only">${escape(form.helpTouchCaption)}</span></button>`,
     ...form.teaching.map((c) =>
         `<button id="${c.name}" class="button" type="button" title="${escape(c.toolTip)}"` +
         (c.opens ? ` aria-expanded="false" aria-controls="${c.opens}"` : c.toggles ? ` aria-pressed="false"` : "") +
         `>${escape(c.caption)}</button>`)].join("\n");
-// The help, the same text as the desktop's, what only a finger needs, and
-// the button that closes it.
+// The help, the same text as the desktop's with what a finger does on a
+// touch screen before the keys, and the button that closes it.
 const help = `<h1 id="helpTitle">${escape(form.helpTitle)}</h1>\n${form.helpHtml}\n` +
-    `<div class="touch-only">${form.helpTouchHtml}</div>\n` +
     `${form.aboutHtml}\n` +
-    `  <p><button class="button" id="helpClose" type="button">${escape(form.closeCaption)}</button></p>\n`;
+    `  <p id="helpCloseBar"><button class="button" id="helpClose" type="button">${escape(form.closeCaption)}</button></p>\n`;
 // The page's title and what it says of itself.
 const head = `<title>${escape(form.title)}</title>\n<meta name="description" content="${escape(form.description)}">\n` +
     `<meta name="theme-color" media="(prefers-color-scheme: dark)" content="${engine.look(true, false).background}">\n` +

@@ -53,6 +53,28 @@ TEST(DesktopHelpHtml, EndsTheListOfKeysWithTheDesktopsOwn)
     EXPECT_EQ(keys.substr(keys.rfind('\n') + 1), "Rechtermuisknop naast het bord, of de menutoets: zetwaarden, tip en verloop");
 }
 
+// The page's help tells a finger's ways before the keys, in an element a
+// mouse's page hides: the buttons under the form by their captions, how the
+// help closes, and the help's own paragraphs whole around it.
+TEST(PageHelpHtml, PutsWhatAFingerDoesBeforeTheKeys)
+{
+    for (const Language language : {Language::Dutch, Language::English}) {
+        SCOPED_TRACE(std::string(CodeOf(language)));
+        const std::string page = PageHelpHtml(language, "touch-only"), help = HelpHtml(language);
+        const std::size_t touch = page.find("<div class=\"touch-only\"><p>"), end = page.find("</div>", touch);
+        ASSERT_NE(touch, std::string::npos) << page;
+        ASSERT_NE(end, std::string::npos);
+        EXPECT_EQ(page.substr(0, touch) + page.substr(end + 6), help);
+        EXPECT_EQ(page.substr(end + 6, 6), "<p><b>") << "the keys come after it";
+        EXPECT_EQ(PlainText(page.substr(end + 6)).find(std::string(Tr(language, "Toetsen"))), 0u);
+        const std::string finger = PlainText(page.substr(touch, end - touch));
+        for (const layout::TeachingControl& c : layout::kTeaching)
+            EXPECT_NE(finger.find("\n" + std::string(Tr(language, c.caption)) + ": "), std::string::npos) << finger;
+        EXPECT_NE(finger.find(std::string(Tr(language, kCloseCaption))), std::string::npos) << finger;
+        EXPECT_EQ(finger.find("Alt+"), std::string::npos) << finger;
+    }
+}
+
 TEST(AboutHtml, NamesTheVersionAndTheLicence)
 {
     EXPECT_EQ(PlainText(AboutHtml(Language::Dutch)), std::string("plompwissel ") + kVersion + "\n\n" + kAboutSummary + "\n\n" +

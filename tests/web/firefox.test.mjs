@@ -7,8 +7,10 @@
 //   PLOMP_PAGE=build/page/test-site/index.html node --test firefox.test.mjs
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
-import { boardPixels, engine, kCell, kFrame, launchFirefox, openPage, playEveryScenario, readCanvas, rect, rgb, state } from "./support.mjs";
-import { boardOnScreen, cellCentre, cellWidth, checkCanvas, checkFingerLayout, fingerScreen, madeUpTap } from "./touch.mjs";
+import { boardPixels, centre, engine, kCell, kFrame, launchFirefox, openPage, playEveryScenario, readCanvas, rect, rgb, state } from "./support.mjs";
+import {
+    boardOnScreen, cellCentre, cellWidth, checkCanvas, checkFingerLayout, checkHelpForAFinger, fingerScreen, kScreens, madeUpTap,
+} from "./touch.mjs";
 
 let browser;
 before(async () => { browser = await launchFirefox(); });
@@ -99,6 +101,18 @@ test("in Firefox on a touch screen the page takes a finger's layouts both ways u
         await tapCell(page, 3);
         assert.equal((await state(page)).row, "XX_XYYY", `${where}: a tap on cell 3`);
         assert.equal(await checkCanvas(page), "", where);
+        await page.close();
+    }
+});
+
+test("in Firefox on every touch screen of the table one tap closes the help as it opened, and so does a tap beside it", async () => {
+    const fingers = await launchFirefox({ touch: true });
+    after(() => fingers.close());
+    for (const screen of kScreens) {
+        const page = await openPage(fingers, screen);
+        await madeUpTap(page, ...(await centre(page, "helpBtn")));
+        await page.waitForFunction(() => document.getElementById("help").open);
+        await checkHelpForAFinger(page, screen, madeUpTap);
         await page.close();
     }
 });

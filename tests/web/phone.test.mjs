@@ -16,7 +16,8 @@ import {
     seededRandom, state, text,
 } from "./support.mjs";
 import {
-    boardOnScreen, cellCentre, cellWidth, boardHeight, checkCanvas, checkFingerLayout, fingerScreen, kThumb, turnTo,
+    boardOnScreen, cellCentre, cellWidth, boardHeight, checkCanvas, checkFingerLayout, checkHelpForAFinger, fingerScreen, kScreens, touchTap,
+    turnTo,
 } from "./touch.mjs";
 
 let browser;
@@ -27,15 +28,9 @@ const kPortrait = { width: 390, height: 844, ratio: 3, touch: true };
 const kSmallPortrait = { width: 360, height: 640, ratio: 2, touch: true };
 const kLandscape = { width: 844, height: 390, ratio: 3, touch: true, landscape: true };
 
-// The table of screens: phones upright and on their side, tablets either way up.
-const kScreens = [
-    [320, 568, 2], [360, 640, 2], [390, 844, 3], [412, 915, 2.625], [430, 932, 3],
-    [768, 1024, 2], [820, 1180, 2], [1024, 1366, 2],
-].flatMap(([width, height, ratio]) => [fingerScreen(width, height, ratio), fingerScreen(height, width, ratio)]);
-
 for (const screen of kScreens) {
     const name = `${screen.width} x ${screen.height} at ${screen.ratio}`;
-    test(`on a touch screen of ${name} every control is a thumb wide and high and apart, nothing scrolls, and the help opens at its top`, async () => {
+    test(`on a touch screen of ${name} every control is a thumb wide and high and apart, nothing scrolls, and one tap closes the help as it opened`, async () => {
         const page = await openPage(browser, screen);
         await checkFingerLayout(page, screen);
 
@@ -54,11 +49,7 @@ for (const screen of kScreens) {
         assert.ok(titleTop >= 0 && titleTop + titleHeight <= screen.height, `the help's title at ${titleTop}`);
         const helpText = await page.$eval("#help", (help) => parseFloat(getComputedStyle(help).fontSize));
         assert.ok(helpText >= 16, `the help's text ${helpText} pixels`);
-        const [, , closeWidth, closeHeight] = await rect(page, "helpClose");
-        assert.ok(closeWidth >= kThumb && closeHeight >= kThumb, `the help's close button: ${closeWidth} x ${closeHeight}`);
-        await page.$eval("#helpClose", (b) => b.scrollIntoView()); // the help scrolled to its end, as a finger does
-        await page.touchscreen.tap(...(await centre(page, "helpClose")));
-        await page.waitForFunction(() => !document.getElementById("help").open);
+        await checkHelpForAFinger(page, screen, touchTap);
         await page.close();
     });
 }

@@ -62,6 +62,12 @@ const kGap = 4; // CSS pixels, the least room between two targets
 export const fingerScreen = (width, height, ratio = 2) =>
     ({ width, height, ratio, touch: true, landscape: width > height });
 
+// The table of screens: phones upright and on their side, tablets either way up.
+export const kScreens = [
+    [320, 568, 2], [360, 640, 2], [390, 844, 3], [412, 915, 2.625], [430, 932, 3],
+    [768, 1024, 2], [820, 1180, 2], [1024, 1366, 2],
+].flatMap(([width, height, ratio]) => [fingerScreen(width, height, ratio), fingerScreen(height, width, ratio)]);
+
 // The page turned or moved to another screen, as a phone or tablet does: no
 // reload; done when the form has its arrangement for the screen and the
 // board its canvas for the new density.
@@ -145,4 +151,37 @@ export async function checkFingerLayout(page, screen, tap = touchTap) {
     await tap(page, ...(await centre(page, "verloopBtn")));
     await tap(page, ...(await centre(page, "playBtn")));
     await tapFrogsTo(page, 3, tap);
+}
+
+// The help as a finger meets it, open: its close button a thumb wide and
+// high and all on the screen and in the help as it opened, unscrolled, so
+// that one tap closes it; opened again, one tap beside it closes it too.
+// Its button says no key, and the help says what a finger does before the
+// keys.
+export async function checkHelpForAFinger(page, screen, tap) {
+    const where = `${screen.width} x ${screen.height}`;
+    const isOpen = () => page.evaluate(() => document.getElementById("help").open);
+    const close = await rect(page, "helpClose"), help = await rect(page, "help");
+    assert.ok(close[2] >= kThumb && close[3] >= kThumb, `${where}: the help's close button is ${close[2]} x ${close[3]}`);
+    const inside = (r, o) => r[0] >= o[0] - 0.5 && r[1] >= o[1] - 0.5 && r[0] + r[2] <= o[0] + o[2] + 0.5 && r[1] + r[3] <= o[1] + o[3] + 0.5;
+    assert.ok(inside(close, [0, 0, screen.width, screen.height]) && inside(close, help),
+              `${where}: the help's close button at ${close}, the help at ${help}`);
+    const [said, language] = await page.$eval("#help", (e) => [e.innerText, document.documentElement.lang]);
+    const [finger, keys] = ["Met de vinger", "Toetsen"].map((heading) => said.indexOf(engine.throughCatalogue(language, heading)));
+    assert.ok(finger >= 0 && finger < keys, `${where}: what a finger does comes before the keys`);
+    await tap(page, ...(await centre(page, "helpClose")));
+    await page.waitForFunction(() => !document.getElementById("help").open);
+    assert.doesNotMatch(await page.$eval("#helpBtn", (b) => b.innerText), /F1/);
+
+    // Beside it: the widest strip of the screen that it leaves.
+    await tap(page, ...(await centre(page, "helpBtn")));
+    await page.waitForFunction(() => document.getElementById("help").open);
+    const [left, top, width, height] = await rect(page, "help");
+    const strips = [[left / 2, top + height / 2, left], [(left + width + screen.width) / 2, top + height / 2, screen.width - left - width],
+                    [left + width / 2, top / 2, top], [left + width / 2, (top + height + screen.height) / 2, screen.height - top - height]];
+    const [x, y, room] = strips.sort((a, b) => b[2] - a[2])[0];
+    assert.ok(room >= 24, `${where}: the help leaves ${room} pixels beside it`);
+    await tap(page, x, y);
+    await page.waitForFunction(() => !document.getElementById("help").open);
+    assert.equal(await isOpen(), false);
 }
