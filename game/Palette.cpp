@@ -155,29 +155,40 @@ TColor Darker(TColor colour, int percent)
     return FromHsv(hsv);
 }
 
+namespace {
+
+// The colour itself where it passes; otherwise the same hue and saturation
+// (HSL) at the nearest lightness that passes, looking both ways in steps of
+// a hundredth; none: std::nullopt.
+template <class Passes>
+std::optional<TColor> NearestThatPasses(TColor colour, Passes passes)
+{
+    if (passes(colour))
+        return colour;
+    const Hsl hsl = ToHsl(colour);
+    for (int step = 1; step <= 100; ++step) {
+        for (const double direction : {+1.0, -1.0}) {
+            const double lightness = hsl.lightness + direction * step * 0.01;
+            if (lightness < 0.0 || lightness > 1.0)
+                continue;
+            const TColor tried = FromHsl({hsl.hue, hsl.saturation, lightness});
+            if (passes(tried))
+                return tried;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 TColor Readable(TColor colour, std::initializer_list<TColor> backgrounds, double ratio)
 {
     const auto reads = [&](TColor tried) {
         return std::all_of(backgrounds.begin(), backgrounds.end(),
                            [&](TColor background) { return Contrast(tried, background) >= ratio; });
     };
-    if (reads(colour))
-        return colour;
-    // Walk the lightness away from the background's, keeping hue and
-    // saturation, in both directions; the first that reads wins.
-    const Hsl hsl = ToHsl(colour);
-    for (int step = 1; step <= 20; ++step) {
-        for (const double direction : {+1.0, -1.0}) {
-            const double lightness = hsl.lightness + direction * step * 0.05;
-            if (lightness < 0.0 || lightness > 1.0)
-                continue;
-            const TColor tried = FromHsl({hsl.hue, hsl.saturation, lightness});
-            if (reads(tried))
-                return tried;
-        }
-    }
     constexpr TColor white = 0xFFFFFF, black = 0x000000;
-    return reads(white) ? white : black;
+    return NearestThatPasses(colour, reads).value_or(reads(white) ? white : black);
 }
 
 TColor CaptionColour(TColor wanted, const Look& look, ButtonShading shading)
@@ -192,8 +203,17 @@ TColor CaptionColour(TColor wanted, const Look& look, ButtonShading shading)
     return Readable(colour, {held, face, raised}, kMoreCaptionContrast);
 }
 
+TColor CaptionOnChosen(TColor wanted, const Look& look, ButtonShading shading)
+{
+    const TColor chosen = ChosenFace(look, shading);
+    return Readable(Resolve(wanted, look.palette), {chosen, Darker(chosen, shading.darker)}, kMoreCaptionContrast);
+}
+
 CaptionOnFace CaptionOf(const Control& control, const Look& look, ButtonShading shading, bool down)
 {
+    const bool button = control.kind == ControlKind::SpeedButton || control.kind == ControlKind::BitBtn;
+    if (!look.system && button && down && !look.plain())
+        return {CaptionOnChosen(control.font.color, look, shading), ChosenFace(look, shading)};
     if (!look.system)
         return {CaptionColour(control.font.color, look, shading), look.palette.face};
     const SystemColours& system = *look.system;
@@ -209,7 +229,38 @@ TColor HighlightColour(const Look& look)
 {
     if (look.system)
         return SchemeHighlight(*look.system, look.system->face);
-    return Readable(look.palette.highlight, {look.palette.face}, look.highlightContrast());
+    const TColor face = look.palette.face;
+    if (look.plain())
+        return Readable(look.palette.highlight, {face}, look.highlightContrast());
+    return Readable(look.palette.highlight, {face, Lighter(face, kButtonShading.lighter)}, kMoreHighlightContrast);
+}
+
+TColor ChosenFace(const Look& look, ButtonShading shading)
+{
+    if (look.system)
+        return look.system->highlight;
+    const TColor face = look.palette.face;
+    if (look.plain())
+        return face;
+    // An up button's face is shaded from the raised colour at its top to a
+    // little under the face at its foot, and held down to the pressed shade.
+    const TColor up[] = {Lighter(face, shading.lighter), face, Darker(face, shading.darker)};
+    constexpr TColor white = 0xFFFFFF, black = 0x000000;
+    // And a caption reads on it, in white or black at the least.
+    const auto standsOut = [&](TColor tried) {
+        const TColor shades[] = {tried, Darker(tried, shading.darker)};
+        for (const TColor shown : shades)
+            for (const TColor other : up)
+                if (Contrast(shown, other) < kMoreHighlightContrast)
+                    return false;
+        const auto readsOn = [&](TColor ink) {
+            return Contrast(ink, shades[0]) >= kMoreCaptionContrast && Contrast(ink, shades[1]) >= kMoreCaptionContrast;
+        };
+        return readsOn(white) || readsOn(black);
+    };
+    // Black or white stand out from any face that a colour of the
+    // highlight's hue cannot.
+    return NearestThatPasses(look.palette.highlight, standsOut).value_or(standsOut(white) ? white : black);
 }
 
 TColor SchemeHighlight(const SystemColours& scheme, TColor background)

@@ -58,6 +58,8 @@ struct Look {
     // High contrast on: the desktop's own colours, which then are every
     // colour drawn (the palette is theirs, and more contrast is asked).
     std::optional<SystemColours> system = std::nullopt;
+    // The form in a finger's arrangement, on a touch screen.
+    bool finger = false;
 
     // The look of a desktop with high contrast on, in its colours.
     static Look HighContrast(const SystemColours& colours)
@@ -67,6 +69,13 @@ struct Look {
 
     // 1 to 1 holds for any colour: the palette's own highlight stands.
     double highlightContrast() const { return moreContrast ? kMoreHighlightContrast : 1.0; }
+
+    // The light look of the window's form, as the toolkits' own light
+    // style draws it: a chosen mode shown by its button's pressed shade,
+    // the focus ring in the palette's highlight. Every other look (dark,
+    // more contrast, high contrast, a finger's form) marks both so that
+    // they stand out at 3 to 1.
+    bool plain() const { return palette == kLightPalette && !moreContrast && !system && !finger; }
 };
 
 // The colour a system colour has on the palette; any other colour itself.
@@ -109,18 +118,37 @@ inline constexpr ButtonShading kButtonShading{150, 112};
 // checked.
 TColor CaptionColour(TColor wanted, const Look& look, ButtonShading shading);
 
+// A caption's colour on the ChosenFace of a look that is not plain: the
+// layout's colour made readable there at kMoreCaptionContrast, also on its
+// pressed shade.
+TColor CaptionOnChosen(TColor wanted, const Look& look, ButtonShading shading);
+
 // A control's caption and the face it stands on, up or held down (a button
 // pressed, or the chosen mode): the form's face and CaptionColour, except
-// that with high contrast on a label is in the window's text colour, a
-// button in the button's text, and one held down in the highlight's colours,
-// as the desktop shows what is selected.
+// that a button held down in a look that is not plain stands on its
+// ChosenFace, its caption readable there at kMoreCaptionContrast; and that
+// with high contrast on a label is in the window's text colour, a button in
+// the button's text, and one held down in the highlight's colours, as the
+// desktop shows what is selected.
 struct CaptionOnFace {
     TColor caption, face;
 };
 CaptionOnFace CaptionOf(const Control& control, const Look& look, ButtonShading shading, bool down = false);
 
-// The focus ring's and the keyboard cursor's colour on the face.
+// The focus ring's and the keyboard cursor's colour on the face: in every
+// look but the plain one at kMoreHighlightContrast on the face and on a
+// button's face (the page draws a button's focus inside it), shaded as the
+// window and the page shade it.
 TColor HighlightColour(const Look& look);
+
+// The face of a chosen mode, or of a switch that is on, before the front
+// end shades it (its own pressed shade, ButtonShading::darker): in the
+// plain look the face itself, which the toolkit's pressed shade marks; with
+// high contrast the desktop's highlight; in every other look the palette's
+// highlight, lighter or darker until it and its pressed shade stand at
+// kMoreHighlightContrast from every shade of a button that is up or only
+// held down.
+TColor ChosenFace(const Look& look, ButtonShading shading);
 
 // A highlight in a high-contrast scheme on the background: the scheme's
 // highlight, or where that does not reach kMoreHighlightContrast on it, the

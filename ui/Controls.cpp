@@ -15,13 +15,20 @@ const char* const kCaptionColour = "plompwisselCaptionColour";
 const char* const kCaptionRole = "plompwisselCaptionRole";
 
 // The layout's caption colour, or a readable one on the palette's button
-// face, which is behind every caption of the window.
+// face, which is behind every caption of the window; the chosen mode, in a
+// look that marks it, on a face of its own, its caption readable there.
 void ColourCaption(QWidget* control)
 {
     const auto color = control->property(kCaptionColour).value<TColor>();
     const auto role = static_cast<QPalette::ColorRole>(control->property(kCaptionRole).toInt());
+    const frogs::Look look = DesktopLook();
+    const auto* button = qobject_cast<const QAbstractButton*>(control);
+    const bool chosen = button && button->isCheckable() && button->isChecked() && !look.plain();
     QPalette palette = control->palette();
-    palette.setColor(role, ToQColor(frogs::CaptionColour(color, DesktopLook(), frogs::kButtonShading)));
+    palette.setBrush(QPalette::Button, chosen ? QBrush(ToQColor(frogs::ChosenFace(look, frogs::kButtonShading)))
+                                              : QApplication::palette().button());
+    palette.setColor(role, ToQColor(chosen ? frogs::CaptionOnChosen(color, look, frogs::kButtonShading)
+                                           : frogs::CaptionColour(color, look, frogs::kButtonShading)));
     control->setPalette(palette);
 }
 
@@ -144,6 +151,7 @@ SpeedButton::SpeedButton(QWidget* parent, const frogs::Control& control, QButton
     setText(Caption(control, language));
     setCheckable(true);
     group->addButton(this);
+    connect(this, &QAbstractButton::toggled, this, [this] { ColourCaption(this); });
 }
 
 BitBtn::BitBtn(QWidget* parent, const frogs::Control& control, frogs::Language language)

@@ -303,10 +303,13 @@ val Form(const std::string& code)
 
 // The page's colours for a look, for its style sheet: the face, the text,
 // the highlight (the focus ring and the keyboard cursor) and each control's
-// caption, by name.
-val LookColours(bool dark, bool more)
+// caption, by name; where the look marks a chosen mode and a switch that is
+// on (not the plain one), their face, each mode's caption on it and the
+// caption of a switch under the form.
+val LookColours(bool dark, bool more, bool finger)
 {
-    const Look look = LookFor(dark, more);
+    Look look = LookFor(dark, more);
+    look.finger = finger;
     val colours = val::object();
     colours.set("background", CssColour(look.palette.face));
     colours.set("text", CssColour(look.palette.text));
@@ -316,6 +319,16 @@ val LookColours(bool dark, bool more)
         captions.set(std::string(c.name), CssColour(CaptionColour(c.font.color, look, kButtonShading)));
     colours.set("captions", captions);
     colours.set("deadEnd", CssColour(DeadEndMarkColour(look)));
+    if (!look.plain()) {
+        const TColor chosen = ChosenFace(look, kButtonShading);
+        colours.set("chosen", CssColour(chosen));
+        val onChosen = val::object();
+        for (const Control& c : layout::kControls)
+            if (c.kind == ControlKind::SpeedButton)
+                onChosen.set(std::string(c.name), CssColour(CaptionOf(c, look, kButtonShading, true).caption));
+        colours.set("captionsOnChosen", onChosen);
+        colours.set("textOnChosen", CssColour(CaptionOnChosen(clWindowText, look, kButtonShading)));
+    }
     return colours;
 }
 

@@ -79,14 +79,19 @@ rules.push(media("(pointer: coarse) and (orientation: portrait)", fingerRules("U
 // palettes and readability rule; canvas.js knows the looks by these names.
 // Each look sets every colour, and a later look wins where two apply, so
 // that dark with more contrast comes last.
+// A finger's form marks the focus and what is chosen in every look, the
+// light one too, and comes last.
 const looks = [
     { name: "light", dark: false, more: false, media: null },
     { name: "dark", dark: true, more: false, media: "(prefers-color-scheme: dark)" },
     { name: "light-more", dark: false, more: true, media: "(prefers-contrast: more)" },
     { name: "dark-more", dark: true, more: true, media: "(prefers-contrast: more) and (prefers-color-scheme: dark)" },
 ];
-for (const look of looks) {
-    const colours = engine.look(look.dark, look.more);
+const fingerLooks = looks.map((look) => ({ ...look, finger: true, media: ["(pointer: coarse)", look.media].filter(Boolean).join(" and ") }));
+// A chosen mode, and a switch under the form that is on.
+const chosen = [`.mode[aria-checked="true"]`, `.button[aria-pressed="true"]`, `.button[aria-expanded="true"]`];
+for (const look of [...looks, ...fingerLooks]) {
+    const colours = engine.look(look.dark, look.more, look.finger ?? false);
     const lookRules = [
         `html, body, #Form1 { background: ${colours.background}; }`,
         `#Form1 { color: ${colours.text}; }`,
@@ -96,6 +101,11 @@ for (const look of looks) {
         `#${form.recordName} .lost { color: ${colours.deadEnd}; }`,
         `.button:focus-visible { outline-color: ${colours.highlight}; }`,
     ];
+    if (colours.chosen) {
+        lookRules.push(`${chosen.join(", ")} { background: ${colours.chosen}; color: ${colours.textOnChosen}; }`,
+                       ...Object.entries(colours.captionsOnChosen).map(([name, colour]) =>
+                           `#${name}${chosen[0].slice(".mode".length)} { color: ${colour}; }`));
+    }
     rules.push(look.media ? `@media ${look.media} {\n${lookRules.map((r) => `    ${r}`).join("\n")}\n}` : lookRules.join("\n"));
 }
 const css = `/* Made from the game layer's layout table when the page is built. */\n${rules.join("\n")}\n`;
@@ -169,8 +179,8 @@ const help = `<h1 id="helpTitle">${escape(form.helpTitle)}</h1>\n${form.helpHtml
     `  <p id="helpCloseBar"><button class="button" id="helpClose" type="button">${escape(form.closeCaption)}</button></p>\n`;
 // The page's title and what it says of itself.
 const head = `<title>${escape(form.title)}</title>\n<meta name="description" content="${escape(form.description)}">\n` +
-    `<meta name="theme-color" media="(prefers-color-scheme: dark)" content="${engine.look(true, false).background}">\n` +
-    `<meta name="theme-color" content="${engine.look(false, false).background}">\n`;
+    `<meta name="theme-color" media="(prefers-color-scheme: dark)" content="${engine.look(true, false, false).background}">\n` +
+    `<meta name="theme-color" content="${engine.look(false, false, false).background}">\n`;
 // The first frame: the start position as the game layer paints it, in each
 // look; a look that paints it as an earlier one did names that one instead.
 const paint = {};

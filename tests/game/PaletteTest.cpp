@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <vector>
+
 #include <set>
 
 namespace frogs {
@@ -136,6 +140,70 @@ TEST(Look, EveryLookReachesItsRatios)
                     EXPECT_GE(Contrast(Ink(p, look), p.background), 7.0);
                 }
         }
+}
+
+// CIE 1976's difference of two colours, in L*a*b* under D65: about 2.3 is
+// the least an eye sees side by side; at 15 and more two captions are
+// colours of their own, not tints of one.
+double DeltaE(TColor a, TColor b)
+{
+    const auto lab = [](TColor c) {
+        const auto linear = [](int v) { const double x = v / 255.0; return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4); };
+        const double r = linear(c & 0xFF), g = linear((c >> 8) & 0xFF), b = linear((c >> 16) & 0xFF);
+        const double xyz[] = {(0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047, 0.2126 * r + 0.7152 * g + 0.0722 * b,
+                              (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883};
+        double f[3];
+        for (int i = 0; i < 3; ++i)
+            f[i] = xyz[i] > 216.0 / 24389.0 ? std::cbrt(xyz[i]) : (24389.0 / 27.0 * xyz[i] + 16.0) / 116.0;
+        return std::array<double, 3>{116.0 * f[1] - 16.0, 500.0 * (f[0] - f[1]), 200.0 * (f[1] - f[2])};
+    };
+    const auto p = lab(a), q = lab(b);
+    return std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]);
+}
+
+// Every look but the plain one (the window's light form) marks the focus
+// and a chosen mode or a switch that is on at 3 to 1: the ring against the
+// face and a button's faces, the chosen face and its pressed shade against
+// every shade of a button that is up, its captions readable on it; and the
+// buttons' captions on the row of modes stay colours one tells apart.
+TEST(Look, EveryLookButThePlainOneMarksTheFocusAndWhatIsChosen)
+{
+    for (const ButtonShading shading : {kShading, ButtonShading{}})
+        for (const Palette& palette : {kLightPalette, kDarkPalette})
+            for (const bool more : {false, true})
+                for (const bool finger : {false, true}) {
+                    Look look{palette, more};
+                    look.finger = finger;
+                    SCOPED_TRACE(testing::Message() << (palette == kDarkPalette ? "dark" : "light") << (more ? ", more" : "")
+                                                    << (finger ? ", finger" : "") << ", shaded to " << shading.lighter);
+                    const TColor face = palette.face, chosen = ChosenFace(look, shading);
+                    const TColor up[] = {Lighter(face, shading.lighter), face, Darker(face, shading.darker)};
+                    if (look.plain()) {
+                        EXPECT_EQ(chosen, face) << "the toolkit's own pressed shade marks it";
+                        EXPECT_EQ(HighlightColour(look), palette.highlight);
+                        continue;
+                    }
+                    for (const TColor other : up) {
+                        EXPECT_GE(Contrast(chosen, other), 3.0);
+                        EXPECT_GE(Contrast(Darker(chosen, shading.darker), other), 3.0);
+                    }
+                    for (const TColor around : {face, Lighter(face, kShading.lighter)})
+                        EXPECT_GE(Contrast(HighlightColour(look), around), 3.0);
+                    std::vector<TColor> captions;
+                    for (const Control& control : layout::kControls) {
+                        if (control.kind != ControlKind::SpeedButton && control.kind != ControlKind::BitBtn)
+                            continue;
+                        const CaptionOnFace down = CaptionOf(control, look, shading, true);
+                        EXPECT_EQ(down.face, chosen) << control.name;
+                        EXPECT_GE(Contrast(down.caption, chosen), 4.5) << control.name;
+                        EXPECT_GE(Contrast(down.caption, Darker(chosen, shading.darker)), 4.5) << control.name;
+                        if (control.name != "goBtn") // probeer's colour, on purpose: it plays
+                            captions.push_back(CaptionColour(control.font.color, look, kShading));
+                    }
+                    for (std::size_t i = 0; i < captions.size(); ++i)
+                        for (std::size_t j = i + 1; j < captions.size(); ++j)
+                            EXPECT_GE(DeltaE(captions[i], captions[j]), 15.0) << std::hex << captions[i] << " and " << captions[j];
+                }
 }
 
 // With high contrast on, in each of Windows' schemes, every colour the

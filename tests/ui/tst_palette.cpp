@@ -83,6 +83,7 @@ class TestPalette : public QObject {
 private slots:
     void darkPaletteKeepsEveryTextReadable();
     void darkPaletteGivesThePagesDarkColours();
+    void darkPaletteMarksTheChosenModeAndTheFocus();
     void lighterAndDarkerAreQts();
     void lightPaletteAtRunTimeRestoresTheLayoutsColours();
 };
@@ -101,6 +102,47 @@ void TestPalette::darkPaletteKeepsEveryTextReadable()
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
+// The commonest colour inside the control's bevel: its face.
+QRgb FaceOf(QWidget* control)
+{
+    const QImage shot = control->grab().toImage();
+    std::map<QRgb, int> counts;
+    for (int y = 3; y < shot.height() - 3; ++y)
+        for (int x = 3; x < shot.width() - 3; ++x)
+            ++counts[shot.pixel(x, y)];
+    return std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+}
+
+double Contrast(QRgb a, QRgb b) { return frogs::Contrast(ui::ToTColor(QColor(a)), ui::ToTColor(QColor(b))); }
+
+// On the dark palette the chosen mode stands out from the others at 3 to
+// 1, as it moves from mode to mode, and so does the focus ring from the
+// face round it.
+void TestPalette::darkPaletteMarksTheChosenModeAndTheFocus()
+{
+    auto form = ShowForm();
+    Settle();
+    QWidget* modes[] = {form->playBtn, form->analyseBtn, form->replayBtn};
+    for (QWidget* chosen : modes) {
+        static_cast<QAbstractButton*>(chosen)->click();
+        Settle();
+        for (QWidget* other : modes) {
+            if (other == chosen)
+                continue;
+            const double ratio = Contrast(FaceOf(chosen), FaceOf(other));
+            qInfo("%s chosen, %s not: %.2f to 1", qPrintable(chosen->objectName()), qPrintable(other->objectName()), ratio);
+            QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("%1 chosen against %2: %3 to 1")
+                                                  .arg(chosen->objectName(), other->objectName()).arg(ratio)));
+        }
+    }
+    form->PaintBox1->setFocus(Qt::TabFocusReason);
+    Settle();
+    const QImage shot = form->grab().toImage();
+    const QPoint ring = form->PaintBox1->geometry().topLeft() - QPoint(frogs::layout::kFocusRingMargin, -10);
+    const QRgb face = shot.pixel(ring - QPoint(2, 0)), drawn = shot.pixel(ring);
+    QVERIFY2(Contrast(drawn, face) >= 3.0, qPrintable(QStringLiteral("the focus ring %1 on %2").arg(QColor(drawn).name(), QColor(face).name())));
+}
+
 // The page's dark scheme is this desktop palette, and the window's captions
 // and letters have exactly the colours the game layer gives the page.
 void TestPalette::darkPaletteGivesThePagesDarkColours()
@@ -114,8 +156,12 @@ void TestPalette::darkPaletteGivesThePagesDarkColours()
         {form->replayBtn, QPalette::ButtonText},  {form->goBtn, QPalette::ButtonText},
     };
     for (const auto& [control, role] : captions) {
-        const frogs::TColor wanted = frogs::layout::Named(control->objectName().toStdString()).font.color;
-        QCOMPARE(control->palette().color(role), ui::ToQColor(frogs::CaptionColour(wanted, dark, frogs::kButtonShading)));
+        const frogs::Control& c = frogs::layout::Named(control->objectName().toStdString());
+        // probeer is the chosen mode, on the face the page gives it too.
+        const bool chosen = control == form->playBtn;
+        QCOMPARE(control->palette().color(role), ui::ToQColor(frogs::CaptionOf(c, dark, frogs::kButtonShading, chosen).caption));
+        if (chosen)
+            QCOMPARE(control->palette().color(QPalette::Button), ui::ToQColor(frogs::ChosenFace(dark, frogs::kButtonShading)));
     }
     // The letters' strokes are wide enough for whole pixels in their ink.
     Settle();

@@ -57,7 +57,7 @@ test("in a dark Firefox the form and the board take the dark look's colours", as
     const dark = await launchFirefox({ dark: true });
     try {
         const page = await openPage(dark);
-        const colours = engine.look(true, false);
+        const colours = engine.look(true, false, false);
         const game = new engine.Game();
         game.setLook(true, false);
         const letter = game.paintBoard().find((p) => p.kind === "letter").colour;

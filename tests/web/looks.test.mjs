@@ -10,6 +10,7 @@ import {
     askForLook, boardPixels, centre, decodePng, engine, holdBackTheGame, kCell, launchChromium, marksOnBoard, openPage, pagePath,
     perform, rect, rgb,
 } from "./support.mjs";
+import { fingerScreen } from "./touch.mjs";
 
 let browser;
 before(async () => { browser = await launchChromium(); });
@@ -63,7 +64,7 @@ test("in every look each caption, letter and highlight stands out as far as prom
     const form = engine.form();
     for (const look of looks) {
         const page = await openPage(browser, { width: 480, height: 280, look });
-        const colours = engine.look(look.dark, look.more);
+        const colours = engine.look(look.dark, look.more, false);
         // The layout's own colours at 3 to 1; colours a look changes at 4.5 to 1.
         const captions = look.more || look.dark ? 4.5 : 3;
         const where = (what) => `${look.name}: ${what}`;
@@ -77,7 +78,9 @@ test("in every look each caption, letter and highlight stands out as far as prom
         assert.equal(at(shown, formLeft + 5, formTop + 5), cssRgb(colours.background), where("the face"));
         const measured = [];
         for (const name of captioned) {
-            assert.equal(await page.$eval(`#${name}`, (e) => getComputedStyle(e).color), `rgb(${cssRgb(colours.captions[name]).replaceAll(",", ", ")})`,
+            // The chosen mode, probeer, on its own face where the look marks it.
+            const wanted = (name === form.chosenMode && colours.captionsOnChosen?.[name]) || colours.captions[name];
+            assert.equal(await page.$eval(`#${name}`, (e) => getComputedStyle(e).color), `rgb(${cssRgb(wanted).replaceAll(",", ", ")})`,
                          where(`${name}'s colour is the game layer's`));
             const ratio = inkContrast(shown, inside(await rect(page, name)));
             assert.ok(ratio >= captions, where(`${name} at ${ratio.toFixed(2)} to 1`));
@@ -123,6 +126,76 @@ test("in every look each caption, letter and highlight stands out as far as prom
         }
         await page.close();
     }
+});
+
+// The commonest colour inside a control, away from its edges: its face.
+function faceOf(pixels, [left, top, width, height]) {
+    const counts = new Map();
+    for (let y = Math.ceil(top + 4); y < top + height - 4; ++y)
+        for (let x = Math.ceil(left + 4); x < left + width - 4; ++x) counts.set(rgb(pixels, x, y), (counts.get(rgb(pixels, x, y)) ?? 0) + 1);
+    return [...counts].sort((a, b) => b[1] - a[1])[0][0];
+}
+// Every colour of a control's face down its left side, where no caption
+// reaches: an up button's face is a gradient.
+function shadesOf(pixels, [left, top, width, height]) {
+    const shades = new Set();
+    for (let y = Math.ceil(top + 2); y < top + height - 2; ++y) shades.add(rgb(pixels, Math.ceil(left + 3), y));
+    return [...shades];
+}
+
+test("in every look but the light mouse form the focus ring and what is chosen or on stand out at 3 to 1 on the pixels", async (t) => {
+    const finger = fingerScreen(390, 844, 1);
+    for (const look of looks)
+        for (const screen of [{ width: 480, height: 300 }, finger]) {
+            if (!screen.touch && !look.dark && !look.more) continue; // the plain look keeps its pixels
+            const where = (what) => `${look.name}${screen.touch ? ", a finger's form" : ""}: ${what}`;
+            const page = await openPage(browser, { ...screen, look });
+            const measured = [];
+            // The chosen mode against the others, as it moves; a switch on against one that is off.
+            const pairs = [["playBtn", ["analyseBtn", "replayBtn"]], ["replayBtn", ["playBtn", "analyseBtn"]]];
+            for (const [chosen, others] of pairs) {
+                await page.evaluate((id) => document.getElementById(id).click(), chosen);
+                await page.mouse.move(0, 0);
+                const shown = await screenPixels(page);
+                const face = faceOf(shown, await rect(page, chosen));
+                for (const other of others)
+                    for (const shade of shadesOf(shown, await rect(page, other))) {
+                        const ratio = contrast(face, shade);
+                        assert.ok(ratio >= 3, where(`${chosen} chosen (${face}) against ${other} (${shade}) at ${ratio.toFixed(2)} to 1`));
+                    }
+                measured.push(`${chosen} chosen ${face}`);
+            }
+            await page.evaluate(() => document.getElementById("zetwaardenBtn").click());
+            await page.mouse.move(0, 0);
+            let shown = await screenPixels(page);
+            const on = faceOf(shown, await rect(page, "zetwaardenBtn"));
+            for (const shade of shadesOf(shown, await rect(page, "verloopBtn")))
+                assert.ok(contrast(on, shade) >= 3, where(`zetwaarden on (${on}) against verloop off (${shade})`));
+            // The focus ring round the number, against the face round it; a
+            // button's, inside it, against its face.
+            await page.focus("#kikkersUpDown");
+            shown = await screenPixels(page);
+            const [ringLeft, ringTop, , ringHeight] = await rect(page, "focusRing");
+            const ringY = ringTop + ringHeight / 2;
+            const ring = at(shown, ringLeft + 0.5, ringY), around = at(shown, ringLeft - 3, ringY);
+            assert.ok(contrast(ring, around) >= 3, where(`the focus ring ${ring} on ${around}`));
+            // By the keyboard, back to the help's button, which draws its ring inside.
+            await page.focus("#zetwaardenBtn");
+            await page.keyboard.down("Shift");
+            await page.keyboard.press("Tab");
+            await page.keyboard.up("Shift");
+            assert.equal(await page.evaluate(() => document.activeElement.id), "helpBtn");
+            shown = await screenPixels(page);
+            const [helpLeft, helpTop, , helpHeight] = await rect(page, "helpBtn");
+            // The ring: the pixel in from the left edge that stands out most from the face.
+            const helpFace = at(shown, helpLeft + 9, helpTop + helpHeight / 2);
+            const outline = [0, 1, 2, 3, 4, 5].map((dx) => at(shown, helpLeft + dx, helpTop + helpHeight / 2))
+                .sort((a, b) => contrast(b, helpFace) - contrast(a, helpFace))[0];
+            assert.ok(contrast(outline, helpFace) >= 3, where(`the help button's focus ${outline} on ${helpFace}`));
+            measured.push(`switch on ${on}`, `ring ${contrast(ring, around).toFixed(2)}`, `button ring ${contrast(outline, helpFace).toFixed(2)}`);
+            t.diagnostic(where(measured.join(", ")));
+            await page.close();
+        }
 });
 
 test("in every look the move values mark each frog that can move by colour and shape, and only while shown", async (t) => {

@@ -101,7 +101,7 @@ test("every control stands where the layout table puts it", async () => {
     assert.ok(Math.abs(left - (1000 - 461) / 2) <= 1, `at ${left},${top}`);
     assert.ok(rowTop >= top + 215 && Math.abs(rowLeft + rowWidth / 2 - 500) <= 1, `buttons at ${rowLeft},${rowTop}`);
     assert.ok(Math.abs(top - (600 - (rowTop + rowHeight)) ) <= 1, "the form and the buttons in the middle");
-    assert.deepEqual(await page.$$eval("#underForm > button:not([hidden])", (all) => all.map((b) => [b.textContent, b.title])),
+    assert.deepEqual(await page.$$eval("#underForm > button:not([hidden])", (all) => all.map((b) => [b.innerText, b.title])),
                      [["hulp (F1)", ""], ["zetwaarden", "zetwaarden (Alt+W)"], ["tip", "tip (Alt+I)"], ["verloop", "verloop (Alt+L)"]]);
     const tops = await page.$$eval("#underForm > button:not([hidden])", (all) => all.map((b) => b.getBoundingClientRect().top));
     assert.ok(tops.every((t) => t === tops[0]), `one row: ${tops}`);
@@ -414,7 +414,7 @@ test("the record marks the moves into a dead end, and the goal is said unasked",
         const wanted = getComputedStyle(swatch).color;
         swatch.remove();
         return [e.textContent, style.color === wanted, style.textDecorationLine, style.textDecorationStyle];
-    }, engine.look(false, false).deadEnd);
+    }, engine.look(false, false, false).deadEnd);
     assert.deepEqual(lost, ["vanaf zet 2 geen oplossing meer: X schuif", true, "underline", "dashed"]);
     await page.click("#verloopBtn"); // closed again
 
