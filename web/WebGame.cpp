@@ -136,6 +136,15 @@ public:
     val PaintBoard() const { return Primitives(frogs::PaintBoard(game_), look_); }
     // The colours of everything drawn from now on; the page repaints.
     void SetLook(bool dark, bool more) { look_ = LookFor(dark, more); }
+    // The browser forcing its colours (Windows' high contrast, or a
+    // browser's own): the board in them, as the Windows program draws it
+    // under high contrast. Each a colour as TColor writes it.
+    void SetSystemLook(const val& colours)
+    {
+        const auto colour = [&](const char* name) { return colours[name].as<TColor>(); };
+        look_ = Look::HighContrast({colour("buttonFace"), colour("buttonText"), colour("canvas"), colour("canvasText"),
+                                    colour("highlight"), colour("highlightText")});
+    }
     // The focus ring and the cursor's bar for the focused element, in form
     // pixels, with the board where the page has put it: [{ kind, left, top,
     // right, bottom, width }], kind "band" (the ring) or "fill" (the bar).
@@ -372,6 +381,7 @@ EMSCRIPTEN_BINDINGS(plompwissel)
         .function("setFocused", &WebGame::SetFocused)
         .function("paintBoard", &WebGame::PaintBoard)
         .function("setLook", &WebGame::SetLook)
+        .function("setSystemLook", &WebGame::SetSystemLook)
         .function("focusMarks", &WebGame::FocusMarks)
         .function("spokenRow", &WebGame::SpokenRow)
         .function("boardLabel", &WebGame::BoardLabel)

@@ -299,9 +299,12 @@ function watchDensity() {
 }
 watchDensity();
 boardCanvas.onRefit(repaint);
-// A new light or dark scheme or contrast: the style sheet follows by itself.
-boardCanvas.onLookChange(({ dark, more }) => {
-    game.setLook(dark, more);
+// The board in the look the browser asks for, or in the colours it forces.
+const takeLook = ({ dark, more, forced }) => (forced ? game.setSystemLook(forced) : game.setLook(dark, more));
+// A new light or dark scheme, contrast or forced colours: the style sheet
+// follows by itself.
+boardCanvas.onLookChange((look) => {
+    takeLook(look);
     repaint();
 });
 
@@ -309,8 +312,7 @@ boardCanvas.onLookChange(({ dark, more }) => {
 
 // The first frame is on the board already, in the look the browser asks
 // for; what was pressed meanwhile now reaches the game, in order.
-const { dark, more } = boardCanvas.look();
-game.setLook(dark, more);
+takeLook(boardCanvas.look());
 board.setAttribute("aria-label", game.boardLabel());
 $(form.startFocus).focus();
 for (const event of boardCanvas.takeEarlyInput()) event.target.dispatchEvent(new event.constructor(event.type, event));

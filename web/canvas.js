@@ -79,13 +79,44 @@ const boardCanvas = (() => {
         for (const p of primitives) draw[p.kind](p);
     }
 
-    // The look the browser asks for: its dark scheme, more contrast, or both.
-    // Until the game is ready, a new look repaints the first frame in it.
+    // The look the browser asks for: its dark scheme, more contrast, or both;
+    // or the colours it forces (Windows' high contrast, or the browser's
+    // own), which a canvas is not given: the board is drawn in them.
     const dark = matchMedia("(prefers-color-scheme: dark)"), more = matchMedia("(prefers-contrast: more)");
-    const look = () => ({ dark: dark.matches, more: more.matches });
+    const forced = matchMedia("(forced-colors: active)");
+    // The system colours as the browser has them now, each as the game
+    // layer writes a colour ($00BBGGRR); one the browser gives a little
+    // transparent (Chromium's highlight) as it shows on the window's colour.
+    function systemColours() {
+        const probe = document.createElement("i");
+        probe.style.forcedColorAdjust = "none";
+        document.body.append(probe);
+        const channels = (keyword) => {
+            probe.style.color = keyword;
+            const [red, green, blue, alpha = 1] = getComputedStyle(probe).color.match(/[\d.]+/g).map(Number);
+            return { rgb: [red, green, blue], alpha };
+        };
+        const window = channels("Canvas").rgb;
+        const read = (keyword) => {
+            const { rgb, alpha } = channels(keyword);
+            const [red, green, blue] = rgb.map((c, i) => Math.round(alpha * c + (1 - alpha) * window[i]));
+            return red | (green << 8) | (blue << 16);
+        };
+        const colours = { buttonFace: read("ButtonFace"), buttonText: read("ButtonText"), canvas: read("Canvas"),
+                          canvasText: read("CanvasText"), highlight: read("Highlight"), highlightText: read("HighlightText") };
+        probe.remove();
+        return colours;
+    }
+    const look = () => ({ dark: dark.matches, more: more.matches, forced: forced.matches ? systemColours() : null });
+    const css = (colour) => `#${[colour & 0xff, (colour >> 8) & 0xff, colour >> 16].map((c) => c.toString(16).padStart(2, "0")).join("")}`;
     const firstFrame = () => {
         const paint = kFirstFrame.paint[`${dark.matches ? "dark" : "light"}${more.matches ? "-more" : ""}`];
-        return typeof paint === "string" ? kFirstFrame.paint[paint] : paint;
+        const primitives = typeof paint === "string" ? kFirstFrame.paint[paint] : paint;
+        if (!forced.matches) return primitives;
+        // As the game draws the board in forced colours: the cells in the
+        // window's colour, the frame and the letters in its text's.
+        const { canvas, canvasText } = systemColours();
+        return primitives.map((p) => ({ ...p, colour: css(p.kind === "fill" ? canvas : canvasText) }));
     };
     // Until the game is ready, a new look, zoom or arrangement (the phone
     // turned) repaints the first frame.
@@ -96,7 +127,7 @@ const boardCanvas = (() => {
         paint(firstFrame());
     };
     let onLook = repaintFirstFrame, onRefit = repaintFirstFrame;
-    for (const query of [dark, more]) query.addEventListener("change", () => onLook(look()));
+    for (const query of [dark, more, forced]) query.addEventListener("change", () => onLook(look()));
     addEventListener("formzoom", () => onRefit());
 
     // Until the game is ready, every input event is kept in order.
@@ -131,7 +162,7 @@ const boardCanvas = (() => {
         fit,
         paint,
         look,
-        // From now on the game answers a new look: listener({ dark, more }).
+        // From now on the game answers a new look: listener({ dark, more, forced }).
         onLookChange(listener) { onLook = listener; },
         // From now on the game repaints at a new zoom or arrangement.
         onRefit(listener) { onRefit = listener; },

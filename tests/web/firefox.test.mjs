@@ -1,13 +1,17 @@
 // The page in Debian's Firefox ESR, headless, driven over WebDriver BiDi
 // with real input: the table of played games with the board read from the
 // canvas after every action, the first frame's board pixels, and no
-// console message; the dark scheme; and a touch screen, both ways up, its
-// layouts measured and played by taps made up as pointer events (BiDi
-// cannot drive a headless Firefox's own touch input).
+// console message; the dark scheme and forced colours; and a touch screen,
+// both ways up, its layouts measured and played by taps made up as pointer
+// events (BiDi cannot drive a headless Firefox's own touch input), and the
+// help closed by a tap.
 //   PLOMP_PAGE=build/page/test-site/index.html node --test firefox.test.mjs
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
-import { boardPixels, centre, engine, kCell, kFrame, launchFirefox, openPage, playEveryScenario, readCanvas, rect, rgb, state } from "./support.mjs";
+import {
+    boardPixels, centre, engine, kCell, kFrame, launchFirefox, offSystemColours, openPage, perform, playEveryScenario, readCanvas, rect,
+    rgb, state, systemColours,
+} from "./support.mjs";
 import {
     boardOnScreen, cellCentre, cellWidth, checkCanvas, checkFingerLayout, checkHelpForAFinger, fingerScreen, kScreens, madeUpTap,
 } from "./touch.mjs";
@@ -115,4 +119,22 @@ test("in Firefox on every touch screen of the table one tap closes the help as i
         await checkHelpForAFinger(page, screen, madeUpTap);
         await page.close();
     }
+});
+
+test("in a Firefox that forces its colours the board is drawn in them, and the chosen mode and a switch on in its highlight", async () => {
+    const forced = await launchFirefox({ forced: true });
+    after(() => forced.close());
+    const page = await openPage(forced);
+    assert.ok(await page.evaluate(() => matchMedia("(forced-colors: active)").matches), "forced colours");
+    const system = await systemColours(page);
+    assert.equal(rgb(await boardPixels(page), 1, 1), system.Canvas, "the cells");
+    await perform(page, ["hover", "3"]);
+    await perform(page, ["press"], {});
+    await page.click("#zetwaardenBtn");
+    await perform(page, ["hover", "2"]);
+    assert.equal(await offSystemColours(page), "", "a move, the values and a frame");
+    const background = (id) => page.$eval(`#${id}`, (e) => getComputedStyle(e).backgroundColor.match(/\d+/g).slice(0, 3).join(","));
+    for (const id of ["playBtn", "zetwaardenBtn"]) assert.equal(await background(id), system.Highlight, `${id} in the highlight`);
+    assert.notEqual(await background("analyseBtn"), system.Highlight, "analyse, not chosen");
+    await page.close();
 });

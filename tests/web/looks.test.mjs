@@ -7,8 +7,8 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import {
-    askForLook, boardPixels, centre, decodePng, engine, holdBackTheGame, kCell, launchChromium, marksOnBoard, openPage, pagePath,
-    perform, rect, rgb,
+    askForLook, boardPixels, centre, decodePng, engine, holdBackTheGame, kCell, launchChromium, marksOnBoard, offSystemColours, openPage,
+    pagePath, perform, rect, rgb, systemColours,
 } from "./support.mjs";
 import { fingerScreen } from "./touch.mjs";
 
@@ -196,6 +196,49 @@ test("in every look but the light mouse form the focus ring and what is chosen o
             t.diagnostic(where(measured.join(", ")));
             await page.close();
         }
+});
+
+// Windows' high contrast, or a browser's own colours, as Chromium emulates
+// them: forced colours over a dark or a light scheme.
+async function forceColours(page, dark) {
+    const session = await page.createCDPSession();
+    await session.send("Emulation.setEmulatedMedia", {
+        features: [{ name: "forced-colors", value: "active" }, { name: "prefers-color-scheme", value: dark ? "dark" : "light" }],
+    });
+}
+
+test("with forced colours the board is drawn in the system's colours, and the chosen mode and the switches on in its highlight", async (t) => {
+    for (const dark of [true, false]) {
+        const where = (what) => `forced colours over ${dark ? "dark" : "light"}: ${what}`;
+        const page = await browser.newPage();
+        await page.setViewport({ width: 480, height: 300 });
+        await forceColours(page, dark);
+        await holdBackTheGame(page);
+        await page.goto(`file://${pagePath}`);
+        await page.waitForFunction(() => performance.getEntriesByName("board-painted").length > 0);
+        assert.equal(await offSystemColours(page), "", where("the first frame"));
+        await page.evaluate(() => window.letTheGameStart());
+        await page.waitForSelector("html[data-ready=true]");
+        const system = await systemColours(page);
+        assert.equal(rgb(await boardPixels(page), 1, 1), system.Canvas, where("the cells"));
+        // A move, the values shown, a frog framed under the pointer, the cursor on the board.
+        await perform(page, ["hover", "3"]);
+        await perform(page, ["press"], {});
+        await page.click("#zetwaardenBtn");
+        await perform(page, ["hover", "2"]);
+        assert.equal(await offSystemColours(page), "", where("a move, the values and a frame"));
+        await page.focus("#PaintBox1");
+        await page.keyboard.press("ArrowRight");
+        const shown = await screenPixels(page);
+        for (const id of ["playBtn", "zetwaardenBtn"])
+            assert.equal(faceOf(shown, await rect(page, id)), system.Highlight, where(`${id} in the highlight`));
+        for (const id of ["analyseBtn", "replayBtn", "verloopBtn"])
+            assert.equal(faceOf(shown, await rect(page, id)), system.ButtonFace, where(`${id} as every button`));
+        const cursor = await page.$eval("#cursorBar", (e) => { const b = e.getBoundingClientRect(); return [b.left + b.width / 2, b.top + 1]; });
+        assert.equal(at(shown, ...cursor), system.Highlight, where("the cursor's bar"));
+        t.diagnostic(where(`Canvas ${system.Canvas}, CanvasText ${system.CanvasText}, Highlight ${system.Highlight}`));
+        await page.close();
+    }
 });
 
 test("in every look the move values mark each frog that can move by colour and shape, and only while shown", async (t) => {

@@ -45,11 +45,13 @@ export const launchChromium = () =>
 // dark scheme; touch: a touch screen, its one pointer coarse and without hover.
 const kFirefoxTouch = { "dom.w3c_touch_events.enabled": 1, "dom.maxtouchpoints.testing.value": 5,
                         "ui.primaryPointerCapabilities": 1, "ui.allPointerCapabilities": 1 };
-export const launchFirefox = ({ dark = false, touch = false } = {}) =>
+// forced: Firefox forcing its own colours on every page, as it does where
+// its settings say "override the colours the page chooses: always".
+export const launchFirefox = ({ dark = false, touch = false, forced = false } = {}) =>
     launch({
         browser: "firefox", executablePath: process.env.FIREFOX ?? "/usr/bin/firefox-esr", headless: true,
         extraPrefsFirefox: { ...firefoxPrefs, ...(dark ? { "layout.css.prefers-color-scheme.content-override": 0 } : {}),
-                             ...(touch ? kFirefoxTouch : {}) },
+                             ...(touch ? kFirefoxTouch : {}), ...(forced ? { "browser.display.document_color_use": 2 } : {}) },
     });
 
 // languages: the browser's list of languages, instead of its own (Dutch);
@@ -412,4 +414,45 @@ export async function playEveryScenario(page, check, language = "nl") {
                              `${s.name}: the record's place`);
         assert.equal(await page.$eval("#help", (h) => h.open), false, `${s.name}: the help is closed again`);
     }
+}
+
+// --- Forced colours -----------------------------------------------------------
+
+// The system colours the page is drawn in now, as "r,g,b", each as it
+// shows on the window's colour (Chromium gives its highlight a little
+// transparent).
+export const systemColours = (page) => page.evaluate(() => {
+    const probe = document.createElement("i");
+    probe.style.forcedColorAdjust = "none";
+    document.body.append(probe);
+    const channels = (keyword) => {
+        probe.style.color = keyword;
+        const [r, g, b, a = 1] = getComputedStyle(probe).color.match(/[\d.]+/g).map(Number);
+        return [[r, g, b], a];
+    };
+    const [canvas] = channels("Canvas");
+    const colours = Object.fromEntries(["Canvas", "CanvasText", "Highlight", "HighlightText", "ButtonFace", "ButtonText", "GrayText"]
+        .map((k) => { const [rgb, a] = channels(k); return [k, rgb.map((c, i) => Math.round(a * c + (1 - a) * canvas[i])).join(",")]; }));
+    probe.remove();
+    return colours;
+});
+
+// What on the board's canvas is neither a system colour nor a blend of two
+// (an edge drawn between them), or "".
+export async function offSystemColours(page) {
+    const colours = Object.values(await systemColours(page)).map((c) => c.split(",").map(Number));
+    const pixels = await boardPixels(page);
+    const near = (p, [a, b]) => {
+        // The nearest point of the segment from a to b, within two levels a channel.
+        const d = a.map((v, i) => b[i] - v), length = d.reduce((s, v) => s + v * v, 0);
+        const t = length === 0 ? 0 : Math.min(1, Math.max(0, d.reduce((s, v, i) => s + v * (p[i] - a[i]), 0) / length));
+        return a.every((v, i) => Math.abs(v + t * d[i] - p[i]) <= 2);
+    };
+    const pairs = colours.flatMap((a) => colours.map((b) => [a, b]));
+    const wrong = new Set();
+    for (let i = 0; i < pixels.data.length && wrong.size < 5; i += 4) {
+        const p = [pixels.data[i], pixels.data[i + 1], pixels.data[i + 2]];
+        if (!pairs.some((pair) => near(p, pair))) wrong.add(p.join(","));
+    }
+    return [...wrong].join("; ");
 }
