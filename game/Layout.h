@@ -235,6 +235,12 @@ inline constexpr std::string_view kHelpTouchCaption = N_("hulp");
 inline constexpr std::string_view kNewReleaseName = "newRelease";
 inline constexpr std::string_view kNewReleaseCaption = N_("nieuwe versie: opnieuw laden");
 inline constexpr std::string_view kTeachingMenuName = N_("zetwaarden, tip en verloop");
+// A phone held upright whose cells are narrow for a finger (many frogs):
+// the line that says so once, in the message line's place.
+inline constexpr std::string_view kTurnHintName = "turnHint";
+inline constexpr std::string_view kTurnHintCaption = N_("Houd de telefoon dwars voor grotere vakjes.");
+// The narrowest cell, in CSS pixels, that a finger plays without that line.
+inline constexpr int kNarrowestFingerCell = 24;
 
 // A letter of a shortcut in upper case, as the table writes them.
 constexpr char UpperCase(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
@@ -271,10 +277,11 @@ inline constexpr Bounds CursorBar(Cell a)
 // wide and high and kGap from the next. Names, captions, colours, tab
 // order, shortcuts and commands stay the table's. The board has no fixed
 // place: it goes across its band, its cells as wide as the band allows and
-// its whole surface scaled alike, centred in the band. The record of the
-// moves has a room of its own, kept whether it is shown or not, which holds
-// the longest record: so nothing moves as it opens, grows or closes. The
-// page zooms the whole arrangement to the screen, as large as it fits, and
+// its whole surface scaled alike, centred in the band; under the band is
+// room for the keyboard cursor's bar under the largest board. The record of
+// the moves has a room of its own, which nothing else shares, kept whether
+// it is shown or not, which holds the longest record: so nothing moves as it
+// opens, grows or closes. The page zooms the whole arrangement to the screen, as large as it fits, and
 // never below 1 on the screens it is made for.
 inline constexpr int kThumb = 44;
 inline constexpr int kGap = 4;
@@ -304,42 +311,43 @@ struct FingerForm {
 };
 
 // Held upright, on a screen 320 pixels wide or more: one column, the
-// number's arrows above each other, the record's room at the foot.
+// number's arrows side by side (the fewer left), the line of a new release
+// in a row of its own and the record's room at the foot.
 namespace upright {
 
 // clang-format off
 inline constexpr Placement kPlacements[] = {
-    {"Label1",        {12,   0, 296, 36}, -17},
-    {"StaticText1",   {12,  36,  96, 92}, -32},
-    {"kikkersUpDown", {108, 36,  60, 92}, -20}, // the arrows' triangles
-    {"clearBtn",      {200, 58, 108, 48}, -17},
-    {"playBtn",       {12, 136,  94, 48}, -17},
-    {"analyseBtn",    {113, 136, 94, 48}, -17},
-    {"replayBtn",     {214, 136, 94, 48}, -17},
-    {"msgLabel",      {12, 272, 188, 56}, -17},
-    {"goBtn",         {208, 272, 100, 56}, -20},
-    {"helpBtn",       {8,  336,  84, 44}, -15},
-    {"zetwaardenBtn", {96, 336, 100, 44}, -15},
-    {"tipBtn",        {200, 336, 44, 44}, -15},
-    {"verloopBtn",    {248, 336, 64, 44}, -15},
-    {"newRelease",    {12, 388, 296, 44}, -15}, // over the record's room, while a new release waits
+    {"Label1",        {12,   0, 296, 28}, -17},
+    {"StaticText1",   {12,  28,  96, 48}, -32},
+    {"kikkersUpDown", {112, 28,  96, 48}, -20}, // the arrows' triangles
+    {"clearBtn",      {212, 28,  96, 48}, -17},
+    {"playBtn",       {12,  82,  94, 48}, -17},
+    {"analyseBtn",    {113, 82,  94, 48}, -17},
+    {"replayBtn",     {214, 82,  94, 48}, -17},
+    {"msgLabel",      {12, 222, 188, 48}, -17},
+    {"goBtn",         {208, 222, 100, 48}, -20},
+    {"helpBtn",       {8,  276,  84, 44}, -15},
+    {"zetwaardenBtn", {96, 276, 100, 44}, -15},
+    {"tipBtn",        {200, 276, 44, 44}, -15},
+    {"verloopBtn",    {248, 276, 64, 44}, -15},
+    {"newRelease",    {12, 326, 296, 44}, -15},
 };
 // clang-format on
 inline constexpr FingerForm kForm{
     .clientWidth = 320,
     .clientHeight = 568,
     .placements = kPlacements,
-    .boardBand = {0, 190, 320, 76},
-    .upArrow = {108, 36, 60, 44},
-    .downArrow = {108, 84, 60, 44},
-    .recordRoom = {12, 388, 296, 176},
+    .boardBand = {0, 134, 320, 68},
+    .upArrow = {162, 28, 46, 48},
+    .downArrow = {112, 28, 46, 48},
+    .recordRoom = {12, 376, 296, 188},
 };
 
 } // namespace upright
 
 // On its side, on a screen 320 pixels high or more: the form on the left,
-// the number's arrows side by side (the fewer left), and the record's room
-// on the right, the screen's height.
+// the number's arrows side by side (the fewer left), and on the right the
+// line of a new release over the record's room, to the foot of the screen.
 namespace side {
 
 // clang-format off
@@ -351,23 +359,23 @@ inline constexpr Placement kPlacements[] = {
     {"playBtn",       {8,   80, 116, 48}, -17},
     {"analyseBtn",    {128, 80, 116, 48}, -17},
     {"replayBtn",     {248, 80, 116, 48}, -17},
-    {"msgLabel",      {8,  212, 252, 48}, -17},
-    {"goBtn",         {264, 212, 100, 48}, -20},
-    {"helpBtn",       {8,  266,  84, 48}, -15},
-    {"zetwaardenBtn", {96, 266, 104, 48}, -15},
-    {"tipBtn",        {204, 266, 48, 48}, -15},
-    {"verloopBtn",    {256, 266, 108, 48}, -15},
-    {"newRelease",    {372, 4, 192, 48}, -15},
+    {"msgLabel",      {8,  220, 252, 44}, -17},
+    {"goBtn",         {264, 220, 100, 44}, -20},
+    {"helpBtn",       {8,  268,  84, 44}, -15},
+    {"zetwaardenBtn", {96, 268, 104, 44}, -15},
+    {"tipBtn",        {204, 268, 48, 44}, -15},
+    {"verloopBtn",    {256, 268, 108, 44}, -15},
+    {"newRelease",    {372, 4, 192, 44}, -15},
 };
 // clang-format on
 inline constexpr FingerForm kForm{
     .clientWidth = 568,
     .clientHeight = 316,
     .placements = kPlacements,
-    .boardBand = {0, 132, 372, 76},
+    .boardBand = {0, 132, 372, 68},
     .upArrow = {122, 26, 46, 48},
     .downArrow = {72, 26, 46, 48},
-    .recordRoom = {372, 4, 192, 308},
+    .recordRoom = {372, 52, 192, 260},
 };
 
 } // namespace side

@@ -278,6 +278,10 @@ val Form(const std::string& code)
     form.set("helpTouchCaption", tr(layout::kHelpTouchCaption));
     form.set("newReleaseName", Text(layout::kNewReleaseName));
     form.set("newReleaseCaption", tr(layout::kNewReleaseCaption));
+    form.set("turnHintName", Text(layout::kTurnHintName));
+    form.set("turnHintCaption", tr(layout::kTurnHintCaption));
+    form.set("narrowestFingerCell", layout::kNarrowestFingerCell);
+    form.set("recordFontSize", -layout::kRecordFont.height);
     form.set("closeCaption", tr(kCloseCaption));
     form.set("recordName", Text(layout::kRecordName));
     form.set("recordAccessibleName", tr(layout::kRecordAccessibleName));

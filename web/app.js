@@ -32,6 +32,7 @@ function repaint() {
     boardCanvas.fit();
     paint(game.paintBoard());
     showFocusMarks();
+    offerToTurn();
 }
 
 // --- What the game changed -------------------------------------------------------
@@ -39,7 +40,10 @@ function repaint() {
 const modeButtons = form.modeButtons.map($);
 const apply = {
     Width: (c) => boardCanvas.fit(c.value),
-    Text: (c) => { $(c.control).textContent = c.text; },
+    Text: (c) => {
+        $(c.control).textContent = c.text;
+        if (c.control === "msgLabel") turnHint.hidden = true; // the game speaks again
+    },
     Checked: (c) => { for (const b of modeButtons) b.setAttribute("aria-checked", String(b.id === c.control)); },
     Value: (c) => { $(c.control).setAttribute("aria-valuenow", String(c.value)); },
     Spoken: (c) => {
@@ -82,6 +86,24 @@ function show(answer) {
     paint(answer.paint);
     // Round a board that grew or shrank, and the cursor under it.
     if (answer.changes.some((c) => c.kind === "Width" || c.kind === "Cursor")) showFocusMarks();
+    if (answer.changes.some((c) => c.kind === "Width")) offerToTurn();
+}
+
+// A phone held upright whose cells have grown too narrow for a finger
+// says once, in the message line's place, that turning it gives larger
+// ones; the game's next message, or the phone turned, takes it away.
+const turnHint = $(form.turnHintName);
+let offeredToTurn = false;
+function offerToTurn() {
+    if (formFit.arrangement !== "Upright") {
+        turnHint.hidden = true;
+        return;
+    }
+    const cell = form.cellWidth * boardCanvas.scale * formFit.zoom;
+    if (offeredToTurn || cell >= form.narrowestFingerCell - 1e-6) return;
+    offeredToTurn = true;
+    turnHint.hidden = false;
+    announce(turnHint.textContent);
 }
 
 // What stands on each cell, one option of the board's list a cell.

@@ -66,6 +66,11 @@ function fingerRules(name, finger) {
     for (const id of [form.helpName, form.newReleaseName, ...form.teaching.map((t) => t.name)])
         out.push(`#underForm > #${id} { ${at(underForm, place(id))} }`);
     out.push(`#${form.recordName} { margin: ${px(room.top)} 0 0 ${px(room.left)}; width: ${px(room.width)}; height: ${px(room.height)}; padding: 0; }`);
+    // The line that says once that turning the phone gives larger cells, over the message line.
+    const message = place("msgLabel");
+    out.push(`#${form.turnHintName} { ${at({ kind: "Label", bold: false }, { ...message, fontSize: form.recordFontSize })} ` +
+             `line-height: normal; white-space: normal; display: flex; align-items: center; }`,
+             `#${form.turnHintName}[hidden] { display: none; }`);
     return out;
 }
 const media = (query, lines) => `@media ${query} {\n${lines.map((r) => `    ${r}`).join("\n")}\n}`;
@@ -93,9 +98,10 @@ const chosen = [`.mode[aria-checked="true"]`, `.button[aria-pressed="true"]`, `.
 for (const look of [...looks, ...fingerLooks]) {
     const colours = engine.look(look.dark, look.more, look.finger ?? false);
     const lookRules = [
-        `html, body, #Form1 { background: ${colours.background}; }`,
+        `html, body, #Form1, #${form.turnHintName} { background: ${colours.background}; }`,
         `#Form1 { color: ${colours.text}; }`,
         ...controls.filter(captioned).map((c) => `#${c.name} { color: ${colours.captions[c.name]}; }`),
+        `#${form.turnHintName} { color: ${colours.captions.msgLabel}; }`,
         `#focusRing { border-color: ${colours.highlight}; }`,
         `#cursorBar { background: ${colours.highlight}; }`,
         `#${form.recordName} .lost { color: ${colours.deadEnd}; }`,
@@ -139,7 +145,8 @@ const markup = {
         `</canvas>\n<div id="cursorBar" aria-hidden="true"></div>`,
     // Plain text: what the game says is spoken from the page's one live
     // region, the announcer.
-    msgLabel: (c) => `<div id="${c.name}" class="label">${escape(c.caption)}</div>`,
+    msgLabel: (c) => `<div id="${c.name}" class="label">${escape(c.caption)}</div>\n` +
+        `<div id="${form.turnHintName}" class="label" hidden>${escape(form.turnHintCaption)}</div>`,
 };
 const modes = form.modeButtons.map((name) => named[name]);
 const html = [`<main id="Form1" aria-label="${escape(form.title)}">`];

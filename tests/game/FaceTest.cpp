@@ -242,8 +242,8 @@ TEST(Face, ForAFingerTheFocusMarksGoRoundTheNumberAndTheBoardWhereverThePageHasP
         int cursorSteps;
         std::vector<FocusMark> marks;
     } cases[] = {
-        {"the number upright: its box and its arrows", Arrangement::Upright, "kikkersUpDown", 0,
-         {{Kind::Band, 9, 33, 171, 131, 2}}},
+        {"the number upright: its box and its arrows side by side", Arrangement::Upright, "kikkersUpDown", 0,
+         {{Kind::Band, 9, 25, 211, 79, 2}}},
         {"the number on its side: its box and its arrows side by side", Arrangement::Side, "kikkersUpDown", 0,
          {{Kind::Band, 5, 23, 171, 77, 2}}},
         {"the board upright, 3 pixels out of its scaled width", Arrangement::Upright, "PaintBox1", 0,

@@ -554,13 +554,12 @@ TEST(FingerForm, EveryControlIsPlacedInsideTheFormThumbSizedAndApart)
         std::sort(placed.begin(), placed.end());
         EXPECT_EQ(placed, names) << "every control placed once, and nothing else";
 
-        // What a finger presses; the line of a new release stands over the
-        // record's room, and shows only while a release waits.
+        // What a finger presses, the line of a new release too: it has a
+        // place of its own.
         std::vector<std::pair<std::string_view, Bounds>> targets = {
             {"upArrow", form.upArrow}, {"downArrow", form.downArrow}, {"board", form.boardBand}};
         for (const Placement& p : form.placements)
-            if (p.name != "Label1" && p.name != "StaticText1" && p.name != "msgLabel" && p.name != "kikkersUpDown" &&
-                p.name != layout::kNewReleaseName)
+            if (p.name != "Label1" && p.name != "StaticText1" && p.name != "msgLabel" && p.name != "kikkersUpDown")
                 targets.emplace_back(p.name, p.bounds);
         const auto inside = [](Bounds inner, Bounds outer) {
             return inner.left >= outer.left && inner.top >= outer.top && inner.left + inner.width <= outer.left + outer.width &&
@@ -587,6 +586,42 @@ TEST(FingerForm, EveryControlIsPlacedInsideTheFormThumbSizedAndApart)
             EXPECT_TRUE(b.left >= r.left + r.width || r.left >= b.left + b.width || b.top >= r.top + r.height ||
                         r.top >= b.top + b.height)
                 << name << " in the record's room";
+        }
+        // Nor is any other control in it, the labels too.
+        for (const Placement& p : form.placements) {
+            const Bounds& r = form.recordRoom;
+            EXPECT_TRUE(p.bounds.left >= r.left + r.width || r.left >= p.bounds.left + p.bounds.width ||
+                        p.bounds.top >= r.top + r.height || r.top >= p.bounds.top + p.bounds.height)
+                << p.name << " in the record's room";
+        }
+    }
+}
+
+// The keyboard cursor's bar under the largest board a band holds (as high
+// as the band, centred in it), on any cell, stays kGap from every control
+// of the form.
+TEST(FingerForm, TheCursorsBarTouchesNoControl)
+{
+    for (const Arrangement arrangement : {Arrangement::Upright, Arrangement::Side}) {
+        SCOPED_TRACE(std::string(NameOf(arrangement)));
+        const FingerForm& form = FingerFormOf(arrangement);
+        const Bounds band = form.boardBand;
+        for (int frogs = kMinFrogsPerKind; frogs <= kMaxFrogsPerKind; ++frogs) {
+            const double scale = std::min(double(band.width) / BoardWidth(frogs), double(band.height) / kBoardHeight);
+            const double left = band.left + (band.width - BoardWidth(frogs) * scale) / 2;
+            const double top = band.top + (band.height - kBoardHeight * scale) / 2;
+            for (Cell a = 1; a <= CellsInRow(frogs); ++a) {
+                const Bounds bar = layout::CursorBar(a);
+                const double barLeft = left + bar.left * scale, barTop = top + bar.top * scale;
+                const double barRight = barLeft + bar.width * scale, barBottom = barTop + bar.height * scale;
+                for (const Placement& p : form.placements) {
+                    const Bounds& b = p.bounds;
+                    const bool apart = barRight + kGap <= b.left || b.left + b.width + kGap <= barLeft ||
+                                       barBottom + kGap <= b.top || b.top + b.height + kGap <= barTop;
+                    EXPECT_TRUE(apart) << "N = " << frogs << ", cell " << int(a) << ": the bar at " << barLeft << "," << barTop
+                                       << " to " << barRight << "," << barBottom << " touches " << p.name;
+                }
+            }
         }
     }
 }

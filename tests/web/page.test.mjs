@@ -481,3 +481,47 @@ test("the move values, the tip and the record have buttons a screen reader knows
     assert.equal(await page.$eval("#verloopLabel", (e) => e.hidden), true);
     await page.close();
 });
+
+// On the desktop the form stays where it is while the record opens, grows
+// line by line over a long game, and closes: the record hangs under the
+// buttons, outside what is centred, and the page scrolls to it where the
+// window is too low.
+test("on the desktop the board stays where it is while the record opens, grows and closes", async () => {
+    for (const [width, height] of [[1280, 720], [800, 400]]) {
+        const page = await openPage({ width, height });
+        const where = `${width} x ${height}`;
+        const board = await rect(page, "PaintBox1");
+        const still = async (what) => assert.deepEqual(await rect(page, "PaintBox1"), board, `${where}: ${what}`);
+        await page.click("#verloopBtn");
+        await still("the record opened");
+        while ((await state(page)).n < 10) await page.click("#upArrow");
+        const atTen = await rect(page, "PaintBox1");
+        await page.click("#analyseBtn");
+        await page.click("#goBtn");
+        assert.deepEqual((await rect(page, "PaintBox1")).slice(0, 2), atTen.slice(0, 2), `${where}: a solution of 120 moves in the record`);
+        const record = await rect(page, "verloopLabel"), buttons = await rect(page, "underForm");
+        assert.ok(record[1] >= buttons[1] + buttons[3], `${where}: the record under the buttons`);
+        const lines = [];
+        await page.click("#replayBtn");
+        for (let step = 1; step <= 30; ++step) {
+            await page.click("#goBtn");
+            lines.push(await page.$eval("#verloopLabel", (e) => {
+                const text = document.createRange();
+                text.selectNodeContents(e);
+                return text.getBoundingClientRect().height;
+            }));
+            assert.deepEqual((await rect(page, "PaintBox1")).slice(0, 2), atTen.slice(0, 2), `${where}: step ${step}`);
+        }
+        assert.ok(new Set(lines).size > 1, `${where}: the record grew by lines (${[...new Set(lines)]})`);
+        // A window too low for it scrolls to its end.
+        const end = await page.evaluate(() => {
+            const text = document.createRange();
+            text.selectNodeContents(document.getElementById("verloopLabel"));
+            return [text.getBoundingClientRect().bottom + scrollY, document.scrollingElement.scrollHeight];
+        });
+        assert.ok(end[0] <= end[1] + 0.5, `${where}: the record's end at ${end[0]}, the page ${end[1]} high`);
+        await page.click("#verloopBtn");
+        assert.deepEqual((await rect(page, "PaintBox1")).slice(0, 2), atTen.slice(0, 2), `${where}: the record closed`);
+        await page.close();
+    }
+});

@@ -12,11 +12,11 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import {
-    boardVerbs, centre, controlVerbs, engine, launchChromium, loadScenarios, openPage, pagePath, pressChord, readCanvas, rect,
-    seededRandom, state, text,
+    boardVerbs, centre, controlVerbs, engine, launchChromium, listenToAnnouncer, loadScenarios, openPage, pagePath, pressChord, readCanvas,
+    rect, seededRandom, state, text,
 } from "./support.mjs";
 import {
-    boardOnScreen, cellCentre, cellWidth, boardHeight, checkCanvas, checkFingerLayout, checkHelpForAFinger, fingerScreen, kScreens, touchTap,
+    boardOnScreen, cellCentre, cellWidth, boardHeight, checkCanvas, checkFingerLayout, checkHelpForAFinger, fingerScreen, kScreens, tapFrogsTo, touchTap,
     turnTo,
 } from "./touch.mjs";
 
@@ -152,6 +152,42 @@ test("on a phone the board and the buttons stay where they are while the record 
         assert.equal(await places(), before, `${where}: the record closed`);
         await page.close();
     }
+});
+
+// Upright, where a row's cells are narrower than a finger wants (24 CSS
+// pixels), the page says once, in the message line's place, that turning
+// the phone gives larger ones; the game's next message takes it away, and
+// it is not said again; on its side it is never said.
+test("on a phone held upright with cells too narrow the page says once that turning it gives larger ones", async () => {
+    for (const language of ["nl", "en"]) {
+        const page = await openPage(browser, { ...kPortrait, search: `lang=${language}` });
+        const hint = () => page.$eval("#turnHint", (e) => [e.hidden, e.innerText]);
+        const said = engine.throughCatalogue(language, "Houd de telefoon dwars voor grotere vakjes.");
+        await listenToAnnouncer(page);
+        await tapFrogsTo(page, 7); // 26 pixels a cell on a 390-pixel phone
+        assert.deepEqual((await hint())[0], true, `${language}: at N = 7`);
+        await tapFrogsTo(page, 8); // 22
+        assert.deepEqual(await hint(), [false, said], `${language}: at N = 8`);
+        await page.waitForFunction((said) => window.heard.some((h) => h.includes(said)), { timeout: 5000 }, said);
+        // Over the message line and nothing else.
+        const at = await rect(page, "turnHint");
+        assert.deepEqual(at, await rect(page, "msgLabel"));
+        const [, , , msgHeight] = at;
+        assert.ok((await page.$eval("#turnHint", (e) => e.scrollHeight)) <= Math.ceil(msgHeight), `${language}: the line fits`);
+        // A move: the game speaks in the message line again.
+        const board = await boardOnScreen(page), scale = board.width / (17 * cellWidth);
+        await page.touchscreen.tap(board.left + cellCentre(8)[0] * scale, board.top + cellCentre(8)[1] * scale);
+        assert.equal((await state(page)).row, "XXXXXXX_XYYYYYYYY", `${language}: the move`);
+        assert.equal((await hint())[0], true, `${language}: after the game's next message`);
+        await tapFrogsTo(page, 7);
+        await tapFrogsTo(page, 10);
+        assert.equal((await hint())[0], true, `${language}: said once`);
+        await page.close();
+    }
+    const side = await openPage(browser, kLandscape);
+    await tapFrogsTo(side, 10);
+    assert.equal(await side.$eval("#turnHint", (e) => e.hidden), true, "on its side");
+    await side.close();
 });
 
 test("on a phone held upright a tap between two frogs, or at a cell's edge, plays the nearer cell", async () => {

@@ -80,8 +80,8 @@ export async function turnTo(page, screen) {
     }, { timeout: 10000 }, screen.landscape);
 }
 
-const apart = (a, b) => a[0] >= b[0] + b[2] + kGap || b[0] >= a[0] + a[2] + kGap || a[1] >= b[1] + b[3] + kGap ||
-                        b[1] >= a[1] + a[3] + kGap;
+const apart = (a, b, gap = kGap) => a[0] >= b[0] + b[2] + gap || b[0] >= a[0] + a[2] + gap || a[1] >= b[1] + b[3] + gap ||
+                                   b[1] >= a[1] + a[3] + gap;
 const onScreen = ([left, top, width, height], screen) =>
     left >= 0 && top >= 0 && left + width <= screen.width + 0.01 && top + height <= screen.height + 0.01;
 
@@ -121,6 +121,22 @@ export async function fingerLayoutFaults(page, screen) {
         return { width: width * formFit.zoom, height: height * formFit.zoom };
     });
     if ((cell + 1) * cells <= band.width && (cell + 1) * 1.5 <= band.height) faults.push(`N = ${n}: cells ${cell} wide in a band ${band.width} x ${band.height}`);
+    // The keyboard cursor's bar under the first cell and the last, clear of every target.
+    const focused = await page.evaluate(() => document.activeElement.id);
+    await page.focus("#PaintBox1");
+    for (const key of ["Home", "End"]) {
+        for (let i = 0; i < cells; ++i) await page.keyboard.press(key === "Home" ? "ArrowLeft" : "ArrowRight");
+        const bar = await rect(page, "cursorBar");
+        for (const [id, r] of placed) if (!apart(bar, r, 1)) faults.push(`N = ${n}: the cursor's bar at ${bar} touches ${id} at ${r}`);
+    }
+    if (focused) await page.focus(`#${focused}`);
+    // The arrangement in the middle of what the screen has clear of a notch.
+    const [formLeft, formTop, formWidth, formHeight] = await rect(page, "Form1");
+    const inset = await page.evaluate(() => ["Left", "Top", "Right", "Bottom"].map((side) => parseFloat(getComputedStyle(document.body)[`padding${side}`])));
+    const [roomLeft, roomTop] = [formLeft - inset[0], formTop - inset[1]];
+    const [roomRight, roomBottom] = [screen.width - inset[2] - formLeft - formWidth, screen.height - inset[3] - formTop - formHeight];
+    if (Math.abs(roomLeft - roomRight) > 1 || Math.abs(roomTop - roomBottom) > 1)
+        faults.push(`the form at ${formLeft},${formTop}, ${formWidth} x ${formHeight}, is not in the middle of the screen`);
     const scroll = await page.evaluate(() => { const e = document.scrollingElement; return [e.scrollWidth, e.scrollHeight, e.clientWidth, e.clientHeight]; });
     if (scroll[0] > scroll[2] || scroll[1] > scroll[3]) faults.push(`the page scrolls: ${scroll[0]} x ${scroll[1]} in ${scroll[2]} x ${scroll[3]}`);
     const canvas = await checkCanvas(page);
@@ -148,6 +164,14 @@ export async function checkFingerLayout(page, screen, tap = touchTap) {
     assert.ok(record[0] <= record[1], `${where}: the record takes ${record[0]} of its room's ${record[1]} pixels`);
     assert.ok(onScreen(await rect(page, "verloopLabel"), screen), `${where}: the record's room is not all on the screen`);
     assert.deepEqual(await rect(page, "PaintBox1"), board, `${where}: the board moved as the record opened`);
+    // The line of a new release, when one waits, in a place of its own:
+    // apart from the record's room and from every other target.
+    await page.evaluate(() => { document.getElementById("newRelease").hidden = false; });
+    const release = await rect(page, "newRelease"), room = await rect(page, "verloopLabel");
+    assert.ok(release[2] >= kThumb && release[3] >= kThumb && onScreen(release, screen), `${where}: the new release's line at ${release}`);
+    assert.ok(apart(release, room, 0), `${where}: the new release's line at ${release} over the record's room at ${room}`);
+    for (const id of kTargets) assert.ok(apart(release, await rect(page, id)), `${where}: the new release's line near ${id}`);
+    await page.evaluate(() => { document.getElementById("newRelease").hidden = true; });
     await tap(page, ...(await centre(page, "verloopBtn")));
     await tap(page, ...(await centre(page, "playBtn")));
     await tapFrogsTo(page, 3, tap);
