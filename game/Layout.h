@@ -298,6 +298,24 @@ struct FingerForm {
     Bounds boardBand;
     Bounds upArrow, downArrow; // in the up-down's rectangle, kGap apart
     Bounds recordRoom;         // the record's text, wrapped at the room's width
+    // 0: the board is centred in its band, and nothing moves with it.
+    // Otherwise the board stands at the band's top, and what stands from
+    // here down (placements and the record's room, which keeps its foot)
+    // follows the foot of the cursor's bar under the board: as N grows the
+    // board grows shorter and the record's room, which then holds longer
+    // records, taller. The places written are those under the highest
+    // board, as high as the band.
+    int followsBoardFrom = 0;
+
+    // How far up what follows the board moves under a board that high, in
+    // form pixels: as far as the foot of the cursor's bar under it.
+    constexpr double FollowingShift(double boardHeight) const
+    {
+        if (followsBoardFrom == 0)
+            return 0;
+        const Bounds bar = layout::CursorBar(1);
+        return (boardBand.height - boardHeight) * (bar.top + bar.height) / kBoardHeight;
+    }
 
     // The control's place. A name not in it is a compile error where the
     // call is evaluated as a constant.
@@ -345,37 +363,41 @@ inline constexpr FingerForm kForm{
 
 } // namespace upright
 
-// On its side, on a screen 320 pixels high or more: the form on the left,
-// the number's arrows side by side (the fewer left), and on the right the
-// line of a new release over the record's room, to the foot of the screen.
+// On its side, on a screen 320 pixels high or more: two rows of controls
+// over the board, which takes the whole width (so that ten frogs a side
+// get cells of 24 pixels and more on a screen 568 wide, and a tablet's
+// cells grow as large as the band lets them), then the message, the action
+// and the line of a new release, and the record's room at the foot, as wide
+// as the form; these follow the board's foot as N changes.
 namespace side {
 
 // clang-format off
 inline constexpr Placement kPlacements[] = {
-    {"Label1",        {8,    2, 256, 22}, -15},
-    {"StaticText1",   {8,   26,  64, 48}, -28},
-    {"kikkersUpDown", {72,  26,  96, 48}, -20},
-    {"clearBtn",      {264, 26, 100, 48}, -17},
-    {"playBtn",       {8,   80, 116, 48}, -17},
-    {"analyseBtn",    {128, 80, 116, 48}, -17},
-    {"replayBtn",     {248, 80, 116, 48}, -17},
-    {"msgLabel",      {8,  220, 252, 44}, -17},
-    {"goBtn",         {264, 220, 100, 44}, -20},
-    {"helpBtn",       {8,  268,  84, 44}, -15},
-    {"zetwaardenBtn", {96, 268, 104, 44}, -15},
-    {"tipBtn",        {204, 268, 48, 44}, -15},
-    {"verloopBtn",    {256, 268, 108, 44}, -15},
-    {"newRelease",    {372, 4, 192, 44}, -15},
+    {"Label1",        {8,    4, 140, 44}, -15},
+    {"StaticText1",   {152,  4,  60, 44}, -28},
+    {"kikkersUpDown", {216,  4,  92, 44}, -20},
+    {"clearBtn",      {316,  4,  92, 44}, -17},
+    {"helpBtn",       {416,  4,  80, 44}, -15},
+    {"tipBtn",        {500,  4,  60, 44}, -15},
+    {"playBtn",       {8,   52, 100, 44}, -17},
+    {"analyseBtn",    {112, 52, 100, 44}, -17},
+    {"replayBtn",     {216, 52, 100, 44}, -17},
+    {"zetwaardenBtn", {324, 52, 120, 44}, -15},
+    {"verloopBtn",    {448, 52, 112, 44}, -15},
+    {"msgLabel",      {8,  188, 196, 44}, -17},
+    {"goBtn",         {208, 188, 96, 44}, -20},
+    {"newRelease",    {312, 188, 248, 44}, -15},
 };
 // clang-format on
 inline constexpr FingerForm kForm{
     .clientWidth = 568,
     .clientHeight = 316,
     .placements = kPlacements,
-    .boardBand = {0, 132, 372, 68},
-    .upArrow = {122, 26, 46, 48},
-    .downArrow = {72, 26, 46, 48},
-    .recordRoom = {372, 52, 192, 260},
+    .boardBand = {0, 100, 568, 68},
+    .upArrow = {264, 4, 44, 44},
+    .downArrow = {216, 4, 44, 44},
+    .recordRoom = {8, 236, 552, 80},
+    .followsBoardFrom = 168,
 };
 
 } // namespace side

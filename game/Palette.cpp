@@ -121,6 +121,11 @@ TColor FromHsv(const Hsv& hsv)
 
 } // namespace
 
+bool IsLight(const Palette& palette)
+{
+    return Luminance(palette.face) > Luminance(palette.text);
+}
+
 TColor Resolve(TColor colour, const Palette& palette)
 {
     switch (colour) {

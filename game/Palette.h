@@ -37,6 +37,10 @@ inline constexpr double kMoreCaptionContrast = 4.5;
 inline constexpr double kLetterContrast = 7.0;
 inline constexpr double kMoreHighlightContrast = 3.0;
 
+// Whether the palette's face is light (a light desktop's, or the page's
+// light scheme), its text dark.
+bool IsLight(const Palette& palette);
+
 // The system colours a Windows desktop draws its own controls in
 // (GetSysColor's), those the window takes. With high contrast on, the
 // window draws in these and in nothing else.
@@ -70,12 +74,12 @@ struct Look {
     // 1 to 1 holds for any colour: the palette's own highlight stands.
     double highlightContrast() const { return moreContrast ? kMoreHighlightContrast : 1.0; }
 
-    // The light look of the window's form, as the toolkits' own light
-    // style draws it: a chosen mode shown by its button's pressed shade,
-    // the focus ring in the palette's highlight. Every other look (dark,
-    // more contrast, high contrast, a finger's form) marks both so that
-    // they stand out at 3 to 1.
-    bool plain() const { return palette == kLightPalette && !moreContrast && !system && !finger; }
+    // A light look of the window's form, as the toolkits' own light styles
+    // draw it: a chosen mode shown by its button's pressed shade, the focus
+    // ring in the palette's highlight. Every other look (dark, more
+    // contrast, high contrast, a finger's form) marks both so that they
+    // stand out at 3 to 1.
+    bool plain() const { return IsLight(palette) && !moreContrast && !system && !finger; }
 };
 
 // The colour a system colour has on the palette; any other colour itself.

@@ -243,6 +243,7 @@ val Finger(const FingerForm& finger)
     form.set("downArrow", Rect(finger.downArrow));
     form.set("boardBand", Rect(finger.boardBand));
     form.set("recordRoom", Rect(finger.recordRoom));
+    form.set("followsBoardFrom", finger.followsBoardFrom);
     form.set("thumb", kThumb);
     form.set("gap", kGap);
     return form;
@@ -268,6 +269,8 @@ val Form(const std::string& code)
     form.set("letterAscent", kLetterAscent);
     form.set("boardHeight", kBoardHeight);
     form.set("cellWidth", kCellWidth);
+    // The foot of the cursor's bar under the board, in board pixels.
+    form.set("cursorBarFoot", layout::CursorBar(1).top + layout::CursorBar(1).height);
     form.set("tapSlop", kTapSlop);
     form.set("title", tr(layout::kTitle));
     form.set("description", tr(kAboutSummary));

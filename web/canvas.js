@@ -15,7 +15,6 @@ const kLetterFace = "/*@LETTERS@*/";
 
 const boardCanvas = (() => {
     const board = document.getElementById("PaintBox1");
-    const form = document.getElementById("Form1");
     const canvas = board.getContext("2d", { alpha: false });
     const { cellWidth, boardHeight } = kFirstFrame;
     let width = kFirstFrame.boardWidth;
@@ -47,8 +46,9 @@ const boardCanvas = (() => {
         board.width = Math.round(width * ratio + 1e-6);
         board.height = Math.round(boardHeight * ratio + 1e-6);
         canvas.setTransform(ratio, 0, 0, ratio, 0, 0);
-        form.style.setProperty("--board-width", `${width * scale}px`);
-        form.style.setProperty("--board-height", `${boardHeight * scale}px`);
+        // For the form, and for what under it follows the board's foot.
+        document.documentElement.style.setProperty("--board-width", `${width * scale}px`);
+        document.documentElement.style.setProperty("--board-height", `${boardHeight * scale}px`);
     }
 
     const draw = {

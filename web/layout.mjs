@@ -23,8 +23,10 @@ const named = Object.fromEntries(controls.map((c) => [c.name, c]));
 const captioned = (c) => !["UpDown", "PaintBox"].includes(c.kind);
 
 // A control's rectangle and, for one with a caption, its font.
+// A length in pixels, or one worked out as the page runs (a calc()).
+const length = (v) => (typeof v === "string" ? v : px(v));
 const at = (c, place) =>
-    `left: ${px(place.left)}; top: ${px(place.top)}; width: ${px(place.width)}; height: ${px(place.height)};` +
+    `left: ${px(place.left)}; top: ${length(place.top)}; width: ${px(place.width)}; height: ${px(place.height)};` +
     (captioned(c) ? ` font-size: ${px(place.fontSize)}; font-weight: ${c.bold ? "bold" : "normal"};` : "");
 // The number's arrows in its rectangle.
 const arrows = (number, upArrow, downArrow) =>
@@ -47,17 +49,24 @@ rules.push(...arrows(named.kikkersUpDown, form.upArrow, form.downArrow),
 // one place), the labels' text in the middle of their height, the board
 // across its band, scaled to it (fit.js finds the arrangement and the band
 // in --arrangement and --board-band, canvas.js sets --board-width and
-// --board-height) and centred in it, and the record in its room.
+// --board-height) and centred in it, or at its top where what stands under
+// it follows its foot, and the record in its room.
 function fingerRules(name, finger) {
     const band = finger.boardBand, room = finger.recordRoom;
     const centred = (edge, size, extent) => `calc(${px(band[edge])} + (${px(band[extent])} - var(--board-${size})) / 2)`;
-    const place = (id) => finger.controls[id];
+    // Where what follows the board stands: up by the game layer's
+    // FollowingShift for the board's height now.
+    const follows = (top) => (finger.followsBoardFrom > 0 && top >= finger.followsBoardFrom
+        ? `calc(${px(top)} - (${px(band.height)} - var(--board-height)) * ${form.cursorBarFoot / form.boardHeight})` : top);
+    const followed = (place) => ({ ...place, top: follows(place.top) });
+    const place = (id) => followed(finger.controls[id]);
     const out = [`#Form1, #underForm { width: ${px(finger.width)}; height: ${px(finger.height)}; }`,
                  `#Form1 { --arrangement: ${name}; --board-band: ${band.width} ${band.height}; }`];
     for (const c of controls) {
         out.push(c.kind === "PaintBox"
-            ? `#${c.name} { left: ${centred("left", "width", "width")}; top: ${centred("top", "height", "height")}; }`
-            : `#${c.name} { ${at(c, place(c.name))}${c.kind === "Label" ? ` line-height: ${px(place(c.name).height)};` : ""} }`);
+            ? `#${c.name} { left: ${centred("left", "width", "width")}; ` +
+              `top: ${finger.followsBoardFrom > 0 ? px(band.top) : centred("top", "height", "height")}; }`
+            : `#${c.name} { ${at(c, place(c.name))}${c.kind === "Label" ? ` line-height: ${px(finger.controls[c.name].height)};` : ""} }`);
     }
     out.push(...arrows(place("kikkersUpDown"), finger.upArrow, finger.downArrow),
              `.arrow { font-size: ${px(place("kikkersUpDown").fontSize)}; line-height: ${px(place("kikkersUpDown").fontSize)}; }`);
@@ -65,7 +74,9 @@ function fingerRules(name, finger) {
     const underForm = { kind: "BitBtn", bold: false };
     for (const id of [form.helpName, form.newReleaseName, ...form.teaching.map((t) => t.name)])
         out.push(`#underForm > #${id} { ${at(underForm, place(id))} }`);
-    out.push(`#${form.recordName} { margin: ${px(room.top)} 0 0 ${px(room.left)}; width: ${px(room.width)}; height: ${px(room.height)}; padding: 0; }`);
+    // The record's room keeps its foot.
+    out.push(`#${form.recordName} { margin: ${length(follows(room.top))} 0 0 ${px(room.left)}; width: ${px(room.width)}; ` +
+             `height: calc(${px(room.top + room.height)} - ${length(follows(room.top))}); padding: 0; }`);
     // The line that says once that turning the phone gives larger cells, over the message line.
     const message = place("msgLabel");
     out.push(`#${form.turnHintName} { ${at({ kind: "Label", bold: false }, { ...message, fontSize: form.recordFontSize })} ` +

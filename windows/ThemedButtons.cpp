@@ -41,7 +41,7 @@ void TForm1::DrawButton(const DRAWITEMSTRUCT& item)
         win::Fill(item.hDC, area, look_.system->buttonText);
         InflateRect(&area, -1, -1);
         win::Fill(item.hDC, area, face);
-    } else if (buttonTheme_ && look_.palette != frogs::kDarkPalette) {
+    } else if (buttonTheme_ && look_.plain()) {
         // The visual style's push button, as every program's, on the form's face.
         win::Fill(item.hDC, area, face);
         DrawThemeBackground(buttonTheme_, item.hDC, BP_PUSHBUTTON, down ? PBS_PRESSED : PBS_NORMAL, &area, nullptr);
@@ -54,8 +54,9 @@ void TForm1::DrawButton(const DRAWITEMSTRUCT& item)
         onStyle.palette.face = GetPixel(item.hDC, (area.left + area.right) / 2, (area.top + area.bottom) / 2);
         captionColour = frogs::CaptionColour(c.font.color, onStyle, {});
     } else {
-        // No style (or the dark look, which a light style's button does not
-        // fit): Windows' classic button.
+        // No style, or a look that is not plain (a dark one, which a light
+        // style's button does not fit, and which marks what is chosen with a
+        // face of its own): Windows' classic button.
         win::Fill(item.hDC, area, face);
         DrawEdge(item.hDC, &area, down ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT | BF_ADJUST);
     }

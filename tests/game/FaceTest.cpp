@@ -245,7 +245,7 @@ TEST(Face, ForAFingerTheFocusMarksGoRoundTheNumberAndTheBoardWhereverThePageHasP
         {"the number upright: its box and its arrows side by side", Arrangement::Upright, "kikkersUpDown", 0,
          {{Kind::Band, 9, 25, 211, 79, 2}}},
         {"the number on its side: its box and its arrows side by side", Arrangement::Side, "kikkersUpDown", 0,
-         {{Kind::Band, 5, 23, 171, 77, 2}}},
+         {{Kind::Band, 149, 1, 311, 51, 2}}},
         {"the board upright, 3 pixels out of its scaled width", Arrangement::Upright, "PaintBox1", 0,
          {{Kind::Band, -2.5, 247.25, 353.5, 328.25, 2}}},
         {"and the cursor's bar under cell 2, scaled", Arrangement::Upright, "PaintBox1", 2,

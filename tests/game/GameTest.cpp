@@ -597,25 +597,36 @@ TEST(FingerForm, EveryControlIsPlacedInsideTheFormThumbSizedAndApart)
     }
 }
 
-// The keyboard cursor's bar under the largest board a band holds (as high
-// as the band, centred in it), on any cell, stays kGap from every control
-// of the form.
+// The keyboard cursor's bar under the largest board its band holds at
+// each N (as high as the band allows, centred in it or at its top where
+// what is under it follows it), on any cell, stays kGap from every control
+// of the form; and what follows the board keeps out of the band and inside
+// the form, the record's room growing down to the form's foot.
 TEST(FingerForm, TheCursorsBarTouchesNoControl)
 {
     for (const Arrangement arrangement : {Arrangement::Upright, Arrangement::Side}) {
         SCOPED_TRACE(std::string(NameOf(arrangement)));
         const FingerForm& form = FingerFormOf(arrangement);
         const Bounds band = form.boardBand;
+        const bool follows = form.followsBoardFrom != 0;
         for (int frogs = kMinFrogsPerKind; frogs <= kMaxFrogsPerKind; ++frogs) {
             const double scale = std::min(double(band.width) / BoardWidth(frogs), double(band.height) / kBoardHeight);
             const double left = band.left + (band.width - BoardWidth(frogs) * scale) / 2;
-            const double top = band.top + (band.height - kBoardHeight * scale) / 2;
+            const double top = follows ? band.top : band.top + (band.height - kBoardHeight * scale) / 2;
+            const double shift = form.FollowingShift(kBoardHeight * scale);
+            const auto placed = [&](Bounds b) {
+                if (follows && b.top >= form.followsBoardFrom)
+                    b.top -= int(shift); // whole pixels up, no more than the shift
+                return b;
+            };
+            const Bounds room = placed(form.recordRoom);
+            EXPECT_GE(room.top, band.top + kBoardHeight * scale) << "N = " << frogs << ": the record's room under the board";
             for (Cell a = 1; a <= CellsInRow(frogs); ++a) {
                 const Bounds bar = layout::CursorBar(a);
                 const double barLeft = left + bar.left * scale, barTop = top + bar.top * scale;
                 const double barRight = barLeft + bar.width * scale, barBottom = barTop + bar.height * scale;
                 for (const Placement& p : form.placements) {
-                    const Bounds& b = p.bounds;
+                    const Bounds b = placed(p.bounds);
                     const bool apart = barRight + kGap <= b.left || b.left + b.width + kGap <= barLeft ||
                                        barBottom + kGap <= b.top || b.top + b.height + kGap <= barTop;
                     EXPECT_TRUE(apart) << "N = " << frogs << ", cell " << int(a) << ": the bar at " << barLeft << "," << barTop

@@ -16,8 +16,8 @@ import {
     rect, seededRandom, state, text,
 } from "./support.mjs";
 import {
-    boardOnScreen, cellCentre, cellWidth, boardHeight, checkCanvas, checkFingerLayout, checkHelpForAFinger, fingerScreen, kScreens, tapFrogsTo, touchTap,
-    turnTo,
+    boardOnScreen, cellCentre, cellWidth, boardHeight, checkCanvas, checkFingerLayout, checkHelpForAFinger, fingerLayoutFaults,
+    fingerScreen, kScreens, tapFrogsTo, touchTap, turnTo,
 } from "./touch.mjs";
 
 let browser;
@@ -188,6 +188,44 @@ test("on a phone held upright with cells too narrow the page says once that turn
     await tapFrogsTo(side, 10);
     assert.equal(await side.$eval("#turnHint", (e) => e.hidden), true, "on its side");
     await side.close();
+});
+
+// On its side the board takes the whole width: from 568 CSS pixels wide
+// every N has cells of 24 pixels or more; what stands under the board
+// follows it as N changes, and the record's room under it holds a solved
+// game at every N, in either language.
+test("on a phone on its side every N from 1 to 10 has cells of 24 pixels or more, and the record of a solution stays whole", async () => {
+    for (const screen of kScreens.filter((s) => s.landscape)) {
+        const where = `${screen.width} x ${screen.height}`;
+        const page = await openPage(browser, screen);
+        for (let n = 1; n <= 10; ++n) {
+            await tapFrogsTo(page, n);
+            const board = await boardOnScreen(page), cell = board.width / (2 * n + 1);
+            assert.ok(cell >= 24, `${where}, N = ${n}: cells ${cell} wide`);
+        }
+        await page.close();
+    }
+    for (const language of ["nl", "en"]) {
+        const screen = fingerScreen(568, 320);
+        const page = await openPage(browser, { ...screen, search: `lang=${language}` });
+        await page.touchscreen.tap(...(await centre(page, "verloopBtn")));
+        for (const n of [1, 4, 7, 8, 9, 10]) {
+            const where = `568 x 320 in ${language}, N = ${n}`;
+            await tapFrogsTo(page, n);
+            await page.touchscreen.tap(...(await centre(page, "analyseBtn")));
+            await page.touchscreen.tap(...(await centre(page, "goBtn")));
+            assert.match(await text(page, "verloopLabel"), /; /, `${where}: a solution in the record`);
+            const [whole, room] = await page.$eval("#verloopLabel", (e) => {
+                const text = document.createRange();
+                text.selectNodeContents(e);
+                return [text.getBoundingClientRect().bottom, e.getBoundingClientRect().bottom];
+            });
+            assert.ok(whole <= room + 0.5, `${where}: the record ends at ${whole}, its room at ${room}`);
+            assert.equal(await fingerLayoutFaults(page, screen), "", where);
+            await page.touchscreen.tap(...(await centre(page, "playBtn")));
+        }
+        await page.close();
+    }
 });
 
 test("on a phone held upright a tap between two frogs, or at a cell's edge, plays the nearer cell", async () => {

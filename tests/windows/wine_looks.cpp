@@ -89,8 +89,15 @@ void DarkMode(const std::wstring& path)
     for (const Control& c : layout::kControls) {
         if (c.kind != ControlKind::SpeedButton && c.kind != ControlKind::BitBtn)
             continue;
-        if (!Shows(program, c.bounds, CaptionColour(c.font.color, dark, {})))
+        // probeer, the chosen mode, on the dark look's face for what is chosen.
+        const bool chosen = c.name == "playBtn";
+        const auto [caption, face] = CaptionOf(c, dark, {}, chosen);
+        if (!Shows(program, c.bounds, caption))
             Fail(std::string(c.name) + ": no pixel in its caption's dark colour");
+        if (chosen && !Shows(program, c.bounds, face))
+            Fail(std::string(c.name) + ": not on the face the dark look gives what is chosen");
+        if (chosen && Contrast(face, kDarkPalette.face) < 3.0)
+            Fail(std::string(c.name) + ": chosen, its face stands out less than 3 to 1");
     }
     // The number's arrows on the dark face too, not the system's light one.
     const Bounds arrows = layout::Named("kikkersUpDown").bounds;
@@ -231,15 +238,16 @@ void HighContrast(const std::wstring& path)
         for (const Control& c : layout::kControls) {
             if (c.kind != ControlKind::SpeedButton && c.kind != ControlKind::BitBtn)
                 continue;
-            const TColor caption = CaptionColour(c.font.color, look, {});
+            // probeer, the chosen mode, on its own face where the look marks it.
+            const auto [caption, face] = CaptionOf(c, look, {}, c.name == "playBtn");
             if (caption == c.font.color)
                 continue; // the program's own colour reads as it is
-            if (Contrast(caption, s.face) < kMoreCaptionContrast)
-                Fail(name + ": " + std::string(c.name) + "'s changed caption reads at " + std::to_string(Contrast(caption, s.face)));
+            if (Contrast(caption, face) < kMoreCaptionContrast)
+                Fail(name + ": " + std::string(c.name) + "'s changed caption reads at " + std::to_string(Contrast(caption, face)));
             if (!Within(3000, [&] { return Shows(program, c.bounds, caption); }))
                 Fail(name + ": " + std::string(c.name) + ": no pixel in its changed caption's colour");
             std::printf("%s: %s in %06x, %.1f to 1\n", name.c_str(), std::string(c.name).c_str(), caption,
-                        Contrast(caption, s.face));
+                        Contrast(caption, face));
         }
     }
     Write(kColours, colours);
