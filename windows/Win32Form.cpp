@@ -151,7 +151,10 @@ bool TForm1::KeyPressed(const MSG& message)
         return false;
     // Alt let go after a chord the game took: Windows did not see the chord's
     // letter, and would take Alt for Alt alone, which opens the window's menu.
-    if (message.message == WM_SYSKEYUP && message.wParam == VK_MENU && std::exchange(altChordTaken_, false))
+    // Its release is a WM_SYSKEYUP, or a WM_KEYUP where the letter is still
+    // down.
+    if ((message.message == WM_SYSKEYUP || message.message == WM_KEYUP) && message.wParam == VK_MENU &&
+        std::exchange(altChordTaken_, false))
         return true;
     if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN)
         return false;

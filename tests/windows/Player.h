@@ -362,5 +362,6 @@ void HighContrast(const std::wstring& path);
 void Themed(const std::wstring& path);
 void HelpBox(const std::wstring& path, Language language);
 void AccessKeys(const std::wstring& path);
+void AltChords(const std::wstring& path);
 
 } // namespace wine

@@ -60,8 +60,10 @@ int main(int argc, char* argv[])
             HelpBox(program, Asked(argc, argv, 3));
         else if (mode == "keys")
             AccessKeys(program);
+        else if (mode == "chords")
+            AltChords(program);
         else {
-            std::fprintf(stderr, "usage: plays_under_wine layout|scenarios|random|accessible|teaching|dark|contrast|themed|help|keys PROGRAM ... [en]\n");
+            std::fprintf(stderr, "usage: plays_under_wine layout|scenarios|random|accessible|teaching|dark|contrast|themed|help|keys|chords PROGRAM ... [en]\n");
             return 2;
         }
     } catch (const std::exception& error) {

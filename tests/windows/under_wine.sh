@@ -56,6 +56,16 @@ check "the accessible board" "$wine" "$player" accessible "$(win "$program")"
 check "the accessible board in English" english "$wine" "$player" accessible "$(win "$program")" en
 check "the teaching menu and the move values' marks" "$wine" "$player" teaching "$(win "$program")"
 check "the access keys underlined after Alt" "$wine" "$player" keys "$(win "$program")"
+check "an Alt chord ends without the menu, Alt let go before the letter or after" "$wine" "$player" chords "$(win "$program")"
+# In Wine's virtual desktop, where Alt let go before the letter comes as a
+# WM_KEYUP as on Windows (without it Wine sends a WM_SYSKEYUP).
+explorer='HKCU\Software\Wine\Explorer'
+"$wine" reg add "$explorer" /v Desktop /t REG_SZ /d Default /f >/dev/null 2>&1
+"$wine" reg add "$explorer\Desktops" /v Default /t REG_SZ /d 1024x768 /f >/dev/null 2>&1
+check "an Alt chord ends without the menu, in Wine's virtual desktop" "$wine" "$player" chords "$(win "$program")"
+"$wine" reg delete "$explorer" /v Desktop /f >/dev/null 2>&1
+"$server" -k
+"$server" -w
 check "the help dialog and the About box" "$wine" "$player" help "$(win "$program")"
 check "the scenario table in English, for a user who prefers it" english "$wine" "$player" scenarios "$(win "$program")" \
     "$(win "$table")" en

@@ -161,4 +161,37 @@ void HelpBox(const std::wstring& path, frogs::Language language)
     PostMessageW(about, WM_CLOSE, 0, 0);
 }
 
+// An Alt chord the game takes ends cleanly whichever key is let go first:
+// Alt before the letter (Windows then sends its release as WM_KEYUP, the
+// letter being down still) or after it (WM_SYSKEYUP). The window never takes
+// the lone Alt for its menu: after either, Tab moves the focus on and F1
+// opens the help.
+void AltChords(const std::wstring& path)
+{
+    Program program(path);
+    for (const bool altFirst : {true, false}) {
+        const std::string how = altFirst ? "Alt let go before W" : "Alt let go after W";
+        const std::string before = program.FocusedName();
+        Key(VK_MENU, false);
+        Key('W', false);
+        Key(altFirst ? VK_MENU : 'W', true);
+        Key(altFirst ? 'W' : VK_MENU, true);
+        program.Idle();
+        Key(VK_TAB, false);
+        Key(VK_TAB, true);
+        if (!Within(3000, [&] { return program.FocusedName() != before; }))
+            Fail(how + ": Tab leaves the focus on " + before + (Program::Menu() ? ", a menu open" : ""));
+        Key(VK_F1, false);
+        Key(VK_F1, true);
+        const HWND help = Opened(frogs::Tr(frogs::Language::Dutch, frogs::kHelpTitle));
+        if (!help)
+            Fail(how + ": F1 opens no help");
+        PostMessageW(help, WM_CLOSE, 0, 0);
+        if (!Within(3000, [&] { return !IsWindow(help); }))
+            Fail(how + ": the help does not close");
+        std::printf("%s: Tab took the focus from %s to %s, and F1 opened the help\n", how.c_str(), before.c_str(),
+                    program.FocusedName().c_str());
+    }
+}
+
 } // namespace wine
