@@ -27,26 +27,49 @@ const char* const kUsage = N_(
     "\n"
     "In het venster toont F1 de regels en de toetsen.\n");
 
-bool IsHelp(const std::string& option) { return option == "--help" || option == "-h"; }
+// The options that answer alone, each by what it asks for; None: not one.
+enum class Option { None, Help, Version };
+
+Option OptionOf(const std::string& arg, Switches switches)
+{
+    if (arg == "--help" || arg == "-h" || (switches == Switches::Windows && arg == "/?"))
+        return Option::Help;
+    return arg == "--version" ? Option::Version : Option::None;
+}
+
+// An argument as the answers quote it: 'arg'.
+std::string Quoted(const std::string& arg)
+{
+    std::string quoted(1, '\'');
+    quoted += Printable(arg);
+    quoted += '\'';
+    return quoted;
+}
 
 } // namespace
 
-Answer AnswerCommandLine(const std::vector<std::string>& args, frogs::Language language)
+Answer AnswerCommandLine(const std::vector<std::string>& args, frogs::Language language, Switches switches)
 {
     if (args.empty())
         return {};
-    const std::string& option = args[0];
-    if (args.size() == 1 && IsHelp(option))
+    // The first argument that is no option is the error; of options, the
+    // first that differs from the first.
+    const Option first = OptionOf(args[0], switches);
+    for (const std::string& arg : args) {
+        const Option option = OptionOf(arg, switches);
+        if (option == Option::None)
+            // TRANSLATORS: %s is the argument, quoted as the program quotes it.
+            return {2, {}, frogs::Fill(frogs::Tr(language, "plompwissel: onbekend argument %s; probeer 'plompwissel --help'\n"),
+                                       {Quoted(arg)})};
+        if (option != first)
+            // TRANSLATORS: the two %s are options, quoted, as the user wrote them.
+            return {2, {}, frogs::Fill(frogs::Tr(language, "plompwissel: %s en %s gaan niet samen; probeer 'plompwissel --help'\n"),
+                                       {Quoted(args[0]), Quoted(arg)})};
+    }
+    if (first == Option::Help)
         return {0, std::string(frogs::Tr(language, kUsage)), {}};
-    if (args.size() == 1 && option == "--version")
-        return {0, std::string("plompwissel ") + frogs::kVersion + "\n" + frogs::kCopyright + "\n" +
-                       std::string(frogs::Tr(language, frogs::kLicence)) + "\n", {}};
-    const std::string& wrong = IsHelp(option) || option == "--version" ? args[1] : option;
-    std::string quoted(1, '\'');
-    quoted += Printable(wrong);
-    quoted += '\'';
-    // TRANSLATORS: %s is the argument, quoted as the program quotes it.
-    return {2, {}, frogs::Fill(frogs::Tr(language, "plompwissel: onbekend argument %s; probeer 'plompwissel --help'\n"), {quoted})};
+    return {0, std::string("plompwissel ") + frogs::kVersion + "\n" + frogs::kCopyright + "\n" +
+                   std::string(frogs::Tr(language, frogs::kLicence)) + "\n", {}};
 }
 
 std::string ForABox(const std::string& text)

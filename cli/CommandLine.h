@@ -1,6 +1,6 @@
-// The command line, the GNU way and the same on every desktop: --help (or
-// -h) and --version answer without a window; any other argument is an
-// error, told in one line.
+// The command line, the GNU way and the same on every desktop (with /? as
+// well on Windows): --help (or -h) and --version answer without a window;
+// any other argument is an error, told in one line.
 #pragma once
 
 #include <string>
@@ -16,8 +16,15 @@ struct Answer {
     std::string err; // for standard error
 };
 
+// How the desktop writes its switches: the GNU way everywhere, and on
+// Windows /? too, which every Windows program takes for its help.
+enum class Switches { Gnu, Windows };
+
 // The answer to the arguments after the program's name, in the language.
-Answer AnswerCommandLine(const std::vector<std::string>& args, frogs::Language language);
+// Two options that each answer alone (--help and --version) are refused
+// together, by name; the same one twice answers once.
+Answer AnswerCommandLine(const std::vector<std::string>& args, frogs::Language language,
+                         Switches switches = Switches::Gnu);
 
 // The answer's text laid out for a message box rather than an 80-column
 // console: the lines the console's width broke joined again, and each

@@ -80,7 +80,7 @@ frogs::Language PlayersLanguage()
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
 {
     const frogs::Language language = PlayersLanguage();
-    if (const cli::Answer answer = cli::AnswerCommandLine(Arguments(), language); answer.status >= 0) {
+    if (const cli::Answer answer = cli::AnswerCommandLine(Arguments(), language, cli::Switches::Windows); answer.status >= 0) {
         Tell(answer);
         return answer.status;
     }

@@ -32,6 +32,47 @@ TEST(ForABox, JoinsTheConsolesLinesAgainAndGivesEachOptionALineOfItsOwn)
               "In het venster toont F1 de regels en de toetsen.\n");
 }
 
+// What each command line answers: its exit status, and the start of what
+// it writes to standard output or standard error; /? only on Windows.
+TEST(AnswerCommandLine, AnswersEachOptionAloneAndRefusesTwoThatDoNotGoTogether)
+{
+    using frogs::Language;
+    const struct {
+        std::vector<std::string> args;
+        Switches switches;
+        Language language;
+        int status;
+        const char* out; // the start of standard output
+        const char* err; // standard error
+    } cases[] = {
+        {{}, Switches::Gnu, Language::English, -1, "", ""},
+        {{"--help"}, Switches::Gnu, Language::English, 0, "Usage: plompwissel", ""},
+        {{"-h", "--help"}, Switches::Gnu, Language::English, 0, "Usage: plompwissel", ""},
+        {{"--version", "--version"}, Switches::Gnu, Language::English, 0, "plompwissel ", ""},
+        {{"/?"}, Switches::Windows, Language::Dutch, 0, "Gebruik: plompwissel", ""},
+        {{"/?", "-h"}, Switches::Windows, Language::English, 0, "Usage: plompwissel", ""},
+        {{"/?"}, Switches::Gnu, Language::English, 2, "", "plompwissel: unknown argument '/?'; try 'plompwissel --help'\n"},
+        {{"--version", "--help"}, Switches::Gnu, Language::English, 2, "",
+         "plompwissel: '--version' and '--help' do not go together; try 'plompwissel --help'\n"},
+        {{"/?", "--version"}, Switches::Windows, Language::Dutch, 2, "",
+         "plompwissel: '/?' en '--version' gaan niet samen; probeer 'plompwissel --help'\n"},
+        {{"--help", "extra"}, Switches::Gnu, Language::English, 2, "", "plompwissel: unknown argument 'extra'; try 'plompwissel --help'\n"},
+        {{"--help", "--version", "extra"}, Switches::Gnu, Language::English, 2, "",
+         "plompwissel: '--help' and '--version' do not go together; try 'plompwissel --help'\n"},
+        {{"-x", "--help"}, Switches::Gnu, Language::English, 2, "", "plompwissel: unknown argument '-x'; try 'plompwissel --help'\n"},
+    };
+    for (const auto& c : cases) {
+        std::string line;
+        for (const std::string& arg : c.args)
+            line += arg + " ";
+        const Answer answer = AnswerCommandLine(c.args, c.language, c.switches);
+        EXPECT_EQ(answer.status, c.status) << line;
+        EXPECT_TRUE(answer.out.starts_with(c.out)) << line << ": " << answer.out;
+        EXPECT_EQ(answer.out.empty(), std::string_view(c.out).empty()) << line;
+        EXPECT_EQ(answer.err, c.err) << line;
+    }
+}
+
 TEST(ForABox, LeavesShortLinesAsTheyAre)
 {
     const struct {

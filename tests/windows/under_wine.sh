@@ -96,6 +96,12 @@ check "--version" test "$(head -1 <<<"$version")" = "plompwissel $(sed -n 's/^pr
 status=0
 "$wine" "$program" --frobnicate >/dev/null 2>&1 || status=$?
 check "a bad option exits 2" test "$status" = 2
+check "/?, Windows' own switch, answers as --help does" \
+    test "$("$wine" "$program" '/?' | tr -d '\r')" = "$("$wine" "$program" --help | tr -d '\r')"
+status=0
+together=$("$wine" "$program" --version --help 2>&1 >/dev/null | tr -d '\r') || status=$?
+check "--version and --help together exit 2, and say so" \
+    test "$status:$together" = "2:plompwissel: '--version' en '--help' gaan niet samen; probeer 'plompwissel --help'"
 
 # The installer's round trip: it installs for the user, and leaves nothing.
 user_dir=$WINEPREFIX/drive_c/users/$(id -un)

@@ -25,11 +25,15 @@ cases=(
     "LANG=fr_FR.UTF-8|--version|0|Licentie: MIT|"
     "LANGUAGE=nl:en LANG=en_US.UTF-8|-x|2||onbekend argument '-x'; probeer 'plompwissel --help'"
     "|--help extra|2||onbekend argument 'extra'"
+    "LANG=en_US.UTF-8|--version --help|2||'--version' and '--help' do not go together"
+    "|-h --version|2||'-h' en '--version' gaan niet samen"
+    "LANG=en_US.UTF-8|-h --help|0|Usage: plompwissel|"
+    "LANG=en_US.UTF-8|/?|2||unknown argument '/?'"
 )
 for row in "${cases[@]}"; do
     IFS='|' read -r language arguments want out err <<<"$row"
-    # shellcheck disable=SC2086 # the settings and the arguments are words on purpose
-    stdout=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG \
+    # shellcheck disable=SC2086 # the settings and the arguments are words on purpose, and no patterns ("/?")
+    stdout=$(set -f; env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG \
         $language "$program" $arguments 2>"$errors" </dev/null)
     status=$?
     stderr=$(cat "$errors")
