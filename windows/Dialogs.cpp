@@ -34,12 +34,15 @@ int Dialog(HWND owner, const std::wstring& caption, const std::string& text, std
 
 } // namespace
 
+// The help; its "Over plompwissel" opens the About box, which goes back to
+// the help when it closes. The About box's one button is its cancel button,
+// so that Escape closes it (Wine's task dialog takes Escape only for one).
 void TForm1::ShowHelp()
 {
-    if (win::ShowHelpBox(window_, game_.language()) != IDHELP)
-        return;
-    const std::wstring close = Text(frogs::kCloseCaption);
-    const auto icon = HICON(GetClassLongPtrW(window_, GCLP_HICON));
-    Dialog(window_, Text(frogs::kAboutTitle), frogs::PlainText(frogs::AboutHtml(game_.language())), {{IDOK, close.c_str()}},
-           icon);
+    while (win::ShowHelpBox(window_, game_.language()) == IDHELP) {
+        const std::wstring close = Text(frogs::kCloseCaption);
+        const auto icon = HICON(GetClassLongPtrW(window_, GCLP_HICON));
+        Dialog(window_, Text(frogs::kAboutTitle), frogs::PlainText(frogs::AboutHtml(game_.language())),
+               {{IDCANCEL, close.c_str()}}, icon);
+    }
 }

@@ -152,13 +152,29 @@ void HelpBox(const std::wstring& path, frogs::Language language)
     const HWND again = Opened(frogs::Tr(language, frogs::kHelpTitle));
     if (!again)
         Fail("F1 does not open the help again");
-    SendMessageW(again, WM_COMMAND, IDHELP, 0);
+    PostMessageW(again, WM_COMMAND, IDHELP, 0);
     const HWND about = Opened(frogs::Tr(language, frogs::kAboutTitle));
     if (!about)
         Fail("\"Over plompwissel\" opens no About box");
     const POINT aboutCentre = Centre(about);
     std::printf("the About box at %ld,%ld\n", aboutCentre.x, aboutCentre.y);
-    PostMessageW(about, WM_CLOSE, 0, 0);
+    // Escape closes the About box, which goes back to the help; Escape
+    // closes that too, and the window has the keys again.
+    const auto escape = [] {
+        Key(VK_ESCAPE, false);
+        Key(VK_ESCAPE, true);
+    };
+    escape();
+    if (!Within(3000, [&] { return !IsWindow(about); }))
+        Fail("Escape does not close the About box");
+    const HWND back = Opened(frogs::Tr(language, frogs::kHelpTitle));
+    if (!back)
+        Fail("the About box closed does not go back to the help");
+    escape();
+    if (!Within(3000, [&] { return !IsWindow(back); }))
+        Fail("Escape does not close the help");
+    if (!Within(3000, [&] { return GetForegroundWindow() == program.form(); }))
+        Fail("the window is not in front again after the help");
 }
 
 // An Alt chord the game takes ends cleanly whichever key is let go first:
