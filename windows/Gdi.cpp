@@ -75,22 +75,39 @@ HFONT FontOf(const wchar_t* face, int height, bool bold)
                        CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_SWISS, face);
 }
 
+// Whether the system has the face itself, rather than one it would put in
+// its place.
+bool Has(const std::wstring& face)
+{
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HFONT font = FontOf(face.c_str(), 12, false);
+    const HGDIOBJ before = SelectObject(dc, font);
+    wchar_t got[LF_FACESIZE] = {};
+    GetTextFaceW(dc, LF_FACESIZE, got);
+    SelectObject(dc, before);
+    DeleteObject(font);
+    DeleteDC(dc);
+    return _wcsicmp(got, face.c_str()) == 0;
+}
+
 // Liberation Sans where it is installed (under Wine; asking there for a face
-// it lacks costs a search through every font), otherwise Arial.
+// it lacks costs a search through every font), otherwise Arial, which every
+// Windows has; where neither is (a Wine without either), the face the
+// system writes its messages in, rather than whatever Wine would put in
+// their place.
 const wchar_t* Face()
 {
-    static const wchar_t* face = [] {
-        const HDC dc = CreateCompatibleDC(nullptr);
-        const HFONT font = FontOf(L"Liberation Sans", 12, false);
-        const HGDIOBJ before = SelectObject(dc, font);
-        wchar_t got[LF_FACESIZE] = {};
-        GetTextFaceW(dc, LF_FACESIZE, got);
-        SelectObject(dc, before);
-        DeleteObject(font);
-        DeleteDC(dc);
-        return std::wstring_view(got) == L"Liberation Sans" ? L"Liberation Sans" : L"Arial";
+    static const std::wstring face = [] {
+        for (const wchar_t* wanted : {L"Liberation Sans", L"Arial"})
+            if (Has(wanted))
+                return std::wstring(wanted);
+        NONCLIENTMETRICSW metrics{};
+        metrics.cbSize = sizeof metrics;
+        if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0) && metrics.lfMessageFont.lfFaceName[0])
+            return std::wstring(metrics.lfMessageFont.lfFaceName);
+        return std::wstring(L"Arial");
     }();
-    return face;
+    return face.c_str();
 }
 
 } // namespace
