@@ -172,38 +172,83 @@ std::vector<FocusMark> FocusMarks(const Game& game, std::string_view focused, Ar
 // The same on the window's form, as primitives in client-area pixels.
 std::vector<Primitive> FocusMarks(const Game& game, std::string_view focused);
 
-// One of the number's arrows held down: it steps after kRepeatDelayMs, then
-// every kRepeatIntervalMs, and once more when it is let go over the arrow;
-// a quick click is that last step alone. The front end starts its timer for
-// the delay each call answers and calls Tick when it runs out.
+// One of the number's arrows held down, as every toolkit's spin box holds
+// it. The mouse steps at the press, again after kRepeatDelayMs and then
+// every kRepeatIntervalMs while it is held over the arrow (off it the
+// repeat pauses, and goes on as it comes back), and no more when it is let
+// go. A finger steps once, at the lift, where it has not moved off: so a
+// swipe that starts on an arrow steps nothing; held, it repeats as the mouse
+// does after the delay, and steps no more when lifted. The front end starts
+// its timer for the delay each call answers (0: none) and calls Ticked when
+// it runs out.
 class ArrowRepeat {
 public:
-    // The arrow is pressed: the delay until the first Tick.
-    int Press()
-    {
-        held_ = true;
-        return kRepeatDelayMs;
-    }
-    // The timer ran out: whether to step, and the delay until the next Tick
-    // (0: stop the timer).
+    enum class By { Mouse, Finger };
     struct Tick {
         bool step;
         int nextMs;
     };
-    Tick Ticked() const { return held_ ? Tick{true, kRepeatIntervalMs} : Tick{false, 0}; }
-    // Let go: whether to step once more. Over: the pointer is on the arrow.
-    bool Release(bool over)
+    // The arrow is pressed: whether to step now, and the delay until the
+    // first Tick.
+    Tick Press(By by = By::Mouse)
     {
-        const bool step = held_ && over;
+        held_ = over_ = true;
+        repeated_ = false;
+        by_ = by;
+        return {by == By::Mouse, kRepeatDelayMs};
+    }
+    // The timer ran out: whether to step, and the delay until the next Tick.
+    Tick Ticked()
+    {
+        if (!held_)
+            return {false, 0};
+        repeated_ = repeated_ || over_;
+        return {over_, kRepeatIntervalMs};
+    }
+    // The pointer moved while held, over the arrow or off it. A finger off
+    // it (or moved further than a tap's slop) is a swipe: it steps nothing
+    // more.
+    void Moved(bool over)
+    {
+        if (by_ == By::Finger && !over)
+            held_ = false;
+        over_ = over;
+    }
+    // Let go: whether to step, as a finger's tap that did not repeat does.
+    bool Release()
+    {
+        const bool step = held_ && by_ == By::Finger && over_ && !repeated_;
         held_ = false;
         return step;
     }
     // The press is taken away (the pointer left the window, a dialog came).
     void Cancel() { held_ = false; }
-    bool held() const { return held_; }
+    // Whether the arrow shows pressed: held over it.
+    bool held() const { return held_ && over_; }
 
 private:
-    bool held_ = false;
+    bool held_ = false, over_ = false, repeated_ = false;
+    By by_ = By::Mouse;
+};
+
+// The mouse's wheel over the number: each notch one step, up for more
+// frogs; a wheel that turns in finer steps (a touchpad) steps once a notch's
+// worth has come.
+inline constexpr int kWheelNotch = 120; // as Windows and Qt count a notch
+class WheelSteps {
+public:
+    // The wheel turned by delta (kWheelNotch a notch, up positive): the
+    // steps to take now, up positive.
+    int Turned(int delta)
+    {
+        rest_ += delta;
+        const int steps = rest_ / kWheelNotch;
+        rest_ -= steps * kWheelNotch;
+        return steps;
+    }
+
+private:
+    int rest_ = 0;
 };
 
 } // namespace frogs

@@ -30,9 +30,10 @@
 //   cell's smaller sensitive area (Game::CellAt). A touch is a tap when it
 //   lifts in the cell it came down on, having moved at most kTapSlop screen
 //   pixels: a swipe, or a finger resting and sliding, plays nothing.
-// - Holding the pointer on one of the number's arrows steps after
-//   kRepeatDelayMs, then every kRepeatIntervalMs, and once more when it is
-//   let go over the arrow; a quick click is that last step alone.
+// - The number's arrows step as a spin box's do (ArrowRepeat): the mouse at
+//   the press, then after kRepeatDelayMs every kRepeatIntervalMs while held
+//   over the arrow; a finger at the lift, or held, as the mouse after the
+//   delay. The mouse's wheel over the number steps once a notch.
 #pragma once
 
 #include "Command.h"

@@ -4,6 +4,9 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QMouseEvent>
+#include <QWheelEvent>
+
+#include <cstdlib>
 
 namespace ui {
 
@@ -89,6 +92,7 @@ UpDown::UpDown(QWidget* parent, const frogs::Control& control, StaticText* assoc
         if (tick.nextMs > 0)
             repeatTimer_.start(tick.nextMs);
     });
+    associate_->installEventFilter(this); // its wheel
     for (const auto& [arrow, step] : {std::pair{up_, +1}, std::pair{down_, -1}}) {
         arrow->setFocusPolicy(Qt::NoFocus);
         arrow->installEventFilter(this);
@@ -101,25 +105,45 @@ UpDown::UpDown(QWidget* parent, const frogs::Control& control, StaticText* assoc
 bool UpDown::eventFilter(QObject* watched, QEvent* event)
 {
     auto* arrow = qobject_cast<QToolButton*>(watched);
+    // The wheel over the number or its arrows: a step a notch.
+    if (event->type() == QEvent::Wheel && (watched == associate_ || arrow == up_ || arrow == down_)) {
+        const int steps = wheel_.Turned(static_cast<const QWheelEvent*>(event)->angleDelta().y());
+        for (int i = 0; i < std::abs(steps); ++i)
+            emit stepped(steps > 0 ? +1 : -1);
+        return true;
+    }
     if (arrow != up_ && arrow != down_)
         return QWidget::eventFilter(watched, event);
     const auto mouse = [event] { return static_cast<const QMouseEvent*>(event); };
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonDblClick: {
         if (mouse()->button() != Qt::LeftButton)
             return true;
         heldStep_ = arrow == up_ ? +1 : -1;
         arrow->setDown(true);
-        repeatTimer_.start(repeat_.Press());
+        // A touch screen's press comes as the mouse's, from its device.
+        const bool finger = mouse()->device() && mouse()->device()->type() == QInputDevice::DeviceType::TouchScreen;
+        const frogs::ArrowRepeat::Tick tick = repeat_.Press(finger ? frogs::ArrowRepeat::By::Finger : frogs::ArrowRepeat::By::Mouse);
+        repeatTimer_.start(tick.nextMs);
+        if (tick.step)
+            emit stepped(heldStep_);
         return true;
-    case QEvent::MouseMove: return mouse()->buttons() & Qt::LeftButton; // still held, wherever it goes
+    }
+    case QEvent::MouseMove:
+        if (!(mouse()->buttons() & Qt::LeftButton))
+            return false;
+        // Off the arrow the repeat pauses, and the arrow shows up.
+        repeat_.Moved(arrow->rect().contains(mouse()->position().toPoint()));
+        arrow->setDown(repeat_.held());
+        return true;
     case QEvent::MouseButtonRelease:
         if (mouse()->button() != Qt::LeftButton)
             return true;
         repeatTimer_.stop();
         arrow->setDown(false);
-        if (repeat_.Release(arrow->rect().contains(mouse()->position().toPoint())))
+        repeat_.Moved(arrow->rect().contains(mouse()->position().toPoint()));
+        if (repeat_.Release())
             emit stepped(heldStep_);
         return true;
     case QEvent::WindowDeactivate: // a dialog came, or another window

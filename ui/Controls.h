@@ -29,7 +29,8 @@ public:
 
 // Two arrow buttons beside a number that the window shows in the associated
 // static text. The arrows ask for a step, again and again while one is held
-// (the game's ArrowRepeat); the window decides whether the number changes.
+// (the game's ArrowRepeat), and so does the wheel over the number, a step a
+// notch; the window decides whether the number changes.
 class UpDown : public QWidget {
     Q_OBJECT
 
@@ -59,6 +60,7 @@ private:
     QToolButton* down_;
     // The arrow held down, and the step it repeats.
     frogs::ArrowRepeat repeat_;
+    frogs::WheelSteps wheel_;
     QTimer repeatTimer_;
     int heldStep_ = 0;
 };

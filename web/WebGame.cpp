@@ -395,12 +395,16 @@ EMSCRIPTEN_BINDINGS(plompwissel)
         .function("cellReports", &WebGame::CellReports)
         .function("boardWidth", &WebGame::BoardWidth);
     value_object<ArrowRepeat::Tick>("ArrowTick").field("step", &ArrowRepeat::Tick::step).field("nextMs", &ArrowRepeat::Tick::nextMs);
+    enum_<ArrowRepeat::By>("ArrowBy").value("Mouse", ArrowRepeat::By::Mouse).value("Finger", ArrowRepeat::By::Finger);
     class_<ArrowRepeat>("ArrowRepeat")
         .constructor<>()
         .function("press", &ArrowRepeat::Press)
         .function("ticked", &ArrowRepeat::Ticked)
+        .function("moved", &ArrowRepeat::Moved)
         .function("release", &ArrowRepeat::Release)
         .function("cancel", &ArrowRepeat::Cancel);
+    class_<WheelSteps>("WheelSteps").constructor<>().function("turned", &WheelSteps::Turned);
+    constant("wheelNotch", kWheelNotch);
     // form() and controls() are the Dutch ones: the program's own language.
     function("controls", &Controls);
     function("controls", +[] { return Controls(std::string(CodeOf(Language::Dutch))); });

@@ -232,11 +232,15 @@ for (const control of form.teaching) {
     button.addEventListener("click", () => show(game.perform(control.command)));
 }
 
-// The number's arrows step when let go, and again and again while held.
+// The number's arrows, as a spin box's (the game's ArrowRepeat): the mouse
+// steps at the press, and on while held over the arrow; a finger at the
+// lift, or held, after the delay; a finger that moves off, or further than
+// a tap, steps nothing more.
+const { ArrowBy } = engine;
 for (const [id, command] of [["upArrow", Command.MoreFrogs], ["downArrow", Command.FewerFrogs]]) {
     const arrow = $(id);
     const repeat = new engine.ArrowRepeat();
-    let timer = null;
+    let timer = null, down = null;
     const wait = (ms) => {
         clearTimeout(timer);
         timer = ms > 0 ? setTimeout(tick, ms) : null;
@@ -246,23 +250,44 @@ for (const [id, command] of [["upArrow", Command.MoreFrogs], ["downArrow", Comma
         if (step) show(game.perform(command));
         wait(nextMs);
     };
+    const over = (event) => {
+        const r = arrow.getBoundingClientRect();
+        const inside = event.clientX >= r.left && event.clientX < r.right && event.clientY >= r.top && event.clientY < r.bottom;
+        return inside && (!down.finger || Math.hypot(event.clientX - down.x, event.clientY - down.y) <= form.tapSlop);
+    };
     arrow.addEventListener("pointerdown", (event) => {
         if (event.button !== 0) return;
         if (event.isTrusted) arrow.setPointerCapture(event.pointerId); // not for input kept from the start
-        wait(repeat.press());
+        down = { x: event.clientX, y: event.clientY, finger: event.pointerType !== "mouse" };
+        const { step, nextMs } = repeat.press(down.finger ? ArrowBy.Finger : ArrowBy.Mouse);
+        if (step) show(game.perform(command));
+        wait(nextMs);
     });
+    arrow.addEventListener("pointermove", (event) => { if (down) repeat.moved(over(event)); });
     arrow.addEventListener("pointerup", (event) => {
         wait(0);
-        const r = arrow.getBoundingClientRect();
-        const over = event.clientX >= r.left && event.clientX < r.right && event.clientY >= r.top && event.clientY < r.bottom;
-        if (repeat.release(over)) show(game.perform(command));
+        if (!down) return;
+        repeat.moved(over(event));
+        down = null;
+        if (repeat.release()) show(game.perform(command));
     });
     arrow.addEventListener("pointercancel", () => {
         wait(0);
+        down = null;
         repeat.cancel();
     });
     // A click from the keyboard or an assistive technology, not a pointer.
     arrow.addEventListener("click", (event) => { if (event.detail === 0) show(game.perform(command)); });
+}
+// The wheel over the number or its arrows: a step a notch, up for more.
+const wheel = new engine.WheelSteps();
+for (const id of ["kikkersUpDown", "StaticText1"]) {
+    $(id).addEventListener("wheel", (event) => {
+        event.preventDefault();
+        const perNotch = { [WheelEvent.DOM_DELTA_PIXEL]: 100, [WheelEvent.DOM_DELTA_LINE]: 3, [WheelEvent.DOM_DELTA_PAGE]: 1 };
+        const steps = wheel.turned(Math.round((-event.deltaY / perNotch[event.deltaMode]) * engine.wheelNotch));
+        for (let i = 0; i < Math.abs(steps); ++i) show(game.perform(steps > 0 ? Command.MoreFrogs : Command.FewerFrogs));
+    }, { passive: false });
 }
 
 const keys = { ArrowLeft: Key.Left, ArrowRight: Key.Right, ArrowUp: Key.Up, ArrowDown: Key.Down, " ": Key.Space,

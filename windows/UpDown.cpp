@@ -8,8 +8,9 @@ using namespace win32form;
 LRESULT TForm1::UpDown(HWND arrows, UINT message, WPARAM wParam, LPARAM lParam)
 {
     // The up-down draws its arrows, pressed while held, and steps nothing
-    // itself; the game steps N as on every face: once when let go over the
-    // arrow, and on and on while held.
+    // itself; the game steps N as on every face, as a spin box does: the
+    // mouse at the press and on while held over the arrow, a finger at the
+    // lift or held (Windows marks the mouse messages a touch makes).
     const Control& c = layout::Named("kikkersUpDown");
     const auto arrowRect = [&](int step) {
         frogs::Bounds b = step > 0 ? layout::UpArrow() : layout::DownArrow();
@@ -51,12 +52,24 @@ LRESULT TForm1::UpDown(HWND arrows, UINT message, WPARAM wParam, LPARAM lParam)
         const POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
         const RECT up = arrowRect(+1);
         heldStep_ = PtInRect(&up, p) ? +1 : -1;
-        SetTimer(arrows, kRepeatTimer, UINT(repeat_.Press()), nullptr);
+        constexpr LPARAM kTouchSignature = 0xFF515700, kSignatureMask = 0xFFFFFF00;
+        const bool finger = (GetMessageExtraInfo() & kSignatureMask) == kTouchSignature;
+        const frogs::ArrowRepeat::Tick tick = repeat_.Press(finger ? frogs::ArrowRepeat::By::Finger : frogs::ArrowRepeat::By::Mouse);
+        SetTimer(arrows, kRepeatTimer, UINT(tick.nextMs), nullptr);
         const LRESULT result = DefSubclassProc(arrows, message, wParam, lParam); // the arrow shown pressed
         if (GetCapture() != arrows)
             SetCapture(arrows);
+        if (tick.step)
+            Perform(heldStep_ > 0 ? Command::MoreFrogs : Command::FewerFrogs);
         return result;
     }
+    case WM_MOUSEMOVE:
+        // Held off the arrow the repeat pauses; back on it, it goes on.
+        if (GetCapture() == arrows) {
+            const RECT held = arrowRect(heldStep_);
+            repeat_.Moved(PtInRect(&held, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}));
+        }
+        break;
     case WM_TIMER: {
         if (wParam != kRepeatTimer)
             break;
@@ -72,8 +85,8 @@ LRESULT TForm1::UpDown(HWND arrows, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_LBUTTONUP: {
         KillTimer(arrows, kRepeatTimer);
         const RECT held = arrowRect(heldStep_);
-        const POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-        const bool step = repeat_.Release(PtInRect(&held, p));
+        repeat_.Moved(PtInRect(&held, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}));
+        const bool step = repeat_.Release();
         DefSubclassProc(arrows, message, wParam, lParam); // the arrow let go
         if (GetCapture() == arrows)
             ReleaseCapture();

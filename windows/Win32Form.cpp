@@ -301,6 +301,20 @@ LRESULT TForm1::Form(HWND, UINT message, WPARAM wParam, LPARAM lParam)
         }
         return 0;
     case WM_CONTEXTMENU: ShowTeachingMenu(lParam); return 0;
+    case WM_MOUSEWHEEL: {
+        // The wheel over the number or its arrows, wherever the focus is: a
+        // step a notch, up for more.
+        POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        ScreenToClient(window_, &p);
+        const frogs::Bounds number = layout::Named("StaticText1").bounds, arrows = layout::Named("kikkersUpDown").bounds;
+        const RECT over = scale_(frogs::Bounds{number.left, number.top, arrows.left + arrows.width - number.left, number.height});
+        if (!PtInRect(&over, p))
+            break;
+        const int steps = wheel_.Turned(GET_WHEEL_DELTA_WPARAM(wParam));
+        for (int i = 0; i < std::abs(steps); ++i)
+            Perform(steps > 0 ? Command::MoreFrogs : Command::FewerFrogs);
+        return 0;
+    }
     case WM_DPICHANGED: {
         scale_.dpi = HIWORD(wParam);
         const auto* at = reinterpret_cast<const RECT*>(lParam);

@@ -95,6 +95,7 @@ private:
     int recordHeight_ = 0;
     // The number's arrow held down (+1 up, -1 down) and its repeat.
     frogs::ArrowRepeat repeat_;
+    frogs::WheelSteps wheel_;
     int heldStep_ = 0;
     POINT lastPointer_{-1, -1}; // where the pointer last moved, on the screen
     HWND lastFocus_ = nullptr; // the control that had the focus last, for the window's next activation

@@ -285,28 +285,77 @@ TEST(Face, TheFocusMarksTakeTheLooksHighlight)
     }
 }
 
-TEST(ArrowRepeat, StepsAfterTheDelayThenEveryIntervalAndOnceMoreWhenLetGoOverIt)
+// The arrows as a spin box's, by a table of what happens to one: each row
+// the events in turn and the steps each gives ("p" press, "t" the timer,
+// "o" moved off, "b" back over it, "r" let go, "c" taken away).
+TEST(ArrowRepeat, StepsAsASpinBoxDoesByMouseAndByFinger)
 {
-    ArrowRepeat arrow;
-    // A quick click: the last step alone.
-    EXPECT_EQ(arrow.Press(), kRepeatDelayMs);
-    EXPECT_TRUE(arrow.Release(true));
-    EXPECT_FALSE(arrow.held());
-    // Held: a step per tick, at the interval; let go elsewhere: no last step.
-    arrow.Press();
-    for (int i = 0; i < 3; ++i) {
-        const ArrowRepeat::Tick tick = arrow.Ticked();
-        EXPECT_TRUE(tick.step);
-        EXPECT_EQ(tick.nextMs, kRepeatIntervalMs);
+    using By = ArrowRepeat::By;
+    const struct {
+        const char* name;
+        By by;
+        const char* events;
+        const char* steps; // a step ('1') or none ('0') for each event
+    } cases[] = {
+        {"a click steps at the press, and the release steps no more", By::Mouse, "pr", "10"},
+        {"held, after the delay at every interval", By::Mouse, "ptttr", "11110"},
+        {"slid off, the repeat pauses; back, it goes on", By::Mouse, "ptottbtr", "11000010"},
+        {"let go off the arrow: nothing more", By::Mouse, "ptor", "1100"},
+        {"taken away: nothing when let go, nor a late tick", By::Mouse, "pctr", "1000"},
+        {"a finger's tap steps at the lift", By::Finger, "pr", "01"},
+        {"a finger held repeats after the delay, and its lift steps no more", By::Finger, "pttr", "0110"},
+        {"a swipe that starts on an arrow steps nothing", By::Finger, "potr", "0000"},
+        {"a finger taken away steps nothing", By::Finger, "pcr", "000"},
+    };
+    for (const auto& c : cases) {
+        ArrowRepeat arrow;
+        std::string steps;
+        bool ended = false; // the timer stops at its next tick
+        for (const char* e = c.events; *e; ++e) {
+            bool step = false;
+            switch (*e) {
+            case 'p': {
+                const ArrowRepeat::Tick tick = arrow.Press(c.by);
+                step = tick.step;
+                EXPECT_EQ(tick.nextMs, kRepeatDelayMs) << c.name;
+                break;
+            }
+            case 't': {
+                const ArrowRepeat::Tick tick = arrow.Ticked();
+                step = tick.step;
+                EXPECT_EQ(tick.nextMs, ended ? 0 : kRepeatIntervalMs) << c.name;
+                break;
+            }
+            case 'o':
+                arrow.Moved(false);
+                ended = ended || c.by == By::Finger;
+                break;
+            case 'b': arrow.Moved(true); break;
+            case 'r':
+                step = arrow.Release();
+                ended = true;
+                break;
+            case 'c':
+                arrow.Cancel();
+                ended = true;
+                break;
+            }
+            steps += step ? '1' : '0';
+        }
+        EXPECT_EQ(steps, c.steps) << c.name;
+        EXPECT_FALSE(arrow.held()) << c.name;
     }
-    EXPECT_FALSE(arrow.Release(false));
-    // A tick that comes late, after the release, steps no more.
-    EXPECT_FALSE(arrow.Ticked().step);
-    EXPECT_EQ(arrow.Ticked().nextMs, 0);
-    // Taken away while held: nothing when it is let go.
-    arrow.Press();
-    arrow.Cancel();
-    EXPECT_FALSE(arrow.Release(true));
+}
+
+// The wheel: a notch a step, either way; finer turns once a notch has come.
+TEST(WheelSteps, StepsOnceANotch)
+{
+    WheelSteps wheel;
+    EXPECT_EQ(wheel.Turned(kWheelNotch), 1);
+    EXPECT_EQ(wheel.Turned(-2 * kWheelNotch), -2);
+    EXPECT_EQ(wheel.Turned(kWheelNotch / 3), 0);
+    EXPECT_EQ(wheel.Turned(kWheelNotch / 3), 0);
+    EXPECT_EQ(wheel.Turned(kWheelNotch / 3), 1);
 }
 
 } // namespace

@@ -34,6 +34,7 @@ private slots:
     void mouseIsInertOutsideTheTryMode();
     void rowRedrawKeepsHoverCell();
     void newFrogCountDrawsAtTheNewWidth();
+    void arrowsStepAsASpinBoxDoes();
     void moveValuesMarkTheFrogsThatCanMove();
 
 private:
@@ -313,6 +314,55 @@ void TestBoardView::newFrogCountDrawsAtTheNewWidth()
     QCOMPARE(form->PaintBox1->width(), 100);
     QCOMPARE(RowOnScreen(*form), QStringLiteral("XX_YY"));
     QCOMPARE(Pixel(*form, 99, 15), kFrameColor);
+}
+
+// The number's arrows as a spin box's: a press steps at once and its
+// release no more; held, after the delay they repeat, off the arrow they
+// pause and back on it they go on; the wheel over the number steps a notch
+// at a time, within 1 to 10.
+void TestBoardView::arrowsStepAsASpinBoxDoes()
+{
+    QToolButton* up = form->kikkersUpDown->upArrow();
+    const auto frogs = [&] { return form->game().frogsPerKind(); };
+    QTest::mousePress(up, Qt::LeftButton);
+    QCOMPARE(frogs(), 4); // at the press
+    QTest::mouseRelease(up, Qt::LeftButton);
+    QCOMPARE(frogs(), 4); // not at the release
+    QTest::mousePress(up, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(frogs(), 7, 5000); // held
+    // Off the arrow, nothing more for a while; back on it, on again.
+    QMouseEvent off(QEvent::MouseMove, QPointF(-20, -20), up->mapToGlobal(QPointF(-20, -20)), Qt::NoButton, Qt::LeftButton,
+                    Qt::NoModifier);
+    QApplication::sendEvent(up, &off);
+    const int paused = frogs();
+    QTest::qWait(3 * frogs::kRepeatIntervalMs);
+    QCOMPARE(frogs(), paused);
+    QVERIFY(!up->isDown());
+    QMouseEvent back(QEvent::MouseMove, QPointF(5, 5), up->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(up, &back);
+    QTRY_VERIFY_WITH_TIMEOUT(frogs() > paused, 3000);
+    QVERIFY(up->isDown());
+    QTest::mouseRelease(up, Qt::LeftButton);
+    const int released = frogs();
+    QTest::qWait(3 * frogs::kRepeatIntervalMs);
+    QCOMPARE(frogs(), released);
+
+    // The wheel over the number: a notch a step, up for more, and no
+    // further than the range.
+    const auto turn = [&](QWidget* over, int delta) {
+        QWheelEvent wheel(QPointF(5, 5), over->mapToGlobal(QPointF(5, 5)), {}, {0, delta}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(over, &wheel);
+    };
+    SetFrogs(*form, 5);
+    turn(form->StaticText1, -frogs::kWheelNotch);
+    QCOMPARE(frogs(), 4);
+    turn(up, 2 * frogs::kWheelNotch);
+    QCOMPARE(frogs(), 6);
+    for (int i = 0; i < 8; ++i)
+        turn(form->StaticText1, frogs::kWheelNotch);
+    QCOMPARE(frogs(), frogs::kMaxFrogsPerKind);
 }
 
 QTEST_MAIN(TestBoardView)

@@ -525,3 +525,44 @@ test("on the desktop the board stays where it is while the record opens, grows a
         await page.close();
     }
 });
+
+// The number's arrows as a spin box's, by the mouse: a press steps at once
+// and its release no more; held, after the delay they repeat, off the
+// arrow they pause and back on it they go on; the wheel over the number
+// steps a notch at a time, up for more, within 1 to 10.
+test("the number's arrows step as a spin box's: at the press, while held over them, and by the wheel", async () => {
+    const page = await openPage();
+    const n = async () => (await state(page)).n;
+    const [x, y] = await centre(page, "upArrow");
+    await page.mouse.move(x, y);
+    await page.mouse.down();
+    assert.equal(await n(), 4, "at the press");
+    await page.mouse.up();
+    await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 500)));
+    assert.equal(await n(), 4, "not at the release, nor after it");
+    await page.mouse.down();
+    await page.waitForFunction(() => window.plompwissel.state().n >= 6, { timeout: 5000 });
+    await page.mouse.move(x, y + 200); // off the arrow, held
+    const paused = await n();
+    await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 500)));
+    assert.equal(await n(), paused, "off the arrow the repeat pauses");
+    await page.mouse.move(x, y);
+    await page.waitForFunction((paused) => window.plompwissel.state().n > paused, { timeout: 5000 }, paused);
+    await page.mouse.up();
+    const released = await n();
+    await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 500)));
+    assert.equal(await n(), released, "let go: no more");
+    // The wheel: over the number, a notch down; over the arrows, two up; then past 10.
+    while ((await n()) !== 5) await page.click("#downArrow");
+    await page.mouse.move(...(await centre(page, "StaticText1")));
+    await page.mouse.wheel({ deltaY: 100 });
+    await page.waitForFunction(() => window.plompwissel.state().n === 4, { timeout: 5000 });
+    await page.mouse.move(x, y);
+    await page.mouse.wheel({ deltaY: -100 });
+    await page.mouse.wheel({ deltaY: -100 });
+    await page.waitForFunction(() => window.plompwissel.state().n === 6, { timeout: 5000 });
+    for (let i = 0; i < 8; ++i) await page.mouse.wheel({ deltaY: -100 });
+    await page.waitForFunction(() => window.plompwissel.state().n === 10, { timeout: 5000 });
+    assert.equal(await page.evaluate(() => scrollY), 0, "the wheel over the number scrolls no page");
+    await page.close();
+});

@@ -228,6 +228,32 @@ test("on a phone on its side every N from 1 to 10 has cells of 24 pixels or more
     }
 });
 
+// A finger on the number's arrows: a tap steps once, at the lift; held,
+// they repeat after the delay and the lift steps no more; a swipe that
+// starts on an arrow steps nothing.
+test("on a phone a tap on an arrow steps once at the lift, a finger held repeats, and a swipe steps nothing", async () => {
+    const page = await openPage(browser, kPortrait);
+    const n = async () => (await state(page)).n;
+    const [x, y] = await centre(page, "upArrow");
+    await page.touchscreen.touchStart(x, y);
+    assert.equal(await n(), 3, "not at the touch");
+    await page.touchscreen.touchEnd();
+    assert.equal(await n(), 4, "a tap: at the lift");
+    await page.touchscreen.touchStart(x, y);
+    await page.waitForFunction(() => window.plompwissel.state().n >= 6, { timeout: 5000 });
+    await page.touchscreen.touchEnd();
+    const held = await n();
+    await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 400)));
+    assert.equal(await n(), held, "held: the lift steps no more");
+    await page.touchscreen.touchStart(x, y);
+    await page.touchscreen.touchMove(x, y + 30);
+    await page.touchscreen.touchMove(x, y + 80);
+    await page.touchscreen.touchEnd();
+    await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 400)));
+    assert.equal(await n(), held, "a swipe from the arrow");
+    await page.close();
+});
+
 test("on a phone held upright a tap between two frogs, or at a cell's edge, plays the nearer cell", async () => {
     const page = await openPage(browser, kPortrait);
     // CSS pixels from the board's corner, and the row after the tap.

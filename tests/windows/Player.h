@@ -363,5 +363,6 @@ void Themed(const std::wstring& path);
 void HelpBox(const std::wstring& path, Language language);
 void AccessKeys(const std::wstring& path);
 void AltChords(const std::wstring& path);
+void Arrows(const std::wstring& path);
 
 } // namespace wine

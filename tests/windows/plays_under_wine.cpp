@@ -62,8 +62,10 @@ int main(int argc, char* argv[])
             AccessKeys(program);
         else if (mode == "chords")
             AltChords(program);
+        else if (mode == "arrows")
+            Arrows(program);
         else {
-            std::fprintf(stderr, "usage: plays_under_wine layout|scenarios|random|accessible|teaching|dark|contrast|themed|help|keys|chords PROGRAM ... [en]\n");
+            std::fprintf(stderr, "usage: plays_under_wine layout|scenarios|random|accessible|teaching|dark|contrast|themed|help|keys|chords|arrows PROGRAM ... [en]\n");
             return 2;
         }
     } catch (const std::exception& error) {

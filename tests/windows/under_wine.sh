@@ -56,6 +56,7 @@ check "the accessible board" "$wine" "$player" accessible "$(win "$program")"
 check "the accessible board in English" english "$wine" "$player" accessible "$(win "$program")" en
 check "the teaching menu and the move values' marks" "$wine" "$player" teaching "$(win "$program")"
 check "the access keys underlined after Alt" "$wine" "$player" keys "$(win "$program")"
+check "the number's arrows step as a spin box's, and the wheel over the number" "$wine" "$player" arrows "$(win "$program")"
 check "an Alt chord ends without the menu, Alt let go before the letter or after" "$wine" "$player" chords "$(win "$program")"
 # In Wine's virtual desktop, where Alt let go before the letter comes as a
 # WM_KEYUP as on Windows (without it Wine sends a WM_SYSKEYUP).
