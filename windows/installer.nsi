@@ -1,6 +1,7 @@
 ; The installer: per user, no administrator, into
 ; %LOCALAPPDATA%\Programs\plompwissel, with a Start-menu shortcut, the
-; program's icon, and an uninstaller that leaves nothing behind. Neither
+; program's icon, and an uninstaller that takes all of it away (but for its
+; own copy in %TEMP%\~nsuN.tmp, which it runs from, as every NSIS one). Neither
 ; replaces nor removes a copy of the program that runs: the user is asked to
 ; close it, and silently it ends with exit status 2. makensis -DVERSION=...
 ; -DEXE=... -DICON=... -DOUT=... installer.nsi; /S installs and uninstalls
@@ -18,6 +19,8 @@ SetCompressor /SOLID lzma
 ; The class of the program's window, which a running copy has.
 !define WINDOW_CLASS "plompwissel.TForm1"
 Name "plompwissel"
+; The line under the pages names the program, not the tool that made it.
+BrandingText "plompwissel ${VERSION}"
 OutFile "${OUT}"
 InstallDir "$LOCALAPPDATA\Programs\plompwissel"
 ShowInstDetails nevershow

@@ -111,6 +111,10 @@ shortcut="$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/plompw
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\plompwissel'
 icons() { wrestool -x -t 14 "$1" | icotool -l - 2>/dev/null; } # the sizes of the icon it shows
 check "the installer shows the program's icon" test "$(icons "$setup")" = "$(icons "$program")"
+# What Windows shows of the file, in either language: its version resource's description.
+described() { wrestool -x --raw -t 16 "$program" | strings -el | grep -qxF "$1"; }
+check "the program describes itself in Dutch" described "plompwissel: het kikkerspel"
+check "and in English" described "plompwissel: the frog-jump puzzle"
 # The installer's language, as its window's title says it: whether, started
 # for a user of that language, it opens under that title.
 installer_titled() { # installer_titled LANG TITLE
