@@ -39,7 +39,7 @@ int Dialog(HWND owner, const std::wstring& caption, const std::string& text, std
 // so that Escape closes it (Wine's task dialog takes Escape only for one).
 void TForm1::ShowHelp()
 {
-    while (win::ShowHelpBox(window_, game_.language()) == IDHELP) {
+    while (win::ShowHelpBox(window_, game_.language(), look_) == IDHELP) {
         const std::wstring close = Text(frogs::kCloseCaption);
         const auto icon = HICON(GetClassLongPtrW(window_, GCLP_HICON));
         Dialog(window_, Text(frogs::kAboutTitle), frogs::PlainText(frogs::AboutHtml(game_.language())),

@@ -15,8 +15,12 @@ namespace {
 struct Box {
     std::vector<frogs::HelpPart> parts;
     frogs::Language language;
+    frogs::Look look;
     HFONT font = nullptr, bold = nullptr;
+    HBRUSH face = nullptr; // in the dark look: the dialog's own
 };
+
+bool Dark(const Box& box) { return !box.look.system && !frogs::IsLight(box.look.palette); }
 
 // The dialog's measures in pixels at 96 dpi, as Windows' own dialogs space
 // their text and buttons.
@@ -118,6 +122,22 @@ void Open(HWND dialog, Box& box)
     const HWND closeButton =
         Make(dialog, L"BUTTON", close, WS_TABSTOP | BS_DEFPUSHBUTTON, {closeLeft, y, right, y + height}, box.font, IDCANCEL);
     SendMessageW(dialog, DM_SETDEFID, IDCANCEL, 0);
+    if (Dark(box)) {
+        // The title bar and the buttons as Windows draws a dark program's;
+        // a Windows that knows neither draws them as it does.
+        using SetAttribute = HRESULT(WINAPI*)(HWND, DWORD, LPCVOID, DWORD);
+        static const auto set = Lookup<SetAttribute>(L"dwmapi.dll", "DwmSetWindowAttribute");
+        constexpr DWORD kDarkTitleBar = 20;
+        const BOOL dark = TRUE;
+        if (set)
+            set(dialog, kDarkTitleBar, &dark, sizeof dark);
+        using SetTheme = HRESULT(WINAPI*)(HWND, LPCWSTR, LPCWSTR);
+        static const auto theme = Lookup<SetTheme>(L"uxtheme.dll", "SetWindowTheme");
+        for (const HWND button : {GetDlgItem(dialog, IDHELP), closeButton})
+            if (theme)
+                theme(button, L"DarkMode_Explorer", nullptr);
+        box.face = CreateSolidBrush(box.look.palette.face);
+    }
 
     // The frame round the client area, centred on the window it helps, and
     // on the screen's work area as far as that allows.
@@ -148,20 +168,33 @@ INT_PTR CALLBACK Procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
         if (LOWORD(wParam) == IDCANCEL || LOWORD(wParam) == IDHELP)
             EndDialog(dialog, LOWORD(wParam));
         return TRUE;
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN: {
+        // The dark look's face and text, on the dialog and its texts.
+        const Box& box = *reinterpret_cast<const Box*>(GetWindowLongPtrW(dialog, DWLP_USER));
+        if (!box.face)
+            return FALSE;
+        SetTextColor(HDC(wParam), box.look.palette.text);
+        SetBkColor(HDC(wParam), box.look.palette.face);
+        return INT_PTR(box.face);
+    }
     default: return FALSE;
     }
 }
 
 } // namespace
 
-INT_PTR ShowHelpBox(HWND owner, frogs::Language language)
+INT_PTR ShowHelpBox(HWND owner, frogs::Language language, const frogs::Look& look)
 {
-    Box box{frogs::HelpParts(frogs::DesktopHelpHtml(language)), language};
+    Box box{frogs::HelpParts(frogs::DesktopHelpHtml(language)), language, look};
     const std::vector<WORD> frame = EmptyTemplate(Wide(frogs::Tr(language, frogs::kHelpTitle)));
     const INT_PTR answer = DialogBoxIndirectParamW(GetModuleHandleW(nullptr), reinterpret_cast<const DLGTEMPLATE*>(frame.data()),
                                                    owner, Procedure, LPARAM(&box));
     DeleteObject(box.font);
     DeleteObject(box.bold);
+    if (box.face)
+        DeleteObject(box.face);
     return answer;
 }
 

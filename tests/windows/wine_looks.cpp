@@ -4,6 +4,7 @@
 // board's letters read as ever; with high contrast on, in each of Windows'
 // schemes, nothing but the scheme's colours; and the access keys underlined
 // once Alt is pressed.
+#include "Help.h"
 #include "Player.h"
 
 #include "ContrastSchemes.h"
@@ -104,6 +105,20 @@ void DarkMode(const std::wstring& path)
     if (Shows(program, arrows, GetSysColor(COLOR_BTNFACE)) || !Shows(program, arrows, kDarkPalette.face))
         Fail("kikkersUpDown: its arrows are not on the dark face");
     std::printf("dark app mode: the form's face %06lx\n", ScreenPixel(program.OnScreen(4, 200)));
+    // The help is dark too: its face, beside its first line.
+    Key(VK_F1, false);
+    Key(VK_F1, true);
+    HWND help = nullptr;
+    const std::wstring title = Wide(std::string(Tr(Language::Dutch, kHelpTitle)));
+    if (!Within(5000, [&] { return (help = FindWindowW(L"#32770", title.c_str())) != nullptr && IsWindowVisible(help); }))
+        Fail("F1 opens no help");
+    RECT client{};
+    GetClientRect(help, &client);
+    POINT corner{3, client.bottom - 3};
+    ClientToScreen(help, &corner);
+    if (!Within(3000, [&] { return ScreenPixel(corner) == kDarkPalette.face; }))
+        Fail("the help's face is " + std::to_string(ScreenPixel(corner)) + ", not the dark look's");
+    PostMessageW(help, WM_COMMAND, IDCANCEL, 0);
 }
 
 namespace {
