@@ -68,6 +68,87 @@ HWND Make(HWND dialog, const wchar_t* kind, const std::wstring& text, DWORD styl
     return control;
 }
 
+// The pane the help's texts scroll in where they do not fit: by its scroll
+// bar, the wheel (over the pane or anywhere in the help) and, once Tab has
+// given it the focus, the arrow and page keys. It passes its texts' colours
+// on to the dialog.
+constexpr wchar_t kScrollingPane[] = L"plompwissel.HelpPane";
+constexpr int kLine = 16; // a line's worth of scrolling at 96 dpi
+
+SCROLLINFO ScrollInfo(UINT mask)
+{
+    SCROLLINFO scroll{};
+    scroll.cbSize = sizeof scroll;
+    scroll.fMask = mask;
+    return scroll;
+}
+
+void ScrollTo(HWND pane, int position)
+{
+    SCROLLINFO scroll = ScrollInfo(SIF_ALL);
+    GetScrollInfo(pane, SB_VERT, &scroll);
+    position = std::clamp(position, scroll.nMin, std::max(scroll.nMin, scroll.nMax - int(scroll.nPage) + 1));
+    if (position == scroll.nPos)
+        return;
+    ScrollWindowEx(pane, 0, scroll.nPos - position, nullptr, nullptr, nullptr, nullptr, SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
+    scroll.fMask = SIF_POS;
+    scroll.nPos = position;
+    SetScrollInfo(pane, SB_VERT, &scroll, TRUE);
+}
+
+LRESULT CALLBACK PaneProcedure(HWND pane, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    SCROLLINFO scroll = ScrollInfo(SIF_ALL);
+    GetScrollInfo(pane, SB_VERT, &scroll);
+    const int line = int(GetWindowLongPtrW(pane, GWLP_USERDATA)), page = int(scroll.nPage);
+    switch (message) {
+    case WM_VSCROLL:
+        switch (LOWORD(wParam)) {
+        case SB_LINEUP: ScrollTo(pane, scroll.nPos - line); break;
+        case SB_LINEDOWN: ScrollTo(pane, scroll.nPos + line); break;
+        case SB_PAGEUP: ScrollTo(pane, scroll.nPos - page); break;
+        case SB_PAGEDOWN: ScrollTo(pane, scroll.nPos + page); break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION: ScrollTo(pane, scroll.nTrackPos); break;
+        case SB_TOP: ScrollTo(pane, scroll.nMin); break;
+        case SB_BOTTOM: ScrollTo(pane, scroll.nMax); break;
+        }
+        return 0;
+    case WM_MOUSEWHEEL: ScrollTo(pane, scroll.nPos - GET_WHEEL_DELTA_WPARAM(wParam) * 3 * line / WHEEL_DELTA); return 0;
+    case WM_KEYDOWN: {
+        const int to = wParam == VK_UP ? scroll.nPos - line : wParam == VK_DOWN ? scroll.nPos + line
+                     : wParam == VK_PRIOR ? scroll.nPos - page : wParam == VK_NEXT ? scroll.nPos + page
+                     : wParam == VK_HOME ? scroll.nMin : wParam == VK_END ? scroll.nMax : scroll.nPos;
+        ScrollTo(pane, to);
+        return 0;
+    }
+    case WM_GETDLGCODE: return DLGC_WANTARROWS;
+    case WM_CTLCOLORSTATIC: return SendMessageW(GetParent(pane), message, wParam, lParam);
+    case WM_ERASEBKGND: {
+        // The dialog's face, whichever look it has.
+        RECT area{};
+        GetClientRect(pane, &area);
+        const auto brush = HBRUSH(SendMessageW(GetParent(pane), WM_CTLCOLORDLG, wParam, LPARAM(GetParent(pane))));
+        FillRect(HDC(wParam), &area, brush ? brush : GetSysColorBrush(COLOR_BTNFACE));
+        return 1;
+    }
+    }
+    return DefWindowProcW(pane, message, wParam, lParam);
+}
+
+void RegisterPane()
+{
+    static const bool registered = [] {
+        WNDCLASSW pane{};
+        pane.lpfnWndProc = PaneProcedure;
+        pane.hInstance = GetModuleHandleW(nullptr);
+        pane.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        pane.lpszClassName = kScrollingPane;
+        return RegisterClassW(&pane) != 0;
+    }();
+    (void)registered;
+}
+
 // Makes the controls, one under another, and sizes and centres the dialog.
 void Open(HWND dialog, Box& box)
 {
@@ -83,10 +164,17 @@ void Open(HWND dialog, Box& box)
     const HDC dc = GetDC(dialog);
     const int left = scaled(kMargin), width = scaled(kWidth);
     int y = scaled(kMargin);
+    // Each text where it goes: made once it is known whether they all fit.
+    struct Item {
+        std::wstring text;
+        HFONT font;
+        RECT at;
+    };
+    std::vector<Item> items;
     const auto text = [&](const std::string& utf8, HFONT font, int x, int w) {
-        const std::wstring wide = Wide(utf8);
+        std::wstring wide = Wide(utf8);
         const int h = TextHeight(dc, font, wide, w);
-        Make(dialog, L"STATIC", wide, SS_LEFT | SS_NOPREFIX, {x, y, x + w, y + h}, font);
+        items.push_back({std::move(wide), font, {x, y, x + w, y + h}});
         return h;
     };
     for (const frogs::HelpPart& part : box.parts) {
@@ -117,6 +205,32 @@ void Open(HWND dialog, Box& box)
     const int right = left + width, height = scaled(kButtonHeight);
     const int closeLeft = right - buttonWidth(close), aboutLeft = closeLeft - scaled(kButtonGap) - buttonWidth(about);
     ReleaseDC(dialog, dc);
+
+    // Where the whole help is higher than the screen's work area (a low
+    // screen at a high dpi), its texts scroll in a pane of their own, as
+    // high as the work area lets it be, and the buttons stay under it.
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(GetWindow(dialog, GW_OWNER), MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& work = monitor.rcWork;
+    RECT whole{0, 0, right + scaled(kMargin), y + height + scaled(kMargin)};
+    AdjustWindowRectExForDpi(&whole, DWORD(GetWindowLongPtrW(dialog, GWL_STYLE)), FALSE,
+                             DWORD(GetWindowLongPtrW(dialog, GWL_EXSTYLE)), UINT(dpi));
+    const int over = (whole.bottom - whole.top) - (work.bottom - work.top);
+    HWND parent = dialog;
+    if (over > 0) {
+        const int textHeight = y, shown = std::max(scaled(kButtonHeight), y - over);
+        parent = CreateWindowExW(0, kScrollingPane, L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP, 0, 0,
+                                 right + scaled(kMargin), shown, dialog, nullptr, nullptr, nullptr);
+        SCROLLINFO scroll = ScrollInfo(SIF_RANGE | SIF_PAGE | SIF_POS);
+        scroll.nMax = textHeight - 1;
+        scroll.nPage = UINT(shown);
+        SetScrollInfo(parent, SB_VERT, &scroll, FALSE);
+        SetWindowLongPtrW(parent, GWLP_USERDATA, LONG_PTR(scaled(kLine)));
+        y = shown;
+    }
+    for (const Item& item : items)
+        Make(parent, L"STATIC", item.text, SS_LEFT | SS_NOPREFIX, item.at, item.font);
     Make(dialog, L"BUTTON", about, WS_TABSTOP | BS_PUSHBUTTON, {aboutLeft, y, closeLeft - scaled(kButtonGap), y + height},
          box.font, IDHELP);
     const HWND closeButton =
@@ -146,15 +260,14 @@ void Open(HWND dialog, Box& box)
                              DWORD(GetWindowLongPtrW(dialog, GWL_EXSTYLE)), UINT(dpi));
     RECT owner{};
     GetWindowRect(GetWindow(dialog, GW_OWNER), &owner);
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(dialog, MONITOR_DEFAULTTONEAREST), &monitor);
-    const RECT& work = monitor.rcWork;
     const int w = frame.right - frame.left, h = frame.bottom - frame.top;
     const int x = std::clamp(int(owner.left + owner.right - w) / 2, int(work.left), std::max(int(work.left), int(work.right - w)));
     const int top = std::clamp(int(owner.top + owner.bottom - h) / 2, int(work.top), std::max(int(work.top), int(work.bottom - h)));
     SetWindowPos(dialog, nullptr, x, top, w, h, SWP_NOZORDER | SWP_NOACTIVATE);
-    SetFocus(closeButton);
+    // The focus on the close button; where the texts scroll, on them, so
+    // that the keys and the wheel scroll them at once (Enter and Escape
+    // still close it).
+    SetFocus(parent != dialog ? parent : closeButton);
 }
 
 INT_PTR CALLBACK Procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
@@ -162,8 +275,13 @@ INT_PTR CALLBACK Procedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
     switch (message) {
     case WM_INITDIALOG:
         SetWindowLongPtrW(dialog, DWLP_USER, lParam);
+        RegisterPane();
         Open(dialog, *reinterpret_cast<Box*>(lParam));
         return FALSE; // the focus is set
+    case WM_MOUSEWHEEL: // anywhere in the help: its texts, where they scroll
+        if (const HWND pane = FindWindowExW(dialog, nullptr, kScrollingPane, nullptr))
+            SendMessageW(pane, message, wParam, lParam);
+        return TRUE;
     case WM_COMMAND:
         if (LOWORD(wParam) == IDCANCEL || LOWORD(wParam) == IDHELP)
             EndDialog(dialog, LOWORD(wParam));

@@ -64,8 +64,10 @@ int main(int argc, char* argv[])
             AltChords(program);
         else if (mode == "arrows")
             Arrows(program);
+        else if (mode == "helpfits")
+            HelpFits(program);
         else {
-            std::fprintf(stderr, "usage: plays_under_wine layout|scenarios|random|accessible|teaching|dark|contrast|themed|help|keys|chords|arrows PROGRAM ... [en]\n");
+            std::fprintf(stderr, "usage: plays_under_wine layout|scenarios|random|accessible|teaching|dark|contrast|themed|help|keys|chords|arrows|helpfits PROGRAM ... [en]\n");
             return 2;
         }
     } catch (const std::exception& error) {

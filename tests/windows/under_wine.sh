@@ -178,4 +178,15 @@ check "nor the key" bash -c "! '$wine' reg query '$key' >/dev/null 2>&1"
 "$server" -w
 check "the layout at 144 dpi" "$wine" "$player" layout "$(win "$program")"
 check "a random session at 144 dpi" "$wine" "$player" random "$(win "$program")" "${PLOMP_WINE_SEED:-$RANDOM}" 40
+# A low screen, Wine's virtual desktop of 1024 x 600: the help inside its
+# work area, at 144 dpi with its texts scrolling, and at 96.
+"$wine" reg add "$explorer" /v Desktop /t REG_SZ /d Default /f >/dev/null 2>&1
+"$wine" reg add "$explorer\Desktops" /v Default /t REG_SZ /d 1024x600 /f >/dev/null 2>&1
+"$server" -k
+"$server" -w
+check "the help fits a 1024 x 600 screen at 144 dpi, its texts scrolling" "$wine" "$player" helpfits "$(win "$program")"
+"$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
+"$server" -k
+"$server" -w
+check "and at 96 dpi" "$wine" "$player" helpfits "$(win "$program")"
 exit "$failed"

@@ -210,4 +210,48 @@ void AltChords(const std::wstring& path)
     }
 }
 
+// The help inside the screen's work area at any dpi: where its texts do
+// not fit they scroll, by the wheel; Escape closes it all the same.
+void HelpFits(const std::wstring& path)
+{
+    Program program(path);
+    Key(VK_F1, false);
+    Key(VK_F1, true);
+    const HWND help = Opened(frogs::Tr(frogs::Language::Dutch, frogs::kHelpTitle));
+    if (!help)
+        Fail("F1 opens no help");
+    RECT work{}, at{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    GetWindowRect(help, &at);
+    std::printf("the help at %ld,%ld to %ld,%ld in the work area %ld,%ld to %ld,%ld, %u dpi\n", at.left, at.top, at.right,
+                at.bottom, work.left, work.top, work.right, work.bottom, GetDpiForWindow(help));
+    if (at.left < work.left || at.top < work.top || at.right > work.right || at.bottom > work.bottom)
+        Fail("the help is not inside the work area");
+    if (const HWND pane = FindWindowExW(help, nullptr, L"plompwissel.HelpPane", nullptr)) {
+        // Where its first text stands, which scrolling moves (Wine keeps a
+        // window's scroll bar to its own process).
+        const auto first = [&] {
+            RECT r{};
+            GetWindowRect(GetWindow(pane, GW_CHILD), &r);
+            return r.top;
+        };
+        const LONG before = first();
+        RECT shown{};
+        GetWindowRect(pane, &shown);
+        MoveTo({(shown.left + shown.right) / 2, (shown.top + shown.bottom) / 2});
+        INPUT input{};
+        input.type = INPUT_MOUSE;
+        input.mi.dwFlags = MOUSEEVENTF_WHEEL;
+        input.mi.mouseData = DWORD(-WHEEL_DELTA);
+        Send({input});
+        if (!Within(3000, [&] { return first() < before; }))
+            Fail("the wheel does not scroll the help's texts");
+        std::printf("the help's texts scroll: %ld pixels up after a notch\n", before - first());
+    }
+    Key(VK_ESCAPE, false);
+    Key(VK_ESCAPE, true);
+    if (!Within(3000, [&] { return !IsWindow(help); }))
+        Fail("Escape does not close the help");
+}
+
 } // namespace wine
