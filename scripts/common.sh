@@ -43,7 +43,7 @@ WEB_PACKAGES=(emscripten cmake make nodejs fonts-liberation fonttools python3-br
 
 # What building the Windows program and its installer takes: Debian's
 # mingw-w64 and NSIS, and the icon's tools.
-WINDOWS_PACKAGES=(cmake make g++-mingw-w64-x86-64 librsvg2-bin icoutils nsis)
+WINDOWS_PACKAGES=(cmake make g++-mingw-w64-x86-64 librsvg2-bin icoutils nsis python3)
 
 # Configures and builds one build folder: build_tree DIR [cmake options...]
 build_tree() {
@@ -77,6 +77,7 @@ build_windows() {
     local version
     version=$(sed -n 's/^project(plompwissel VERSION \([0-9.]*\).*/\1/p' "$ROOT/CMakeLists.txt")
     nice -n "$PLOMP_BUILD_NICE" makensis -V2 -DVERSION="$version" -DEXE="$exe" \
-        -DICON="$ROOT/build/windows-tree/windows/plompwissel.ico" -DOUT="$out/plompwissel-setup.exe" \
+        -DICON="$ROOT/build/windows-tree/windows/plompwissel.ico" -DFINISH="$ROOT/build/windows-tree/windows/finish.bmp" \
+        -DOUT="$out/plompwissel-setup.exe" \
         "$ROOT/windows/installer.nsi"
 }

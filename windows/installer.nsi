@@ -4,7 +4,7 @@
 ; own copy in %TEMP%\~nsuN.tmp, which it runs from, as every NSIS one). Neither
 ; replaces nor removes a copy of the program that runs: the user is asked to
 ; close it, and silently it ends with exit status 2. makensis -DVERSION=...
-; -DEXE=... -DICON=... -DOUT=... installer.nsi; /S installs and uninstalls
+; -DEXE=... -DICON=... -DFINISH=... -DOUT=... installer.nsi; /S installs and uninstalls
 ; silently. It speaks Dutch, or English to a user whose Windows speaks
 ; English.
 Unicode true
@@ -28,6 +28,8 @@ ShowUninstDetails nevershow
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
+; The program's picture beside the finish page, where NSIS has its own.
+!define MUI_WELCOMEFINISHPAGE_BITMAP "${FINISH}"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\plompwissel.exe"
 !define MUI_FINISHPAGE_RUN_TEXT "$(StartProgram)"
 !insertmacro MUI_PAGE_DIRECTORY
