@@ -18,6 +18,18 @@ void Arrows(const std::wstring& path)
             Fail(what + ": N is " + std::to_string(frogs()) + ", not " + std::to_string(n));
         std::printf("%s: N = %d\n", what.c_str(), frogs());
     };
+    // N once it has stopped changing: what it is after three intervals
+    // without a step, the program having caught up with the input.
+    const auto settled = [&] {
+        int seen = frogs();
+        for (int tries = 0; tries < 20; ++tries) {
+            Sleep(3 * frogs::kRepeatIntervalMs);
+            if (frogs() == seen)
+                break;
+            seen = frogs();
+        }
+        return seen;
+    };
     const frogs::Bounds up = frogs::layout::UpArrow();
     const POINT onUp = program.OnScreen(up.centreX(), up.centreY());
     const POINT off = program.OnScreen(up.centreX(), up.top + 120);
@@ -31,16 +43,14 @@ void Arrows(const std::wstring& path)
     if (!Within(5000, [&] { return frogs() >= 6; }))
         Fail("held, the arrow does not repeat: N is " + std::to_string(frogs()));
     MoveTo(off);
-    Sleep(frogs::kRepeatIntervalMs); // a tick that was due
-    const int paused = frogs();
+    const int paused = settled(); // a counting arrow never settles
     Sleep(5 * frogs::kRepeatIntervalMs);
     expect(paused, "held off the arrow");
     MoveTo(onUp);
     if (!Within(3000, [&] { return frogs() > paused; }))
         Fail("held back on the arrow, it does not go on");
     Button(MOUSEEVENTF_LEFTUP);
-    Sleep(frogs::kRepeatIntervalMs);
-    const int released = frogs();
+    const int released = settled();
     Sleep(5 * frogs::kRepeatIntervalMs);
     expect(released, "let go after the hold");
 
