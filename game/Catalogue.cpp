@@ -67,25 +67,29 @@ std::string_view Trimmed(std::string_view s)
     return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
 }
 
-// Reads Plural-Forms from the header; false for a rule it does not know.
+// Reads Plural-Forms from the header, "nplurals=N; plural=EXPRESSION;";
+// false for one msgfmt would refuse.
 bool ReadPluralForms(const std::string& header, Catalogue& catalogue)
 {
     const std::size_t at = header.find("Plural-Forms:");
     if (at == std::string::npos)
         return true;
-    std::string rule = header.substr(at + 13, header.find('\n', at) - at - 13);
-    rule.erase(std::remove(rule.begin(), rule.end(), ' '), rule.end());
-    if (rule == "nplurals=2;plural=(n!=1);" || rule == "nplurals=2;plural=n!=1;") {
-        catalogue.pluralForms = 2;
-        catalogue.pluralWhenNotOne = true;
-        return true;
-    }
-    if (rule == "nplurals=1;plural=0;") {
-        catalogue.pluralForms = 1;
-        catalogue.pluralWhenNotOne = false;
-        return true;
-    }
-    return false;
+    std::string_view rule = std::string_view(header).substr(at + 13);
+    rule = rule.substr(0, rule.find('\n'));
+    const std::size_t count = rule.find("nplurals="), expression = rule.find("plural=", count == rule.npos ? 0 : count + 9);
+    if (count == rule.npos || expression == rule.npos)
+        return false;
+    int forms = 0;
+    for (std::size_t i = count + 9; i < rule.size() && rule[i] >= '0' && rule[i] <= '9'; ++i)
+        forms = forms * 10 + (rule[i] - '0');
+    std::string_view plural = rule.substr(expression + 7);
+    plural = plural.substr(0, plural.find_last_not_of(" \t;") + 1);
+    const std::optional<PluralRule> parsed = PluralRule::Parse(plural);
+    if (forms < 1 || !parsed)
+        return false;
+    catalogue.pluralForms = forms;
+    catalogue.pluralRule = *parsed;
+    return true;
 }
 
 // Puts a finished message into the catalogue; false when it is not whole.
@@ -197,15 +201,21 @@ std::string Fill(std::string_view pattern, std::span<const std::string_view> val
 {
     std::string text;
     auto next = values.begin();
+    const auto conversion = [](char c) { return c == 'd' || c == 's'; };
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         if (pattern[i] != '%' || i + 1 == pattern.size()) {
             text += pattern[i];
         } else if (pattern[i + 1] == '%') {
             text += '%';
             ++i;
-        } else if ((pattern[i + 1] == 'd' || pattern[i + 1] == 's') && next != values.end()) {
+        } else if (conversion(pattern[i + 1]) && next != values.end()) {
             text += *next++;
             ++i;
+        } else if (pattern[i + 1] >= '1' && pattern[i + 1] <= '9' && i + 3 < pattern.size() && pattern[i + 2] == '$' &&
+                   conversion(pattern[i + 3]) && std::size_t(pattern[i + 1] - '1') < values.size()) {
+            // %2$s: the value it names.
+            text += values[std::size_t(pattern[i + 1] - '1')];
+            i += 3;
         } else {
             text += pattern[i];
         }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Language.h"
+#include "PluralRule.h"
 
 namespace frogs {
 
@@ -31,7 +32,8 @@ std::string_view Tr(Language language, std::string_view dutch);
 std::string_view TrN(Language language, std::string_view one, std::string_view many, long n);
 
 // The pattern with its first %d or %s, and each after it, replaced by the
-// next of the values in turn; %% is a %.
+// next of the values in turn, or where it names one (%2$s, %1$d) by that
+// value, so that a translation may put them in another order; %% is a %.
 std::string Fill(std::string_view pattern, std::span<const std::string_view> values);
 inline std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> values)
 {
@@ -48,19 +50,19 @@ struct Catalogue {
     // The Dutch plural of each message that has one, by its Dutch singular.
     std::map<std::string, std::string, std::less<>> plurals;
     int pluralForms = 2;
-    bool pluralWhenNotOne = true; // the form for n: 0 for 1, else 1; false: always 0
+    PluralRule pluralRule = PluralRule::NotOne(); // the form for a number
 
     // The translation's forms, or nothing when it has none.
     const std::vector<std::string>* find(std::string_view dutch) const;
-    std::size_t formFor(long n) const { return pluralWhenNotOne && n != 1 ? 1 : 0; }
+    std::size_t formFor(long n) const { return pluralRule(n < 0 ? 0UL - static_cast<unsigned long>(n) : static_cast<unsigned long>(n)); }
     // The form of the plural message `one` for the number n, or nothing when
     // the catalogue does not translate it as a plural.
     std::optional<std::string_view> plural(std::string_view one, long n) const;
 };
 
-// The catalogue a .po file's text holds; nothing when it is not well formed
-// or its Plural-Forms is a rule other than gettext's two (n != 1, and one
-// form for every number).
+// The catalogue a .po file's text holds; nothing when it is not well formed,
+// its Plural-Forms rule is one msgfmt would refuse, or a message has more
+// forms than the rule's nplurals.
 std::optional<Catalogue> ReadCatalogue(std::string_view po);
 
 // The catalogue built into the program for a language other than Dutch.

@@ -1,6 +1,7 @@
 // The catalogues: how a .po file is read, how a text finds its translation
 // and its plural form, and the game played in English.
 #include "Catalogue.h"
+#include "PluralRule.h"
 
 #include <gtest/gtest.h>
 
@@ -89,8 +90,10 @@ TEST(Catalogue, RefusesAFileThatIsNotWellFormed)
     };
     for (const char* body : bad)
         EXPECT_FALSE(ReadCatalogue(std::string(header) + body)) << body;
-    EXPECT_FALSE(ReadCatalogue("msgid \"\"\nmsgstr \"Plural-Forms: nplurals=3; plural=(n%10==1 ? 0 : n != 0 ? 1 : 2);\\n\"\n"))
-        << "a plural rule the program cannot follow";
+    for (const char* rule : {"nplurals=2; plural=(n != 1;", "nplurals=2; plural=n ? 1;", "plural=(n != 1);",
+                             "nplurals=2; plural=x;", "nplurals=0; plural=0;", "nplurals=2; plural=n !! 1;"})
+        EXPECT_FALSE(ReadCatalogue("msgid \"\"\nmsgstr \"Plural-Forms: " + std::string(rule) + "\\n\"\n"))
+            << "a plural rule msgfmt refuses: " << rule;
     EXPECT_FALSE(ReadCatalogue("\"x\"\n")) << "a string that continues nothing";
     EXPECT_TRUE(ReadCatalogue("msgid \"\"\nmsgstr \"Plural-Forms: nplurals=1; plural=0;\\n\"\n"));
     EXPECT_TRUE(ReadCatalogue(""));
@@ -147,6 +150,56 @@ msgstr "rien"
     EXPECT_EQ(two->plural("%d sprong", 0), "%d jumps");
 }
 
+// Plural rules as gettext evaluates them: each language's rule, as its
+// catalogues write it, and the form it gives some numbers.
+TEST(PluralRule, EvaluatesEachLanguagesRuleAsGettextDoes)
+{
+    const struct {
+        const char* language;
+        const char* rule;
+        std::vector<std::pair<unsigned long, unsigned long>> forms; // n, form
+    } cases[] = {
+        {"English", "(n != 1)", {{0, 1}, {1, 0}, {2, 1}, {11, 1}}},
+        {"French", "(n > 1)", {{0, 0}, {1, 0}, {2, 1}, {100, 1}}},
+        {"Japanese", "0", {{0, 0}, {1, 0}, {7, 0}}},
+        {"Polish", "(n==1 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2)",
+         {{1, 0}, {2, 1}, {4, 1}, {5, 2}, {12, 2}, {22, 1}, {25, 2}, {112, 2}, {122, 1}}},
+        {"Russian", "(n%10==1 && n%100!=11 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2)",
+         {{1, 0}, {11, 2}, {21, 0}, {3, 1}, {13, 2}, {0, 2}}},
+        {"Czech", "(n==1) ? 0 : (n>=2 && n<=4) ? 1 : 2", {{1, 0}, {3, 1}, {5, 2}}},
+        {"Arabic", "n==0 ? 0 : n==1 ? 1 : n==2 ? 2 : n%100>=3 && n%100<=10 ? 3 : n%100>=11 ? 4 : 5",
+         {{0, 0}, {1, 1}, {2, 2}, {5, 3}, {11, 4}, {100, 5}, {102, 5}, {103, 3}}},
+        {"Irish", "n==1 ? 0 : n==2 ? 1 : (n>2 && n<7) ? 2 :(n>6 && n<11) ? 3 : 4", {{1, 0}, {2, 1}, {5, 2}, {8, 3}, {20, 4}}},
+        {"arithmetic", "!(n - 1) + 2 * (n / 3) - (n / 0)", {{1, 1}, {3, 2}, {7, 4}}},
+    };
+    for (const auto& c : cases) {
+        const std::optional<PluralRule> rule = PluralRule::Parse(c.rule);
+        ASSERT_TRUE(rule) << c.language;
+        for (const auto& [n, form] : c.forms)
+            EXPECT_EQ((*rule)(n), form) << c.language << ", n = " << n;
+    }
+    for (const char* bad : {"", "n +", "(n", "n)", "n ? 1", "n ? 1 : ", "m", "n = 1", "n & 1", "1 2"})
+        EXPECT_FALSE(PluralRule::Parse(bad)) << bad;
+}
+
+// A catalogue of three forms, as a Polish one is, picks the form its rule gives.
+TEST(Catalogue, ACatalogueOfThreeFormsPicksEachByItsRule)
+{
+    const auto polish = ReadCatalogue(R"po(msgid ""
+msgstr "Plural-Forms: nplurals=3; plural=(n==1 ? 0 : n%10>=2 && n%10<=4 && (n%100<10 || n%100>=20) ? 1 : 2);\n"
+
+msgid "%d sprong"
+msgid_plural "%d sprongen"
+msgstr[0] "%d skok"
+msgstr[1] "%d skoki"
+msgstr[2] "%d skoków"
+)po");
+    ASSERT_TRUE(polish);
+    EXPECT_EQ(polish->pluralForms, 3);
+    for (const auto& [n, form] : {std::pair{1L, "%d skok"}, {3L, "%d skoki"}, {5L, "%d skoków"}, {22L, "%d skoki"}, {0L, "%d skoków"}})
+        EXPECT_EQ(polish->plural("%d sprong", n), form) << n;
+}
+
 TEST(Catalogue, FillPutsTheValuesInTheirPlaces)
 {
     EXPECT_EQ(Fill("cel %d: %s, kan schuiven", {"3", "X"}), "cel 3: X, kan schuiven");
@@ -154,6 +207,10 @@ TEST(Catalogue, FillPutsTheValuesInTheirPlaces)
     EXPECT_EQ(Fill("100%% en %d", 5), "100% en 5");
     EXPECT_EQ(Fill("%d en %d", 5), "5 en %d") << "a place without its value stays";
     EXPECT_EQ(Fill("%x aan het eind %", {"1"}), "%x aan het eind %");
+    // A translation that puts them in another order names them.
+    EXPECT_EQ(Fill("%2$s und %1$s", {"--version", "--help"}), "--help und --version");
+    EXPECT_EQ(Fill("case %1$d : %1$d", {"3"}), "case 3 : 3");
+    EXPECT_EQ(Fill("%3$s", {"a", "b"}), "%3$s") << "a value it does not have";
 }
 
 // The game in English: what it says and writes, from the catalogue.

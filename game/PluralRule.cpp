@@ -1,0 +1,201 @@
+#include "PluralRule.h"
+
+#include <cctype>
+
+namespace frogs {
+
+// Recursive descent over gettext's grammar, each level a precedence of C's.
+// Binary operators are kept by one letter each: '*' '/' '%' '+' '-' '<' '>'
+// 'l' (<=) 'g' (>=) 'e' (==) 'd' (!=) '&' (&&) '|' (||).
+class PluralParser {
+public:
+    PluralParser(std::string_view text, PluralRule& rule) : text_(text), rule_(rule) {}
+
+    bool Parse()
+    {
+        rule_.root_ = Conditional();
+        Skip();
+        return rule_.root_ >= 0 && at_ == text_.size();
+    }
+
+private:
+    void Skip()
+    {
+        while (at_ < text_.size() && std::isspace(static_cast<unsigned char>(text_[at_])))
+            ++at_;
+    }
+    // Takes the operator when it comes next.
+    bool Take(std::string_view op)
+    {
+        Skip();
+        if (text_.substr(at_, op.size()) != op)
+            return false;
+        // "<" is not "<=", "!" not "!=", "&" alone and "|" alone are nothing.
+        if ((op == "<" || op == ">" || op == "!") && text_.substr(at_ + 1, 1) == "=")
+            return false;
+        at_ += op.size();
+        return true;
+    }
+    int Add(PluralRule::Node node)
+    {
+        rule_.nodes_.push_back(node);
+        return int(rule_.nodes_.size()) - 1;
+    }
+    int Binary(char op, int a, int b) { return a < 0 || b < 0 ? -1 : Add({op, 0, a, b}); }
+
+    int Conditional()
+    {
+        const int condition = Or();
+        if (condition < 0 || !Take("?"))
+            return condition;
+        const int then = Conditional();
+        if (then < 0 || !Take(":"))
+            return -1;
+        const int otherwise = Conditional();
+        return otherwise < 0 ? -1 : Add({'?', 0, condition, then, otherwise});
+    }
+    int Or()
+    {
+        int left = And();
+        while (left >= 0 && Take("||"))
+            left = Binary('|', left, And());
+        return left;
+    }
+    int And()
+    {
+        int left = Equality();
+        while (left >= 0 && Take("&&"))
+            left = Binary('&', left, Equality());
+        return left;
+    }
+    int Equality()
+    {
+        int left = Relation();
+        for (;;) {
+            if (left >= 0 && Take("=="))
+                left = Binary('e', left, Relation());
+            else if (left >= 0 && Take("!="))
+                left = Binary('d', left, Relation());
+            else
+                return left;
+        }
+    }
+    int Relation()
+    {
+        int left = Sum();
+        for (;;) {
+            if (left >= 0 && Take("<="))
+                left = Binary('l', left, Sum());
+            else if (left >= 0 && Take(">="))
+                left = Binary('g', left, Sum());
+            else if (left >= 0 && Take("<"))
+                left = Binary('<', left, Sum());
+            else if (left >= 0 && Take(">"))
+                left = Binary('>', left, Sum());
+            else
+                return left;
+        }
+    }
+    int Sum()
+    {
+        int left = Product();
+        for (;;) {
+            if (left >= 0 && Take("+"))
+                left = Binary('+', left, Product());
+            else if (left >= 0 && Take("-"))
+                left = Binary('-', left, Product());
+            else
+                return left;
+        }
+    }
+    int Product()
+    {
+        int left = Unary();
+        for (;;) {
+            if (left >= 0 && Take("*"))
+                left = Binary('*', left, Unary());
+            else if (left >= 0 && Take("/"))
+                left = Binary('/', left, Unary());
+            else if (left >= 0 && Take("%"))
+                left = Binary('%', left, Unary());
+            else
+                return left;
+        }
+    }
+    int Unary()
+    {
+        if (Take("!")) {
+            const int operand = Unary();
+            return operand < 0 ? -1 : Add({'!', 0, operand});
+        }
+        return Primary();
+    }
+    int Primary()
+    {
+        Skip();
+        if (at_ == text_.size())
+            return -1;
+        if (text_[at_] == 'n') {
+            ++at_;
+            return Add({'n'});
+        }
+        if (std::isdigit(static_cast<unsigned char>(text_[at_]))) {
+            unsigned long value = 0;
+            while (at_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[at_])))
+                value = value * 10 + unsigned(text_[at_++] - '0');
+            return Add({'#', value});
+        }
+        if (Take("(")) {
+            const int inner = Conditional();
+            return inner >= 0 && Take(")") ? inner : -1;
+        }
+        return -1;
+    }
+
+    std::string_view text_;
+    std::size_t at_ = 0;
+    PluralRule& rule_;
+};
+
+std::optional<PluralRule> PluralRule::Parse(std::string_view expression)
+{
+    PluralRule rule;
+    if (!PluralParser(expression, rule).Parse())
+        return std::nullopt;
+    return rule;
+}
+
+unsigned long PluralRule::Evaluate(int index, unsigned long n) const
+{
+    const Node& node = nodes_[std::size_t(index)];
+    const auto a = [&] { return Evaluate(node.a, n); };
+    const auto b = [&] { return Evaluate(node.b, n); };
+    switch (node.op) {
+    case 'n': return n;
+    case '#': return node.value;
+    case '!': return !a();
+    case '?': return a() ? b() : Evaluate(node.c, n);
+    case '|': return a() || b();
+    case '&': return a() && b();
+    case 'e': return a() == b();
+    case 'd': return a() != b();
+    case '<': return a() < b();
+    case '>': return a() > b();
+    case 'l': return a() <= b();
+    case 'g': return a() >= b();
+    case '+': return a() + b();
+    case '-': return a() - b();
+    case '*': return a() * b();
+    case '/': {
+        const unsigned long divisor = b();
+        return divisor == 0 ? 0 : a() / divisor;
+    }
+    case '%': {
+        const unsigned long divisor = b();
+        return divisor == 0 ? 0 : a() % divisor;
+    }
+    }
+    return 0;
+}
+
+} // namespace frogs
