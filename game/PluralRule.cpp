@@ -1,13 +1,14 @@
 #include "PluralRule.h"
 
-#include <cctype>
-
 namespace frogs {
 
 // Recursive descent over gettext's grammar, each level a precedence of C's.
 // Binary operators are kept by one letter each: '*' '/' '%' '+' '-' '<' '>'
 // 'l' (<=) 'g' (>=) 'e' (==) 'd' (!=) '&' (&&) '|' (||).
 class PluralParser {
+    static bool Space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+    static bool Digit(char c) { return c >= '0' && c <= '9'; }
+
 public:
     PluralParser(std::string_view text, PluralRule& rule) : text_(text), rule_(rule) {}
 
@@ -21,7 +22,7 @@ public:
 private:
     void Skip()
     {
-        while (at_ < text_.size() && std::isspace(static_cast<unsigned char>(text_[at_])))
+        while (at_ < text_.size() && Space(text_[at_]))
             ++at_;
     }
     // Takes the operator when it comes next.
@@ -139,9 +140,9 @@ private:
             ++at_;
             return Add({'n'});
         }
-        if (std::isdigit(static_cast<unsigned char>(text_[at_]))) {
+        if (Digit(text_[at_])) {
             unsigned long value = 0;
-            while (at_ < text_.size() && std::isdigit(static_cast<unsigned char>(text_[at_])))
+            while (at_ < text_.size() && Digit(text_[at_]))
                 value = value * 10 + unsigned(text_[at_++] - '0');
             return Add({'#', value});
         }
