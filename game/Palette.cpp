@@ -234,9 +234,9 @@ TColor HighlightColour(const Look& look)
 {
     if (look.system)
         return SchemeHighlight(*look.system, look.system->face);
-    const TColor face = look.palette.face;
     if (look.plain())
-        return Readable(look.palette.highlight, {face}, look.highlightContrast());
+        return look.palette.highlight;
+    const TColor face = look.palette.face;
     return Readable(look.palette.highlight, {face, Lighter(face, kButtonShading.lighter)}, kMoreHighlightContrast);
 }
 

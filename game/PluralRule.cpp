@@ -1,5 +1,8 @@
 #include "PluralRule.h"
 
+#include <algorithm>
+#include <array>
+
 namespace frogs {
 
 // Recursive descent over gettext's grammar, each level a precedence of C's.
@@ -42,11 +45,10 @@ private:
         rule_.nodes_.push_back(node);
         return int(rule_.nodes_.size()) - 1;
     }
-    int Binary(char op, int a, int b) { return a < 0 || b < 0 ? -1 : Add({op, 0, a, b}); }
 
     int Conditional()
     {
-        const int condition = Or();
+        const int condition = Binary(0);
         if (condition < 0 || !Take("?"))
             return condition;
         const int then = Conditional();
@@ -55,73 +57,33 @@ private:
         const int otherwise = Conditional();
         return otherwise < 0 ? -1 : Add({'?', 0, condition, then, otherwise});
     }
-    int Or()
+    // The binary operators by precedence, loosest first, each level's
+    // operands the next level's; longer operators before their prefixes.
+    struct Operator {
+        std::string_view text;
+        char op;
+    };
+    static constexpr std::array<std::array<Operator, 4>, 6> kLevels{{
+        {{{"||", '|'}}},
+        {{{"&&", '&'}}},
+        {{{"==", 'e'}, {"!=", 'd'}}},
+        {{{"<=", 'l'}, {">=", 'g'}, {"<", '<'}, {">", '>'}}},
+        {{{"+", '+'}, {"-", '-'}}},
+        {{{"*", '*'}, {"/", '/'}, {"%", '%'}}},
+    }};
+    int Binary(std::size_t level)
     {
-        int left = And();
-        while (left >= 0 && Take("||"))
-            left = Binary('|', left, And());
+        const auto operand = [&] { return level + 1 < kLevels.size() ? Binary(level + 1) : Unary(); };
+        int left = operand();
+        while (left >= 0) {
+            const auto taken = std::find_if(kLevels[level].begin(), kLevels[level].end(),
+                                            [&](const Operator& o) { return !o.text.empty() && Take(o.text); });
+            if (taken == kLevels[level].end())
+                return left;
+            const int right = operand();
+            left = right < 0 ? -1 : Add({taken->op, 0, left, right});
+        }
         return left;
-    }
-    int And()
-    {
-        int left = Equality();
-        while (left >= 0 && Take("&&"))
-            left = Binary('&', left, Equality());
-        return left;
-    }
-    int Equality()
-    {
-        int left = Relation();
-        for (;;) {
-            if (left >= 0 && Take("=="))
-                left = Binary('e', left, Relation());
-            else if (left >= 0 && Take("!="))
-                left = Binary('d', left, Relation());
-            else
-                return left;
-        }
-    }
-    int Relation()
-    {
-        int left = Sum();
-        for (;;) {
-            if (left >= 0 && Take("<="))
-                left = Binary('l', left, Sum());
-            else if (left >= 0 && Take(">="))
-                left = Binary('g', left, Sum());
-            else if (left >= 0 && Take("<"))
-                left = Binary('<', left, Sum());
-            else if (left >= 0 && Take(">"))
-                left = Binary('>', left, Sum());
-            else
-                return left;
-        }
-    }
-    int Sum()
-    {
-        int left = Product();
-        for (;;) {
-            if (left >= 0 && Take("+"))
-                left = Binary('+', left, Product());
-            else if (left >= 0 && Take("-"))
-                left = Binary('-', left, Product());
-            else
-                return left;
-        }
-    }
-    int Product()
-    {
-        int left = Unary();
-        for (;;) {
-            if (left >= 0 && Take("*"))
-                left = Binary('*', left, Unary());
-            else if (left >= 0 && Take("/"))
-                left = Binary('/', left, Unary());
-            else if (left >= 0 && Take("%"))
-                left = Binary('%', left, Unary());
-            else
-                return left;
-        }
     }
     int Unary()
     {

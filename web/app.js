@@ -280,11 +280,12 @@ for (const [id, command] of [["upArrow", Command.MoreFrogs], ["downArrow", Comma
     arrow.addEventListener("click", (event) => { if (event.detail === 0) show(game.perform(command)); });
 }
 // The wheel over the number or its arrows: a step a notch, up for more.
+// A notch is 100 pixels, 3 lines or a page, as the browser counts it.
 const wheel = new engine.WheelSteps();
+const perNotch = { [WheelEvent.DOM_DELTA_PIXEL]: 100, [WheelEvent.DOM_DELTA_LINE]: 3, [WheelEvent.DOM_DELTA_PAGE]: 1 };
 for (const id of ["kikkersUpDown", "StaticText1"]) {
     $(id).addEventListener("wheel", (event) => {
         event.preventDefault();
-        const perNotch = { [WheelEvent.DOM_DELTA_PIXEL]: 100, [WheelEvent.DOM_DELTA_LINE]: 3, [WheelEvent.DOM_DELTA_PAGE]: 1 };
         const steps = wheel.turned(Math.round((-event.deltaY / perNotch[event.deltaMode]) * engine.wheelNotch));
         for (let i = 0; i < Math.abs(steps); ++i) show(game.perform(steps > 0 ? Command.MoreFrogs : Command.FewerFrogs));
     }, { passive: false });
