@@ -67,7 +67,10 @@ LRESULT TForm1::UpDown(HWND arrows, UINT message, WPARAM wParam, LPARAM lParam)
         // Held off the arrow the repeat pauses; back on it, it goes on.
         if (GetCapture() == arrows) {
             const RECT held = arrowRect(heldStep_);
+            const bool pressed = repeat_.held();
             repeat_.Moved(PtInRect(&held, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}));
+            if (repeat_.held() != pressed) // the dark look's arrow drawn up or down again
+                InvalidateRect(arrows, nullptr, FALSE);
         }
         break;
     case WM_TIMER: {
