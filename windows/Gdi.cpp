@@ -1,7 +1,7 @@
 #include "Gdi.h"
 
 #include <cwchar>
-
+#include <vector>
 
 namespace win {
 
@@ -92,19 +92,23 @@ bool Has(const std::wstring& face)
 
 // Liberation Sans where it is installed (under Wine; asking there for a face
 // it lacks costs a search through every font), otherwise Arial, which every
-// Windows has; where neither is (a Wine without either), the face the
-// system writes its messages in, rather than whatever Wine would put in
-// their place.
+// Windows has. Where neither is (a Wine without either), the face the
+// system writes its messages in, or another common sans face, whichever the
+// system has first: what Wine would put in their place can be any font,
+// a mathematical one with lines four times as high among them.
 const wchar_t* Face()
 {
     static const std::wstring face = [] {
-        for (const wchar_t* wanted : {L"Liberation Sans", L"Arial"})
-            if (Has(wanted))
-                return std::wstring(wanted);
+        std::vector<std::wstring> wanted{L"Liberation Sans", L"Arial"};
         NONCLIENTMETRICSW metrics{};
         metrics.cbSize = sizeof metrics;
         if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0) && metrics.lfMessageFont.lfFaceName[0])
-            return std::wstring(metrics.lfMessageFont.lfFaceName);
+            wanted.emplace_back(metrics.lfMessageFont.lfFaceName);
+        for (const wchar_t* common : {L"Segoe UI", L"Tahoma", L"Microsoft Sans Serif", L"DejaVu Sans", L"Noto Sans"})
+            wanted.emplace_back(common);
+        for (const std::wstring& face : wanted)
+            if (Has(face))
+                return face;
         return std::wstring(L"Arial");
     }();
     return face.c_str();
@@ -112,10 +116,27 @@ const wchar_t* Face()
 
 } // namespace
 
-HFONT MakeFont(const frogs::TextStyle& wanted, const Scale& scale)
+HFONT MakeFont(const frogs::TextStyle& wanted, const Scale& scale, std::wstring_view text, int width)
 {
     // The height is the em size, as a negative LOGFONT height is.
-    return FontOf(Face(), scale(std::abs(wanted.height)), wanted.bold);
+    const int height = scale(std::abs(wanted.height));
+    const bool arialMetric = _wcsicmp(Face(), L"Liberation Sans") == 0 || _wcsicmp(Face(), L"Arial") == 0;
+    if (arialMetric || text.empty() || width <= 0)
+        return FontOf(Face(), height, wanted.bold);
+    const HDC dc = CreateCompatibleDC(nullptr);
+    HFONT font = nullptr;
+    for (int h = height; h > 0; --h) {
+        font = FontOf(Face(), h, wanted.bold);
+        const HGDIOBJ before = SelectObject(dc, font);
+        SIZE size{};
+        GetTextExtentPoint32W(dc, text.data(), int(text.size()), &size);
+        SelectObject(dc, before);
+        if (size.cx <= width || h <= height * 3 / 4)
+            break;
+        DeleteObject(font);
+    }
+    DeleteDC(dc);
+    return font;
 }
 
 void Fill(HDC dc, const RECT& area, COLORREF colour)

@@ -48,7 +48,10 @@ frogs::Look DesktopLook();
 COLORREF ToColorRef(frogs::TColor colour, const frogs::Look& look);
 
 // The font a TextStyle asks for, at the scale: Liberation Sans, or Arial, whose metrics it has.
-HFONT MakeFont(const frogs::TextStyle& wanted, const Scale& scale);
+// Where the system has neither, another face, made as much smaller as the
+// text needs to stay within the width (screen pixels): its letters are
+// wider than those the form was laid out for.
+HFONT MakeFont(const frogs::TextStyle& wanted, const Scale& scale, std::wstring_view text = {}, int width = 0);
 
 // Fills the rectangle (screen pixels) in the colour.
 void Fill(HDC dc, const RECT& area, COLORREF colour);

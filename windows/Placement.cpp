@@ -28,7 +28,9 @@ void TForm1::SetFonts()
     std::map<std::string_view, HFONT, std::less<>> old = std::exchange(fonts_, {});
     old[""] = std::exchange(letters_, win::MakeFont(frogs::kLetterFont, scale_));
     for (const Control& c : layout::kControls) {
-        fonts_[c.name] = win::MakeFont(c.font, scale_);
+        // A caption within its control's edges (a label's has none).
+        const int edges = c.kind == ControlKind::Label ? 0 : 2 * scale_(3);
+        fonts_[c.name] = win::MakeFont(c.font, scale_, Text(c.caption), scale_(c.bounds.width) - edges);
         SendMessageW(Handle(c.name), WM_SETFONT, WPARAM(fonts_[c.name]), FALSE);
     }
     fonts_[layout::kRecordName] = win::MakeFont(layout::kRecordFont, scale_);

@@ -365,5 +365,6 @@ void AccessKeys(const std::wstring& path);
 void AltChords(const std::wstring& path);
 void Arrows(const std::wstring& path);
 void HelpFits(const std::wstring& path);
+void FormWithoutItsFonts(const std::wstring& path);
 
 } // namespace wine

@@ -13,6 +13,7 @@
 //   plays_under_wine themed PROGRAM            the buttons as the active visual style draws them
 //   plays_under_wine help PROGRAM              the help dialog and the About box
 //   plays_under_wine keys PROGRAM              the access keys underlined after Alt
+//   plays_under_wine fonts PROGRAM             the captions whole in a Wine without the form's fonts
 // The suites are in wine_SUITE.cpp, what they share in Player.h.
 #include "Player.h"
 
@@ -66,8 +67,10 @@ int main(int argc, char* argv[])
             Arrows(program);
         else if (mode == "helpfits")
             HelpFits(program);
+        else if (mode == "fonts")
+            FormWithoutItsFonts(program);
         else {
-            std::fprintf(stderr, "usage: plays_under_wine layout|scenarios|random|accessible|teaching|dark|contrast|themed|help|keys|chords|arrows|helpfits PROGRAM ... [en]\n");
+            std::fprintf(stderr, "usage: plays_under_wine layout|scenarios|random|accessible|teaching|dark|contrast|themed|help|keys|chords|arrows|helpfits|fonts PROGRAM ... [en]\n");
             return 2;
         }
     } catch (const std::exception& error) {

@@ -68,6 +68,31 @@ check "an Alt chord ends without the menu, in Wine's virtual desktop" "$wine" "$
 "$server" -k
 "$server" -w
 check "the help dialog and the About box" "$wine" "$player" help "$(win "$program")"
+# A Wine without Liberation Sans or Arial, as on a system without
+# fonts-liberation: a prefix of its own, made with fontconfig shown every
+# font folder of the system but Liberation's. (Wine reads the folders'
+# caches itself, past any rule that would leave a font out, and keeps the
+# fonts it has found in its prefix.)
+bare=$WINEPREFIX/without-liberation
+mkdir -p "$bare/cache"
+{
+    echo '<?xml version="1.0"?><fontconfig>'
+    for dir in /usr/share/fonts/*/*/; do
+        case $dir in */liberation*) ;; *) echo "<dir>$dir</dir>" ;; esac
+    done
+    echo "<cachedir>$bare/cache</cachedir></fontconfig>"
+} >"$bare/fonts.conf"
+without_liberation() {
+    WINEPREFIX=$bare/prefix FONTCONFIG_FILE=$bare/fonts.conf "$@"
+}
+trap 'without_liberation "$server" -k 2>/dev/null || true; "$server" -k 2>/dev/null || true; "$server" -w 2>/dev/null || true; rm -rf "$WINEPREFIX" "$LOCPATH"' EXIT
+without_liberation "$wine" wineboot --init >/dev/null 2>&1
+without_liberation "$wine" reg add "$themes" /v ThemeActive /t REG_SZ /d 0 /f >/dev/null 2>&1
+without_liberation "$server" -w
+check "without Liberation Sans and Arial, every caption whole in a sans face the system has" \
+    without_liberation "$wine" "$player" fonts "$(win "$program")"
+without_liberation "$server" -k
+without_liberation "$server" -w
 check "the scenario table in English, for a user who prefers it" english "$wine" "$player" scenarios "$(win "$program")" \
     "$(win "$table")" en
 check "the help dialog and the About box in English" english "$wine" "$player" help "$(win "$program")" en
