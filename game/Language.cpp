@@ -68,24 +68,27 @@ Language ChooseLanguage(std::span<const std::string> preferences)
     return Language::Dutch;
 }
 
+Language LanguageOfLocale(std::string_view language, std::string_view locale)
+{
+    if (locale.empty() || locale == "C" || locale == "POSIX" || language.empty())
+        return ChooseLanguage(std::vector<std::string>{std::string(locale)});
+    std::vector<std::string> preferences;
+    for (std::size_t at = 0; at <= language.size();) {
+        const std::size_t colon = std::min(language.find(':', at), language.size());
+        const std::string_view name = language.substr(at, colon - at);
+        if (name == "C" || name == "POSIX")
+            break;
+        preferences.emplace_back(name);
+        at = colon + 1;
+    }
+    return ChooseLanguage(preferences);
+}
+
 Language LanguageOfEnvironment(std::string_view language, std::string_view lcAll, std::string_view lcMessages,
                                std::string_view lang)
 {
     const std::string_view locale = !lcAll.empty() ? lcAll : !lcMessages.empty() ? lcMessages : lang;
-    const std::string_view bare = locale.substr(0, locale.find('.'));
-    if (locale.empty() || bare == "C" || bare == "POSIX")
-        return Language::Dutch;
-    std::vector<std::string> preferences;
-    if (language.empty()) {
-        preferences.emplace_back(locale);
-    } else {
-        for (std::size_t at = 0; at <= language.size();) {
-            const std::size_t colon = std::min(language.find(':', at), language.size());
-            preferences.emplace_back(language.substr(at, colon - at));
-            at = colon + 1;
-        }
-    }
-    return ChooseLanguage(preferences);
+    return LanguageOfLocale(language, locale.empty() ? "C" : locale);
 }
 
 } // namespace frogs

@@ -25,10 +25,19 @@ Language LanguageOfCode(std::string_view code);
 // preferred UI languages are such lists.
 Language ChooseLanguage(std::span<const std::string> preferences);
 
-// As gettext reads a POSIX system's settings (each argument the variable's
-// value, empty when unset): the locale is LC_ALL, else LC_MESSAGES, else
-// LANG; unless that is unset, C or POSIX, LANGUAGE, a list separated by
-// colons, takes the locale's place when it is set.
+// As gettext chooses the messages' language on a POSIX system: locale is
+// the name the C library gives the messages' locale once the program has
+// set it from LC_ALL, LC_MESSAGES or LANG (what setlocale(LC_MESSAGES, "")
+// returns; "C" when they name none, or one that is not installed), and
+// language the value of LANGUAGE. Unless the locale is "C", LANGUAGE, a
+// list separated by colons, takes its place when it is set; a "C" or
+// "POSIX" in the list ends it. A name with a territory the program has no
+// catalogue for is taken by its language ("en_AU" is English).
+Language LanguageOfLocale(std::string_view language, std::string_view locale);
+
+// The same, the locale named by the variables (each the variable's value,
+// empty when unset): LC_ALL, else LC_MESSAGES, else LANG, taken to be
+// installed; for a system that has every locale.
 Language LanguageOfEnvironment(std::string_view language, std::string_view lcAll, std::string_view lcMessages,
                                std::string_view lang);
 

@@ -37,7 +37,13 @@ TEST(Language, TheEnvironmentAsGettextReadsIt)
         {"en_GB:nl", "", "", "nl_NL.UTF-8", Language::English},
         {"fr:de", "", "", "en_US.UTF-8", Language::Dutch},
         {"en", "", "", "C", Language::Dutch},
+        {"en", "", "", "POSIX", Language::Dutch},
         {"en", "", "", "", Language::Dutch},
+        {"en", "", "", "C.UTF-8", Language::English}, // not C itself
+        // In the list, C or POSIX ends it.
+        {"C:en", "", "", "en_US.UTF-8", Language::Dutch},
+        {"fr:POSIX:en", "", "", "en_US.UTF-8", Language::Dutch},
+        {"en_AU", "", "", "nl_NL.UTF-8", Language::English},
         {"::en", "", "", "nl_NL.UTF-8", Language::English},
         // Not well formed: nothing.
         {"", "", "", "en_", Language::Dutch},
