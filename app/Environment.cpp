@@ -58,9 +58,9 @@ void Ignore(const char* name, const char* value)
         std::snprintf(text, sizeof text, "%g", x);
         return std::string(text);
     };
-    // TRANSLATORS: a setting of the environment the program leaves alone: its name and its value; then the least and
-    // the greatest scale factor.
     const std::string line = frogs::Fill(
+        // TRANSLATORS: a setting of the environment the program leaves alone: its name and its value; then the least
+        // and the greatest scale factor.
         frogs::Tr(PlayersLanguage(), "plompwissel: %s=%s wordt genegeerd: een schaalfactor is een getal van %s tot %s\n"),
         {name, cli::Printable(value), number(kMinScaleFactor), number(kMaxScaleFactor)});
     std::fputs(line.c_str(), stderr);

@@ -13,9 +13,9 @@ namespace {
 
 using frogs::N_;
 
-// TRANSLATORS: the lines fit a console of 80 columns; an option's line has
-// the option, two spaces or more, and what it does.
 const char* const kUsage = N_(
+    // TRANSLATORS: the lines fit a console of 80 columns; an option's line has
+    // the option, two spaces or more, and what it does.
     "Gebruik: plompwissel [OPTIE]\n"
     "Het kikkerspel: een rij van 2N+1 vakjes, N X-kikkers links, N Y-kikkers rechts\n"
     "en één leeg vakje ertussen. Speel het, laat het oplossen door een zoektocht die\n"

@@ -87,15 +87,20 @@ std::string Game::cellReport(Cell a) const
     // jump over one to the cell after that, or none.
     const Cell to = puzzle_.TargetCell(frogsPerKind_, a);
     const std::string frog(1, CellLetter(code));
-    // TRANSLATORS: %d is the cell's number, %s its frog's letter, X or Y.
-    if (to == 0)
-        return Fill(Tr(language_, "cel %d: %s, kan niet verder"), {cell, frog});
-    std::string report = Fill(to == a + 1 || to + 1 == a ? Tr(language_, "cel %d: %s, kan schuiven")
-                                                         : Tr(language_, "cel %d: %s, kan springen"),
-                              {cell, frog});
-    // TRANSLATORS: added to a cell's report while the move values are shown: where the frog's move leads.
-    if (valuesShown_)
-        report += moveValue(a) == MoveValue::ToSolution ? Tr(language_, ", naar een oplossing") : Tr(language_, ", doodlopend");
+    const std::string_view words =
+        // TRANSLATORS: %d is the cell's number, %s its frog's letter, X or Y; the frog can make no move.
+        to == 0 ? Tr(language_, "cel %d: %s, kan niet verder")
+        // TRANSLATORS: %d is the cell's number, %s its frog's letter, X or Y; the frog can slide.
+        : to == a + 1 || to + 1 == a ? Tr(language_, "cel %d: %s, kan schuiven")
+                                     // TRANSLATORS: %d is the cell's number, %s its frog's letter, X or Y; the frog can jump.
+                                     : Tr(language_, "cel %d: %s, kan springen");
+    std::string report = Fill(words, {cell, frog});
+    if (valuesShown_ && to != 0)
+        report += moveValue(a) == MoveValue::ToSolution
+                      // TRANSLATORS: added to a cell's report while the move values are shown: the frog's move leads to a solution.
+                      ? Tr(language_, ", naar een oplossing")
+                      // TRANSLATORS: added to a cell's report while the move values are shown: the frog's move leads nowhere.
+                      : Tr(language_, ", doodlopend");
     return report;
 }
 

@@ -53,8 +53,8 @@ RecordText Game::recordText() const
         runOfKind = k < onBoard && k + 1 != dead && row[puzzle_.moves[k + 1].from] == kind;
         if (runOfKind && IsJump(puzzle_.moves[k + 1]) == jump)
             continue; // the slides or jumps go on
-        // TRANSLATORS: in the record, a run's slides or jumps: one "schuif" or "sprong", or "2 sprongen".
         if (run == 1)
+            // TRANSLATORS: in the record, a run of one move: "sprong" a jump, "schuif" a slide ("X sprong, schuif").
             said.text += jump ? Tr(l, "sprong") : Tr(l, "schuif");
         else
             said.text += count(jump, run);
