@@ -2,13 +2,23 @@
 # Tests the Windows program under Wine, on the current X display (run it
 # through with_xvfb.sh): in a Wine prefix of this run's own, made once with
 # wineboot and ended with wineserver -k. The program is started from
-# outside and found on the X server; the test's player plays the scenario
-# table and a random session through the real window at 96 dpi, and checks
-# the layout at 96 and 144 dpi; then the command line and the installer's
-# round trip, with a running copy on the way.
-#   under_wine.sh PROGRAM.EXE PLAYER.EXE SCENARIOS SETUP.EXE
+# outside and found on the X server, and the test's player plays it through
+# the real window. In two parts, which can run side by side, each on an X
+# server of its own:
+#   play: the layout at 96 dpi, the scenario table and a random session,
+#         what a screen reader is told, the teaching menu, the keys, the
+#         number's arrows, the Alt chords and the help;
+#   look: the form without its fonts, the table in English, the dark and
+#         high-contrast looks and the visual style; then the command line,
+#         the installer's round trip with a running copy on the way, and the
+#         layout and the help at 144 dpi.
+#   under_wine.sh play|look PROGRAM.EXE PLAYER.EXE SCENARIOS SETUP.EXE
 set -euo pipefail
-program=$1 player=$2 table=$3 setup=$4
+part=$1 program=$2 player=$3 table=$4 setup=$5
+case $part in
+play | look) ;;
+*) echo "usage: under_wine.sh play|look PROGRAM.EXE PLAYER.EXE SCENARIOS SETUP.EXE" >&2; exit 2 ;;
+esac
 here=$(cd "$(dirname "$0")" && pwd)
 wine=/usr/lib/wine/wine64 server=/usr/lib/wine/wineserver
 # No Mono or Gecko to install, and no menu builder: it would put the
@@ -17,10 +27,10 @@ export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuild
 WINEPREFIX=$(mktemp -d)
 trap '"$server" -k 2>/dev/null || true; "$server" -w 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
 failed=0
-check() { # check NAME COMMAND...: runs it, says how it went
-    local name=$1
+check() { # check NAME COMMAND...: runs it, says how it went and how long it took
+    local name=$1 since=$SECONDS
     shift
-    if "$@"; then echo "ok: $name"; else echo "FAIL: $name"; failed=1; fi
+    if "$@"; then echo "ok: $name ($((SECONDS - since)) s)"; else echo "FAIL: $name"; failed=1; fi
 }
 # The user's language: Wine takes it from the locale of its process, which
 # the C library can only set up from a compiled locale. This run compiles
@@ -43,31 +53,8 @@ themes='HKCU\Software\Microsoft\Windows\CurrentVersion\ThemeManager'
 "$wine" reg add "$themes" /v ThemeActive /t REG_SZ /d 0 /f >/dev/null 2>&1
 "$server" -w
 win() { "$wine" winepath -w "$1" 2>/dev/null; }
-
-PLOMP_WINDOWS_EXE=$program check "the window appears when started from outside" \
-    "$here/../desktop/window_appears.sh" "$here/start_under_wine.sh"
-"$server" -k
-"$server" -w
-check "the layout at 96 dpi" "$wine" "$player" layout "$(win "$program")"
-check "the scenario table" "$wine" "$player" scenarios "$(win "$program")" "$(win "$table")"
-check "a random session" "$wine" "$player" random "$(win "$program")" "${PLOMP_WINE_SEED:-$RANDOM}" \
-    "${PLOMP_WINE_ACTIONS:-150}"
-check "the accessible board" "$wine" "$player" accessible "$(win "$program")"
-check "the accessible board in English" english "$wine" "$player" accessible "$(win "$program")" en
-check "the teaching menu and the move values' marks" "$wine" "$player" teaching "$(win "$program")"
-check "the access keys underlined after Alt" "$wine" "$player" keys "$(win "$program")"
-check "the number's arrows step as a spin box's, and the wheel over the number" "$wine" "$player" arrows "$(win "$program")"
-check "an Alt chord ends without the menu, Alt let go before the letter or after" "$wine" "$player" chords "$(win "$program")"
-# In Wine's virtual desktop, where Alt let go before the letter comes as a
-# WM_KEYUP as on Windows (without it Wine sends a WM_SYSKEYUP).
 explorer='HKCU\Software\Wine\Explorer'
-"$wine" reg add "$explorer" /v Desktop /t REG_SZ /d Default /f >/dev/null 2>&1
-"$wine" reg add "$explorer\Desktops" /v Default /t REG_SZ /d 1024x768 /f >/dev/null 2>&1
-check "an Alt chord ends without the menu, in Wine's virtual desktop" "$wine" "$player" chords "$(win "$program")"
-"$wine" reg delete "$explorer" /v Desktop /f >/dev/null 2>&1
-"$server" -k
-"$server" -w
-check "the help dialog and the About box" "$wine" "$player" help "$(win "$program")"
+
 # A Wine without Liberation Sans or Arial, as on a system without
 # fonts-liberation: a prefix of its own, made with fontconfig shown every
 # font folder of the system but Liberation's. (Wine reads the folders'
@@ -86,71 +73,99 @@ without_liberation() {
     WINEPREFIX=$bare/prefix FONTCONFIG_FILE=$bare/fonts.conf "$@"
 }
 trap 'without_liberation "$server" -k 2>/dev/null || true; "$server" -k 2>/dev/null || true; "$server" -w 2>/dev/null || true; rm -rf "$WINEPREFIX" "$LOCPATH"' EXIT
-without_liberation "$wine" wineboot --init >/dev/null 2>&1
-without_liberation "$wine" reg add "$themes" /v ThemeActive /t REG_SZ /d 0 /f >/dev/null 2>&1
-without_liberation "$server" -w
-check "without Liberation Sans and Arial, every caption whole in a sans face the system has" \
-    without_liberation "$wine" "$player" fonts "$(win "$program")"
-without_liberation "$server" -k
-without_liberation "$server" -w
-check "the scenario table in English, for a user who prefers it" english "$wine" "$player" scenarios "$(win "$program")" \
-    "$(win "$table")" en
-check "the help dialog and the About box in English" english "$wine" "$player" help "$(win "$program")" en
-# Windows' dark app mode, as its colour settings set it.
-personalize='HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize'
-"$wine" reg add "$personalize" /v AppsUseLightTheme /t REG_DWORD /d 0 /f >/dev/null 2>&1
-check "the dark app mode gives the dark look" "$wine" "$player" dark "$(win "$program")"
-"$wine" reg delete "$personalize" /v AppsUseLightTheme /f >/dev/null 2>&1
-# High contrast in each of Windows' schemes, set where its settings keep them.
-check "the high-contrast schemes draw in their colours only" "$wine" "$player" contrast "$(win "$program")"
-# Wine's own visual style turned on: the buttons are the style's.
-"$wine" reg add "$themes" /v ThemeActive /t REG_SZ /d 1 /f >/dev/null 2>&1
-"$wine" reg add "$themes" /v DllName /t REG_SZ /d 'C:\windows\resources\themes\light\light.msstyles' /f >/dev/null 2>&1
-"$server" -k
-"$server" -w
-check "the buttons are drawn by the visual style" "$wine" "$player" themed "$(win "$program")"
-check "the access keys underlined after Alt, with the visual style" "$wine" "$player" keys "$(win "$program")"
-"$wine" reg add "$themes" /v ThemeActive /t REG_SZ /d 0 /f >/dev/null 2>&1
-"$server" -k
-"$server" -w
 
-# The command line, as a console shows it.
-version=$("$wine" "$program" --version | tr -d '\r')
-check "--version in Dutch" grep -q '^Licentie: MIT$' <<<"$version"
-check "--version in English, for a user who prefers it" grep -q '^Licence: MIT$' <<<"$(english "$wine" "$program" --version | tr -d '\r')"
-check "--version" test "$(head -1 <<<"$version")" = "plompwissel $(sed -n 's/^project(plompwissel VERSION \([0-9.]*\).*/\1/p' "$here/../../CMakeLists.txt")"
-status=0
-"$wine" "$program" --frobnicate >/dev/null 2>&1 || status=$?
-check "a bad option exits 2" test "$status" = 2
-check "/?, Windows' own switch, answers as --help does" \
-    test "$("$wine" "$program" '/?' | tr -d '\r')" = "$("$wine" "$program" --help | tr -d '\r')"
-status=0
-together=$("$wine" "$program" --version --help 2>&1 >/dev/null | tr -d '\r') || status=$?
-check "--version and --help together exit 2, and say so" \
-    test "$status:$together" = "2:plompwissel: '--version' en '--help' gaan niet samen; probeer 'plompwissel --help'"
-
-# The installer's round trip: it installs for the user, and leaves nothing.
-user_dir=$WINEPREFIX/drive_c/users/$(id -un)
-install_dir=$user_dir/AppData/Local/Programs/plompwissel
-shortcut="$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/plompwissel.lnk"
-key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\plompwissel'
-icons() { wrestool -x -t 14 "$1" | icotool -l - 2>/dev/null; } # the sizes of the icon it shows
-check "the installer shows the program's icon" test "$(icons "$setup")" = "$(icons "$program")"
-# What Windows shows of the file, in either language: its version resource's description.
-described() { wrestool -x --raw -t 16 "$program" | strings -el | grep -qxF "$1"; }
-check "the program describes itself in Dutch" described "plompwissel: het kikkerspel"
-check "and in English" described "plompwissel: the frog-jump puzzle"
-# The installer's language, as its window's title says it: whether, started
-# for a user of that language, it opens under that title.
-installer_titled() { # installer_titled LANG TITLE
-    LANG=$1 "$wine" "$setup" &
-    local started=$! found=0
-    # NSIS ends its caption with a space.
-    timeout 60 xdotool search --sync --name "^$2 ?\$" >/dev/null 2>&1 && found=1
+play() {
+    PLOMP_WINDOWS_EXE=$program check "the window appears when started from outside" \
+        "$here/../desktop/window_appears.sh" "$here/start_under_wine.sh"
     "$server" -k
     "$server" -w
-    wait "$started" 2>/dev/null || true
-    [ "$found" = 1 ]
+    check "the layout at 96 dpi" "$wine" "$player" layout "$(win "$program")"
+    check "the scenario table" "$wine" "$player" scenarios "$(win "$program")" "$(win "$table")"
+    check "a random session" "$wine" "$player" random "$(win "$program")" "${PLOMP_WINE_SEED:-$RANDOM}" \
+        "${PLOMP_WINE_ACTIONS:-150}"
+    check "the accessible board" "$wine" "$player" accessible "$(win "$program")"
+    check "the accessible board in English" english "$wine" "$player" accessible "$(win "$program")" en
+    check "the teaching menu and the move values' marks" "$wine" "$player" teaching "$(win "$program")"
+    check "the access keys underlined after Alt" "$wine" "$player" keys "$(win "$program")"
+    check "the number's arrows step as a spin box's, and the wheel over the number" "$wine" "$player" arrows "$(win "$program")"
+    check "an Alt chord ends without the menu, Alt let go before the letter or after" "$wine" "$player" chords "$(win "$program")"
+    # In Wine's virtual desktop, where Alt let go before the letter comes as a
+    # WM_KEYUP as on Windows (without it Wine sends a WM_SYSKEYUP).
+    "$wine" reg add "$explorer" /v Desktop /t REG_SZ /d Default /f >/dev/null 2>&1
+    "$wine" reg add "$explorer\Desktops" /v Default /t REG_SZ /d 1024x768 /f >/dev/null 2>&1
+    check "an Alt chord ends without the menu, in Wine's virtual desktop" "$wine" "$player" chords "$(win "$program")"
+    "$wine" reg delete "$explorer" /v Desktop /f >/dev/null 2>&1
+    "$server" -k
+    "$server" -w
+    check "the help dialog and the About box" "$wine" "$player" help "$(win "$program")"
+    check "the help dialog and the About box in English" english "$wine" "$player" help "$(win "$program")" en
+}
+
+look() {
+    without_liberation "$wine" wineboot --init >/dev/null 2>&1
+    without_liberation "$wine" reg add "$themes" /v ThemeActive /t REG_SZ /d 0 /f >/dev/null 2>&1
+    without_liberation "$server" -w
+    check "without Liberation Sans and Arial, every caption whole in a sans face the system has" \
+        without_liberation "$wine" "$player" fonts "$(win "$program")"
+    without_liberation "$server" -k
+    without_liberation "$server" -w
+    check "the scenario table in English, for a user who prefers it" english "$wine" "$player" scenarios "$(win "$program")" \
+        "$(win "$table")" en
+    # Windows' dark app mode, as its colour settings set it.
+    personalize='HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize'
+    "$wine" reg add "$personalize" /v AppsUseLightTheme /t REG_DWORD /d 0 /f >/dev/null 2>&1
+    check "the dark app mode gives the dark look" "$wine" "$player" dark "$(win "$program")"
+    "$wine" reg delete "$personalize" /v AppsUseLightTheme /f >/dev/null 2>&1
+    # High contrast in each of Windows' schemes, set where its settings keep them.
+    check "the high-contrast schemes draw in their colours only" "$wine" "$player" contrast "$(win "$program")"
+    # Wine's own visual style turned on: the buttons are the style's.
+    "$wine" reg add "$themes" /v ThemeActive /t REG_SZ /d 1 /f >/dev/null 2>&1
+    "$wine" reg add "$themes" /v DllName /t REG_SZ /d 'C:\windows\resources\themes\light\light.msstyles' /f >/dev/null 2>&1
+    "$server" -k
+    "$server" -w
+    check "the buttons are drawn by the visual style" "$wine" "$player" themed "$(win "$program")"
+    check "the access keys underlined after Alt, with the visual style" "$wine" "$player" keys "$(win "$program")"
+    "$wine" reg add "$themes" /v ThemeActive /t REG_SZ /d 0 /f >/dev/null 2>&1
+    "$server" -k
+    "$server" -w
+
+    # The command line, as a console shows it.
+    version=$("$wine" "$program" --version | tr -d '\r')
+    check "--version in Dutch" grep -q '^Licentie: MIT$' <<<"$version"
+    check "--version in English, for a user who prefers it" grep -q '^Licence: MIT$' <<<"$(english "$wine" "$program" --version | tr -d '\r')"
+    check "--version" test "$(head -1 <<<"$version")" = "plompwissel $(sed -n 's/^project(plompwissel VERSION \([0-9.]*\).*/\1/p' "$here/../../CMakeLists.txt")"
+    status=0
+    "$wine" "$program" --frobnicate >/dev/null 2>&1 || status=$?
+    check "a bad option exits 2" test "$status" = 2
+    check "/?, Windows' own switch, answers as --help does" \
+        test "$("$wine" "$program" '/?' | tr -d '\r')" = "$("$wine" "$program" --help | tr -d '\r')"
+    status=0
+    together=$("$wine" "$program" --version --help 2>&1 >/dev/null | tr -d '\r') || status=$?
+    check "--version and --help together exit 2, and say so" \
+        test "$status:$together" = "2:plompwissel: '--version' en '--help' gaan niet samen; probeer 'plompwissel --help'"
+
+    # The installer's round trip: it installs for the user, and leaves nothing.
+    user_dir=$WINEPREFIX/drive_c/users/$(id -un)
+    install_dir=$user_dir/AppData/Local/Programs/plompwissel
+    shortcut="$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/plompwissel.lnk"
+    key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\plompwissel'
+    icons() { wrestool -x -t 14 "$1" | icotool -l - 2>/dev/null; } # the sizes of the icon it shows
+    check "the installer shows the program's icon" test "$(icons "$setup")" = "$(icons "$program")"
+    # What Windows shows of the file, in either language: its version resource's description.
+    described() { wrestool -x --raw -t 16 "$program" | strings -el | grep -qxF "$1"; }
+    check "the program describes itself in Dutch" described "plompwissel: het kikkerspel"
+    check "and in English" described "plompwissel: the frog-jump puzzle"
+    # The installer's language, as its window's title says it: whether, started
+    # for a user of that language, it opens under that title.
+    installer_titled() { # installer_titled LANG TITLE
+        LANG=$1 "$wine" "$setup" &
+        local started=$! found=0
+        # NSIS ends its caption with a space.
+        timeout 60 xdotool search --sync --name "^$2 ?\$" >/dev/null 2>&1 && found=1
+        "$server" -k
+        "$server" -w
+        wait "$started" 2>/dev/null || true
+        [ "$found" = 1 ]
 }
 check "the installer speaks Dutch" installer_titled nl_NL.UTF-8 'plompwissel-installatie'
 check "and English to a user whose Windows prefers it" installer_titled en_GB.UTF-8 'plompwissel Setup'
@@ -214,4 +229,7 @@ check "the help fits a 1024 x 600 screen at 144 dpi, its texts scrolling" "$wine
 "$server" -k
 "$server" -w
 check "and at 96 dpi" "$wine" "$player" helpfits "$(win "$program")"
+}
+
+"$part"
 exit "$failed"
