@@ -189,6 +189,15 @@ std::string_view Tr(Language language, std::string_view dutch)
     return forms ? std::string_view(forms->front()) : dutch;
 }
 
+std::string_view TrC(Language language, std::string_view context, std::string_view dutch)
+{
+    if (language == Language::Dutch)
+        return dutch;
+    // As gettext keys it: the context, an EOT, the text.
+    const std::vector<std::string>* forms = CatalogueOf(language).find(std::string(context) + '\x04' + std::string(dutch));
+    return forms ? std::string_view(forms->front()) : dutch;
+}
+
 std::string_view TrN(Language language, std::string_view one, std::string_view many, long n)
 {
     if (language != Language::Dutch)

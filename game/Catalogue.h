@@ -3,7 +3,7 @@
 // a gettext catalogue, po/<code>.po, built into the program, whose messages
 // are found by their Dutch text. A text is marked with N_ where it stands in
 // a table and translated where it is shown, or translated where it is made
-// with Tr and TrN, the names xgettext looks for. A text with a number or a
+// with Tr, TrC and TrN, the names xgettext looks for. A text with a number or a
 // word in it has its place in the text as %d or %s. No toolkit here.
 #pragma once
 
@@ -26,6 +26,11 @@ constexpr const char* N_(const char* dutch) { return dutch; }
 // The text in the language: its translation, or the Dutch itself, in Dutch
 // and for a text the language's catalogue does not translate.
 std::string_view Tr(Language language, std::string_view dutch);
+
+// The same for a Dutch text with more than one sense, told apart by its
+// context (the catalogue's msgctxt): a translation may word each sense
+// its own way.
+std::string_view TrC(Language language, std::string_view context, std::string_view dutch);
 
 // The form of a text for the number n: in Dutch one for 1 and many for any
 // other number; in another language its catalogue's form for n.

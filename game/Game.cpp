@@ -11,7 +11,7 @@ namespace message {
 std::string Jump(int k, Language language)
 {
     // TRANSLATORS: the message after any move, a slide or a jump: "sprong 4" after the fourth.
-    return Fill(Tr(language, "sprong %d"), k);
+    return Fill(TrC(language, "na een zet", "sprong %d"), k);
 }
 
 std::string Solution(int moves, Language language)

@@ -55,7 +55,7 @@ RecordText Game::recordText() const
             continue; // the slides or jumps go on
         if (run == 1)
             // TRANSLATORS: in the record, a run of one move: "sprong" a jump, "schuif" a slide ("X sprong, schuif").
-            said.text += jump ? Tr(l, "sprong") : Tr(l, "schuif");
+            said.text += jump ? TrC(l, "in het verloop", "sprong") : TrC(l, "in het verloop", "schuif");
         else
             said.text += count(jump, run);
         run = 0;

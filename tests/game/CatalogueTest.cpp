@@ -124,6 +124,18 @@ TEST(Catalogue, ATextFindsItsTranslationAndItsPluralForm)
     EXPECT_EQ(TrN(Language::English, "%d kikker", "%d kikkers", 2), "%d kikkers") << "untranslated: the Dutch form";
 }
 
+// One Dutch word in two senses: "sprong" after any move is a move, in the
+// record a jump; each sense is found by its context alone.
+TEST(Catalogue, ATextWithAContextIsFoundByIt)
+{
+    EXPECT_EQ(TrC(Language::English, "na een zet", "sprong %d"), "move %d");
+    EXPECT_EQ(TrC(Language::English, "in het verloop", "sprong"), "jump");
+    EXPECT_EQ(TrC(Language::English, "in het verloop", "schuif"), "slide");
+    EXPECT_EQ(TrC(Language::Dutch, "in het verloop", "sprong"), "sprong");
+    EXPECT_EQ(Tr(Language::English, "sprong %d"), "sprong %d") << "without its context: not this message";
+    EXPECT_EQ(TrC(Language::English, "na een zet", "sprong"), "sprong") << "another context: not this message";
+}
+
 // A language with one form for every number (nplurals=1) takes it for 1 and
 // for any other number; a message translated without a plural is no plural.
 TEST(Catalogue, APluralRuleChoosesTheFormOfItsCatalogue)

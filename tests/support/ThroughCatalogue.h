@@ -44,6 +44,14 @@ inline std::optional<std::vector<std::string>> Match(std::string_view pattern, s
     return values;
 }
 
+// A message's Dutch text, without the context that a key of a message
+// with one starts with (the context, an EOT, the text).
+inline std::string_view TextOf(std::string_view key)
+{
+    const std::size_t eot = key.find('\x04');
+    return eot == std::string_view::npos ? key : key.substr(eot + 1);
+}
+
 // The text in the language; the text itself when no message makes it.
 inline std::string ThroughCatalogue(Language language, const std::string& dutch)
 {
@@ -53,7 +61,7 @@ inline std::string ThroughCatalogue(Language language, const std::string& dutch)
     if (const std::vector<std::string>* forms = catalogue.find(dutch))
         return forms->front();
     for (const auto& [id, forms] : catalogue.messages) {
-        std::vector<std::string_view> ids{id};
+        std::vector<std::string_view> ids{TextOf(id)};
         if (const auto plural = catalogue.plurals.find(id); plural != catalogue.plurals.end())
             ids.push_back(plural->second);
         for (std::string_view pattern : ids) {
@@ -98,7 +106,7 @@ inline std::set<std::string> DutchOnlyWords(Language language)
 {
     std::set<std::string> dutch, translated;
     for (const auto& [id, forms] : CatalogueOf(language).messages) {
-        dutch.merge(WordsOf(id));
+        dutch.merge(WordsOf(TextOf(id)));
         if (const auto plural = CatalogueOf(language).plurals.find(id); plural != CatalogueOf(language).plurals.end())
             dutch.merge(WordsOf(plural->second));
         for (const std::string& form : forms)

@@ -22,7 +22,7 @@ if len(sys.argv) > 2:
         translations = gettext.GNUTranslations(mo)
 else:
     translations = gettext.NullTranslations()
-_, ngettext = translations.gettext, translations.ngettext
+_, ngettext, pgettext = translations.gettext, translations.ngettext, translations.pgettext
 
 
 def row(letters):
@@ -132,7 +132,7 @@ def act(what, action, expected):
 
 
 probeer, analyse, replay, go = (171, 60), (248, 60), (328, 60), (405, 175)
-act("a move by mouse", lambda: (cell(3), time.sleep(0.1), click(24 + 50, 119)), [_("sprong %d") % 1])
+act("a move by mouse", lambda: (cell(3), time.sleep(0.1), click(24 + 50, 119)), [pgettext("na een zet", "sprong %d") % 1])
 act("terug", lambda: click(*go), [_("beginstand bereikt")])
 act("terug with nothing to take back", lambda: click(*go), [])
 # The action button has the focus since it was clicked: its new caption is
@@ -141,7 +141,7 @@ solution = ngettext("oplossing in %d zetten", "oplossing in %d zetten", 15) % 15
 act("go", lambda: (click(*analyse), time.sleep(0.1), click(*go)), [_("go"), solution])
 act("go again", lambda: click(*go), [_("geen oplossing")])
 act("go once more", lambda: click(*go), [solution])
-act("a replay step", lambda: (click(*replay), time.sleep(0.1), click(*go)), [_("step"), _("sprong %d") % 1])
+act("a replay step", lambda: (click(*replay), time.sleep(0.1), click(*go)), [_("step"), pgettext("na een zet", "sprong %d") % 1])
 act("clear", lambda: click(405, 60), [])
 check(boards[0].description == row("XXX_YYY"), "the board reads the start again")
 
@@ -162,7 +162,7 @@ act("Alt+W shows the values", lambda: keys("alt+w"), [_("zetwaarden aan")])
 act("the cursor left, on a dead end", lambda: keys("Left"), [report(2, "X", "kan springen", "doodlopend")])
 act("Alt+I gives a tip", lambda: keys("alt+i"), [_("tip: cel %d") % 3, report(3, "X", "kan schuiven", "naar een oplossing")])
 act("Alt+W hides the values", lambda: keys("alt+w"), [_("zetwaarden uit")])
-act("space plays the frog", lambda: keys("space"), [_("sprong %d") % 1])
+act("space plays the frog", lambda: keys("space"), [pgettext("na een zet", "sprong %d") % 1])
 check(boards[0].description == row("XX_XYYY"), "the board reads the move (%r)" % boards[0].description)
 
 # The value set over the bus does what the arrows do.
@@ -185,10 +185,10 @@ value.currentValue = 1
 pump(lambda: boards[0].description == row("X_Y"), 5)
 act("Alt+I from the action button", lambda: keys("alt+i"), [_("tip: cel %d") % 1, report(1, "X", "kan schuiven")])
 check(board_focused(), "the tip takes the focus to the board")
-act("space plays the tip", lambda: keys("space"), [_("sprong %d") % 1])
-act("a tip, and space", lambda: keys("alt+i", "space"), [_("tip: cel %d") % 3, report(3, "Y", "kan springen"), _("sprong %d") % 2])
+act("space plays the tip", lambda: keys("space"), [pgettext("na een zet", "sprong %d") % 1])
+act("a tip, and space", lambda: keys("alt+i", "space"), [_("tip: cel %d") % 3, report(3, "Y", "kan springen"), pgettext("na een zet", "sprong %d") % 2])
 act("the last tip, and space", lambda: keys("alt+i", "space"),
-    [_("tip: cel %d") % 2, report(2, "X", "kan schuiven"), _("sprong %d") % 3,
+    [_("tip: cel %d") % 2, report(2, "X", "kan schuiven"), pgettext("na een zet", "sprong %d") % 3,
      ngettext("opgelost in %d zet, het minste", "opgelost in %d zetten, het minste", 3) % 3])
 
 if failures:
