@@ -97,8 +97,8 @@ std::string HelpHtml(Language language)
     html += "<p><b>" + tr(N_("Knoppen")) + "</b><br>";
     html += tr(N_("<b>probeer</b>: speel met de muis, de vinger of de toetsen; <b>terug</b> neemt zetten terug.")) +
             "<br>";
-    html += tr(N_("<b>analyse</b>: <b>go</b> zoekt een oplossing vanaf het bord; nog eens <b>go</b> zoekt de "
-                  "volgende.")) +
+    html += tr(N_("<b>analyse</b>: <b>go</b> zoekt een oplossing vanaf het bord en neemt daarvoor de zetten terug "
+                  "die nergens heen leiden; nog eens <b>go</b> zoekt de volgende.")) +
             "<br>";
     html += tr(N_("<b>replay</b>: het bord gaat naar de beginstand en <b>step</b> speelt de zetten één voor één.")) +
             "<br>";

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace cli {
 namespace {
 
@@ -30,6 +32,21 @@ TEST(ForABox, JoinsTheConsolesLinesAgainAndGivesEachOptionALineOfItsOwn)
               "--version: de versie tonen en stoppen\n"
               "\n"
               "In het venster toont F1 de regels en de toetsen.\n");
+}
+
+// --help's lines fit a console of 80 columns, in every language (a
+// character of UTF-8 counted once).
+TEST(AnswerCommandLine, TheHelpFitsEightyColumns)
+{
+    for (const frogs::Language language : {frogs::Language::Dutch, frogs::Language::English}) {
+        const std::string help = AnswerCommandLine({"--help"}, language).out;
+        std::size_t start = 0;
+        for (std::size_t end; (end = help.find('\n', start)) != std::string::npos; start = end + 1) {
+            const std::string line = help.substr(start, end - start);
+            const auto columns = std::count_if(line.begin(), line.end(), [](char c) { return (c & 0xC0) != 0x80; });
+            EXPECT_LE(columns, 80) << line;
+        }
+    }
 }
 
 // What each command line answers: its exit status, and the start of what

@@ -229,7 +229,7 @@ TEST(Catalogue, FillPutsTheValuesInTheirPlaces)
 TEST(Catalogue, TheGameSpeaksEnglish)
 {
     Game game(Language::English);
-    EXPECT_EQ(game.caption(), "back");
+    EXPECT_EQ(game.caption(), "undo");
     EXPECT_EQ(game.spokenRow(), "X X X empty Y Y Y");
     EXPECT_EQ(game.cellReport(4), "cell 4: empty");
     EXPECT_EQ(game.cellReport(3), "cell 3: X, can slide");
@@ -246,7 +246,7 @@ TEST(Catalogue, TheGameSpeaksEnglish)
     EXPECT_EQ(game.record(), "log: X slide. 1 slide and 0 jumps, 1 move (the fewest is 15)");
     game.CursorLeft();
     game.CursorActivate();
-    EXPECT_EQ(game.record(), "log: X slide; from move 2 no solution left: X slide. 2 slides and 0 jumps, 2 moves (the fewest is 15)");
+    EXPECT_EQ(game.record(), "log: X slide; no solution from move 2 on: X slide. 2 slides and 0 jumps, 2 moves (the fewest is 15)");
     game.Undo();
     EXPECT_EQ(*game.Undo().message, "start position reached");
     game.ChooseMode(Mode::Analyse);
@@ -257,7 +257,7 @@ TEST(Catalogue, TheGameSpeaksEnglish)
     game.ChooseMode(Mode::Replay);
     EXPECT_EQ(game.caption(), "step");
     EXPECT_EQ(*game.Action().message, "move 1");
-    EXPECT_EQ(*game.Tip().message, "tip: cell 3");
+    EXPECT_EQ(*game.Tip().message, "hint: cell 3");
     EXPECT_EQ(message::Solution(1, Language::English), "solution in 1 move");
     EXPECT_EQ(message::Solution(1), "oplossing in 1 zetten") << "the Dutch as it always was";
 }
@@ -279,12 +279,12 @@ TEST(Catalogue, TheFormAndTheHelpHaveEnglish)
     EXPECT_EQ(layout::ToolTip(Language::English, layout::Named("playBtn")), "play (Alt+P)");
     const std::vector<HelpPart> parts = HelpParts(DesktopHelpHtml(Language::English));
     ASSERT_EQ(parts.size(), 3u);
-    EXPECT_EQ(parts[0].heading, "The frog puzzle");
+    EXPECT_EQ(parts[0].heading, "The frog-jump puzzle");
     EXPECT_EQ(parts[1].heading, "Buttons");
     EXPECT_EQ(parts[2].heading, "Keys");
     ASSERT_EQ(parts[2].rows.size(), HelpParts(DesktopHelpHtml(Language::Dutch))[2].rows.size());
     EXPECT_EQ(parts[2].rows.back(), (std::pair<std::string, std::string>{"Right mouse button beside the board, or the menu key",
-                                                                           "move values, tip and log"}));
+                                                                           "move values, hint and log"}));
     EXPECT_NE(AboutHtml(Language::English).find("Licence: MIT"), std::string::npos);
 }
 

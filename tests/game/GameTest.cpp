@@ -82,7 +82,7 @@ TEST(Game, TheTableReadsInEnglishThroughTheCatalogue)
         {"oplossing in 15 zetten", "solution in 15 moves"},
         {"oplossing in 1 zetten", "solution in 1 move"},
         {"opgelost in 3 zetten, het minste", "solved in 3 moves, the fewest"},
-        {"tip: cel 3", "tip: cell 3"},
+        {"tip: cel 3", "hint: cell 3"},
         {"geen oplossing", "no solution"},
         {"", ""},
         {"verloop: X schuif. 1 schuif en 0 sprongen, 1 zet (het minste is 15)", "verloop: X schuif. 1 schuif en 0 sprongen, 1 zet (het minste is 15)"},

@@ -99,7 +99,7 @@ void HelpBox(const std::wstring& path, frogs::Language language)
     for (const frogs::HelpPart& part : frogs::HelpParts(frogs::DesktopHelpHtml(language)))
         headings.push_back(Wide(part.heading));
     const std::vector<std::wstring> parts = language == frogs::Language::English
-                                                ? std::vector<std::wstring>{L"The frog puzzle", L"Buttons", L"Keys"}
+                                                ? std::vector<std::wstring>{L"The frog-jump puzzle", L"Buttons", L"Keys"}
                                                 : std::vector<std::wstring>{L"Het kikkerspel", L"Knoppen", L"Toetsen"};
     if (headings != parts)
         Fail("the help's parts are not the game, the buttons and the keys");
