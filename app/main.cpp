@@ -58,7 +58,7 @@ int main(int argc, char* argv[])
     // The locale the window's widgets take theirs from, and so the language
     // they are said to be in. Qt's own few words stay as Qt writes them: the
     // program carries no translations of them.
-    QLocale::setDefault(QLocale(language == frogs::Language::English ? QLocale::English : QLocale::Dutch));
+    QLocale::setDefault(QLocale(QString::fromUtf8(language.code().data(), qsizetype(language.code().size()))));
     TForm1 Form1(language);
     Form1.show();
     return QApplication::exec();

@@ -174,11 +174,17 @@ std::optional<Catalogue> ReadCatalogue(std::string_view po)
 
 const Catalogue& CatalogueOf(Language language)
 {
-    // Read once; a catalogue that the program cannot read fails its tests,
-    // and the program speaks Dutch with it.
-    static const Catalogue english = ReadCatalogue(kEnglishCatalogue).value_or(Catalogue{});
+    // Each read once; a catalogue that the program cannot read fails its
+    // tests, and the program speaks Dutch with it.
+    static const std::map<std::string_view, Catalogue> built = [] {
+        std::map<std::string_view, Catalogue> read;
+        for (const BuiltInCatalogue& catalogue : kCatalogues)
+            read[catalogue.code] = ReadCatalogue(catalogue.po).value_or(Catalogue{});
+        return read;
+    }();
     static const Catalogue none;
-    return language == Language::English ? english : none;
+    const auto found = built.find(language.code());
+    return found == built.end() ? none : found->second;
 }
 
 std::string_view Tr(Language language, std::string_view dutch)

@@ -70,7 +70,8 @@ struct Catalogue {
 // forms than the rule's nplurals.
 std::optional<Catalogue> ReadCatalogue(std::string_view po);
 
-// The catalogue built into the program for a language other than Dutch.
+// The catalogue built into the program for a language other than Dutch; an
+// empty one for Dutch.
 const Catalogue& CatalogueOf(Language language);
 
 } // namespace frogs

@@ -1,13 +1,13 @@
 #include "Language.h"
 
+#include "Catalogues.h"
+
 #include <algorithm>
 #include <vector>
 
 namespace frogs {
 
 namespace {
-
-enum class Named { Dutch, English, Other };
 
 // Whether text is least to most characters long, each a letter, or a
 // digit or one of also where those are allowed.
@@ -19,16 +19,29 @@ bool MadeOf(std::string_view text, std::size_t least, std::size_t most, bool dig
            });
 }
 
-// What a locale or language name names: language[_territory][.codeset][@modifier]
-// as POSIX writes it, or a language tag as a browser does: "en_GB.UTF-8",
-// "en-US", "nl_BE@euro", "en", "en-Latn-US". Other for another language
-// and for anything else ("en_", ".UTF-8", "C", "POSIX").
-Named NamedIn(std::string_view name)
+// The text with its ASCII letters in upper or in lower case.
+std::string Cased(std::string_view text, bool upper)
+{
+    std::string cased(text);
+    for (char& c : cased)
+        if (upper && c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+        else if (!upper && c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    return cased;
+}
+
+// The codes of a catalogue a locale or language name could have, the
+// closest first: language[_territory][.codeset][@modifier] as POSIX writes
+// it, or a language tag as a browser does ("en_GB.UTF-8", "en-US",
+// "nl_BE@euro", "en", "en-Latn-US") give "en_GB" then "en". None for
+// anything else ("en_", ".UTF-8", "C", "POSIX").
+std::vector<std::string> CodesIn(std::string_view name)
 {
     std::string_view rest = name.substr(0, name.find('@'));
     if (const std::size_t dot = rest.find('.'); dot != std::string_view::npos) {
         if (!MadeOf(rest.substr(dot + 1), 1, 32, true, "-_"))
-            return Named::Other;
+            return {};
         rest = rest.substr(0, dot);
     }
     // The language's code, then a territory, a script or a region, each
@@ -36,34 +49,52 @@ Named NamedIn(std::string_view name)
     const std::size_t cut = std::min(rest.find_first_of("_-"), rest.size());
     const std::string_view code = rest.substr(0, cut);
     if (!MadeOf(code, 2, 3, false))
-        return Named::Other;
+        return {};
+    std::string territory;
     for (std::size_t at = cut; at < rest.size();) {
         const std::size_t next = std::min(rest.find_first_of("_-", at + 1), rest.size());
-        if (!MadeOf(rest.substr(at + 1, next - at - 1), 1, 8, true))
-            return Named::Other;
+        const std::string_view part = rest.substr(at + 1, next - at - 1);
+        if (!MadeOf(part, 1, 8, true))
+            return {};
+        if (territory.empty() && part.size() == 2)
+            territory = Cased(part, true);
         at = next;
     }
-    std::string lower(code);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) { return char(c | 0x20); });
-    return lower == "nl" ? Named::Dutch : lower == "en" ? Named::English : Named::Other;
+    const std::string language = Cased(code, false);
+    if (territory.empty())
+        return {language};
+    return {language + "_" + territory, language};
 }
 
 } // namespace
 
-std::string_view CodeOf(Language language) { return language == Language::English ? "en" : "nl"; }
-
 Language LanguageOfCode(std::string_view code)
 {
-    return code == CodeOf(Language::English) ? Language::English : Language::Dutch;
+    for (const BuiltInCatalogue& catalogue : kCatalogues)
+        if (catalogue.code == code)
+            return Language(catalogue.code);
+    return Language::Dutch;
+}
+
+std::span<const Language> Languages()
+{
+    static const std::vector<Language> languages = [] {
+        std::vector<Language> all{Language::Dutch};
+        for (const BuiltInCatalogue& catalogue : kCatalogues)
+            all.push_back(LanguageOfCode(catalogue.code));
+        return all;
+    }();
+    return languages;
 }
 
 Language ChooseLanguage(std::span<const std::string> preferences)
 {
     for (const std::string& name : preferences)
-        switch (NamedIn(name)) {
-        case Named::Dutch: return Language::Dutch;
-        case Named::English: return Language::English;
-        case Named::Other: break;
+        for (const std::string& code : CodesIn(name)) {
+            if (code == Language::Dutch.code())
+                return Language::Dutch;
+            if (const Language language = LanguageOfCode(code); language != Language::Dutch)
+                return language;
         }
     return Language::Dutch;
 }

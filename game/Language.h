@@ -1,10 +1,10 @@
 // The player's language, chosen as each system orders its preferences:
-// Dutch, the program's own, unless English comes first among the languages
-// the program speaks. A preference is a locale or language name as a
-// system writes it ("en_GB.UTF-8", "nl-BE", "en"); one that is not
-// well formed, the C and POSIX locales and a language without a catalogue
-// count for nothing. No toolkit here: each face reads its system's
-// preferences and asks.
+// Dutch, the program's own, unless another language the program speaks
+// comes first. A preference is a locale or language name as a system
+// writes it ("en_GB.UTF-8", "nl-BE", "en"); one that is not well formed,
+// the C and POSIX locales and a language without a catalogue count for
+// nothing. No toolkit here: each face reads its system's preferences and
+// asks.
 #pragma once
 
 #include <span>
@@ -13,12 +13,31 @@
 
 namespace frogs {
 
-enum class Language { Dutch, English };
+// A language the program speaks, named by its code as a catalogue's file
+// and a page's lang name it ("nl", "en", "fr", "pt_BR"): Dutch, the
+// program's own, or the language of a catalogue built into it (po/LINGUAS
+// names them, and each is po/<code>.po).
+class Language {
+public:
+    static const Language Dutch; // the program's own, and the default
+    constexpr Language() = default;
+    constexpr std::string_view code() const { return code_; }
+    constexpr bool operator==(const Language&) const = default;
 
-// "nl", "en": the language's code, as a page's lang and a catalogue's name write it.
-std::string_view CodeOf(Language language);
-// The language whose code that is; Dutch, the program's own, for any other.
+private:
+    friend Language LanguageOfCode(std::string_view code);
+    constexpr explicit Language(std::string_view code) : code_(code) {}
+    std::string_view code_ = "nl";
+};
+inline constexpr Language Language::Dutch{};
+
+// The language's code, as a page's lang and a catalogue's name write it.
+constexpr std::string_view CodeOf(Language language) { return language.code(); }
+// The language whose code that is; Dutch, the program's own, for a code
+// the program has no catalogue for.
 Language LanguageOfCode(std::string_view code);
+// Every language the program speaks: Dutch, then each built-in catalogue's.
+std::span<const Language> Languages();
 
 // The first of the preferences, in order, that names a language the
 // program speaks; Dutch when none does. navigator.languages and Windows'

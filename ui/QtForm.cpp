@@ -30,7 +30,7 @@ TForm1::TForm1(frogs::Language language)
     setWindowTitle(Text(frogs::layout::kTitle));
     // The window's locale is its language, for whatever of Qt's reads it
     // (Qt 6.4's AT-SPI bridge tells a screen reader no locale).
-    setLocale(QLocale(language == frogs::Language::English ? QLocale::English : QLocale::Dutch));
+    setLocale(QLocale(QString::fromUtf8(language.code().data(), qsizetype(language.code().size()))));
     setWindowIcon(QIcon(QPixmap(plompwissel_xpm)));
     setFixedSize(frogs::layout::kClientWidth, frogs::layout::kClientHeight);
     setFont(ToQFont(frogs::layout::kFormFont));

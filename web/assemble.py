@@ -6,8 +6,8 @@ and the game's WebAssembly. Both work opened from the disk as from any static se
     assemble.py SOURCE_DIR ENGINE_JS HEAD_HTML LAYOUT_CSS FORM_HTML HELP_HTML TEACHING_HTML FIRST_FRAME_JSON
                 TEXTS_JSON REGULAR_WOFF2 BOLD_WOFF2 LETTERS_WOFF2 FAVICON_PNG OUT_HTML OUT_ENGINE_JS
 
-TEXTS_JSON holds the page's texts in each language beside Dutch, which the page puts in place of
-the Dutch before its first frame.
+TEXTS_JSON names the files, joined by commas, that hold the page's texts in each language beside
+Dutch, which the page puts in place of the Dutch before its first frame.
 """
 import base64
 import json
@@ -29,6 +29,15 @@ def face(path, weight):
             "src: url(data:font/woff2;base64,%s) format('woff2'); }" % (weight, base64_of(path)))
 
 
+# Every language's texts in one object, written so that no "</" in them
+# ends the script they stand in.
+def texts_of(files):
+    texts = {}
+    for name in filter(None, files.split(",")):
+        texts.update(json.loads(pathlib.Path(name).read_text()))
+    return json.dumps(texts, ensure_ascii=False).replace("</", "<\\/")
+
+
 page = (source / "index.html").read_text()
 for marker, text in [
     ("<!--@HEAD@-->", pathlib.Path(head).read_text()),
@@ -37,7 +46,7 @@ for marker, text in [
     ("<!--@HELP@-->", pathlib.Path(help).read_text()),
     ("<!--@TEACHING@-->", pathlib.Path(teaching).read_text()),
     ("/*@LANGUAGE@*/", (source / "language.js").read_text()),
-    ("/*@TEXTS@*/null", pathlib.Path(texts).read_text()),
+    ("/*@TEXTS@*/null", texts_of(texts)),
     ("/*@FIT@*/", (source / "fit.js").read_text()),
     ("/*@CANVAS@*/", (source / "canvas.js").read_text()),
     ("/*@LATER@*/", (source / "later.js").read_text()),

@@ -71,7 +71,8 @@ frogs::Language PlayersLanguage()
                 preferences.push_back(win::Utf8(name));
     }
     const frogs::Language language = frogs::ChooseLanguage(preferences);
-    SetThreadUILanguage(MAKELANGID(language == frogs::Language::English ? LANG_ENGLISH : LANG_DUTCH, SUBLANG_DEFAULT));
+    // The language's usual locale ("en" is en-US).
+    SetThreadUILanguage(LANGIDFROMLCID(LocaleNameToLCID(win::Wide(language.code()).c_str(), 0)));
     return language;
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 TEST(ForABox, JoinsTheConsolesLinesAgainAndGivesEachOptionALineOfItsOwn)
 {
-    const std::string help = AnswerCommandLine({"--help"}, frogs::Language::English).out;
+    const std::string help = AnswerCommandLine({"--help"}, frogs::LanguageOfCode("en")).out;
     EXPECT_EQ(ForABox(help),
               "Usage: plompwissel [OPTION]\n"
               "The frog-jump puzzle: a row of 2N+1 cells, N X-frogs on the left, N Y-frogs on the right and one empty "
@@ -38,7 +38,7 @@ TEST(ForABox, JoinsTheConsolesLinesAgainAndGivesEachOptionALineOfItsOwn)
 // character of UTF-8 counted once).
 TEST(AnswerCommandLine, TheHelpFitsEightyColumns)
 {
-    for (const frogs::Language language : {frogs::Language::Dutch, frogs::Language::English}) {
+    for (const frogs::Language language : {frogs::Language::Dutch, frogs::LanguageOfCode("en")}) {
         const std::string help = AnswerCommandLine({"--help"}, language).out;
         std::size_t start = 0;
         for (std::size_t end; (end = help.find('\n', start)) != std::string::npos; start = end + 1) {
@@ -54,6 +54,7 @@ TEST(AnswerCommandLine, TheHelpFitsEightyColumns)
 TEST(AnswerCommandLine, AnswersEachOptionAloneAndRefusesTwoThatDoNotGoTogether)
 {
     using frogs::Language;
+    using frogs::LanguageOfCode;
     const struct {
         std::vector<std::string> args;
         Switches switches;
@@ -62,21 +63,21 @@ TEST(AnswerCommandLine, AnswersEachOptionAloneAndRefusesTwoThatDoNotGoTogether)
         const char* out; // the start of standard output
         const char* err; // standard error
     } cases[] = {
-        {{}, Switches::Gnu, Language::English, -1, "", ""},
-        {{"--help"}, Switches::Gnu, Language::English, 0, "Usage: plompwissel", ""},
-        {{"-h", "--help"}, Switches::Gnu, Language::English, 0, "Usage: plompwissel", ""},
-        {{"--version", "--version"}, Switches::Gnu, Language::English, 0, "plompwissel ", ""},
+        {{}, Switches::Gnu, LanguageOfCode("en"), -1, "", ""},
+        {{"--help"}, Switches::Gnu, LanguageOfCode("en"), 0, "Usage: plompwissel", ""},
+        {{"-h", "--help"}, Switches::Gnu, LanguageOfCode("en"), 0, "Usage: plompwissel", ""},
+        {{"--version", "--version"}, Switches::Gnu, LanguageOfCode("en"), 0, "plompwissel ", ""},
         {{"/?"}, Switches::Windows, Language::Dutch, 0, "Gebruik: plompwissel", ""},
-        {{"/?", "-h"}, Switches::Windows, Language::English, 0, "Usage: plompwissel", ""},
-        {{"/?"}, Switches::Gnu, Language::English, 2, "", "plompwissel: unknown argument '/?'; try 'plompwissel --help'\n"},
-        {{"--version", "--help"}, Switches::Gnu, Language::English, 2, "",
+        {{"/?", "-h"}, Switches::Windows, LanguageOfCode("en"), 0, "Usage: plompwissel", ""},
+        {{"/?"}, Switches::Gnu, LanguageOfCode("en"), 2, "", "plompwissel: unknown argument '/?'; try 'plompwissel --help'\n"},
+        {{"--version", "--help"}, Switches::Gnu, LanguageOfCode("en"), 2, "",
          "plompwissel: '--version' and '--help' do not go together; try 'plompwissel --help'\n"},
         {{"/?", "--version"}, Switches::Windows, Language::Dutch, 2, "",
          "plompwissel: '/?' en '--version' gaan niet samen; probeer 'plompwissel --help'\n"},
-        {{"--help", "extra"}, Switches::Gnu, Language::English, 2, "", "plompwissel: unknown argument 'extra'; try 'plompwissel --help'\n"},
-        {{"--help", "--version", "extra"}, Switches::Gnu, Language::English, 2, "",
+        {{"--help", "extra"}, Switches::Gnu, LanguageOfCode("en"), 2, "", "plompwissel: unknown argument 'extra'; try 'plompwissel --help'\n"},
+        {{"--help", "--version", "extra"}, Switches::Gnu, LanguageOfCode("en"), 2, "",
          "plompwissel: '--help' and '--version' do not go together; try 'plompwissel --help'\n"},
-        {{"-x", "--help"}, Switches::Gnu, Language::English, 2, "", "plompwissel: unknown argument '-x'; try 'plompwissel --help'\n"},
+        {{"-x", "--help"}, Switches::Gnu, LanguageOfCode("en"), 2, "", "plompwissel: unknown argument '-x'; try 'plompwissel --help'\n"},
     };
     for (const auto& c : cases) {
         std::string line;

@@ -99,41 +99,48 @@ TEST(Catalogue, RefusesAFileThatIsNotWellFormed)
     EXPECT_TRUE(ReadCatalogue(""));
 }
 
-TEST(Catalogue, TheBuiltInEnglishIsWellFormed)
+// Every catalogue po/LINGUAS names is built in, under its code, and reads
+// whole; Dutch has none.
+TEST(Catalogue, EveryBuiltInCatalogueIsWellFormed)
 {
-    const auto english = ReadCatalogue(kEnglishCatalogue);
-    ASSERT_TRUE(english);
-    EXPECT_EQ(english->messages.size(), CatalogueOf(Language::English).messages.size());
-    EXPECT_FALSE(english->messages.empty());
+    ASSERT_GT(std::size(kCatalogues), 0u);
+    for (const BuiltInCatalogue& built : kCatalogues) {
+        const auto read = ReadCatalogue(built.po);
+        ASSERT_TRUE(read) << built.code;
+        EXPECT_FALSE(read->messages.empty()) << built.code;
+        const Language language = LanguageOfCode(built.code);
+        EXPECT_EQ(CodeOf(language), built.code);
+        EXPECT_EQ(CatalogueOf(language).messages.size(), read->messages.size()) << built.code;
+    }
     EXPECT_TRUE(CatalogueOf(Language::Dutch).messages.empty());
 }
 
 TEST(Catalogue, ATextFindsItsTranslationAndItsPluralForm)
 {
-    EXPECT_EQ(Tr(Language::English, "geen oplossing"), "no solution");
+    EXPECT_EQ(Tr(LanguageOfCode("en"), "geen oplossing"), "no solution");
     EXPECT_EQ(Tr(Language::Dutch, "geen oplossing"), "geen oplossing");
-    EXPECT_EQ(Tr(Language::English, "iets wat niemand vertaalde"), "iets wat niemand vertaalde");
+    EXPECT_EQ(Tr(LanguageOfCode("en"), "iets wat niemand vertaalde"), "iets wat niemand vertaalde");
     const struct {
         long n;
         std::string_view dutch, english;
     } plurals[] = {{0, "%d sprongen", "%d jumps"}, {1, "%d sprong", "%d jump"}, {2, "%d sprongen", "%d jumps"}, {11, "%d sprongen", "%d jumps"}};
     for (const auto& c : plurals) {
         EXPECT_EQ(TrN(Language::Dutch, "%d sprong", "%d sprongen", c.n), c.dutch) << c.n;
-        EXPECT_EQ(TrN(Language::English, "%d sprong", "%d sprongen", c.n), c.english) << c.n;
+        EXPECT_EQ(TrN(LanguageOfCode("en"), "%d sprong", "%d sprongen", c.n), c.english) << c.n;
     }
-    EXPECT_EQ(TrN(Language::English, "%d kikker", "%d kikkers", 2), "%d kikkers") << "untranslated: the Dutch form";
+    EXPECT_EQ(TrN(LanguageOfCode("en"), "%d kikker", "%d kikkers", 2), "%d kikkers") << "untranslated: the Dutch form";
 }
 
 // One Dutch word in two senses: "sprong" after any move is a move, in the
 // record a jump; each sense is found by its context alone.
 TEST(Catalogue, ATextWithAContextIsFoundByIt)
 {
-    EXPECT_EQ(TrC(Language::English, "na een zet", "sprong %d"), "move %d");
-    EXPECT_EQ(TrC(Language::English, "in het verloop", "sprong"), "jump");
-    EXPECT_EQ(TrC(Language::English, "in het verloop", "schuif"), "slide");
+    EXPECT_EQ(TrC(LanguageOfCode("en"), "na een zet", "sprong %d"), "move %d");
+    EXPECT_EQ(TrC(LanguageOfCode("en"), "in het verloop", "sprong"), "jump");
+    EXPECT_EQ(TrC(LanguageOfCode("en"), "in het verloop", "schuif"), "slide");
     EXPECT_EQ(TrC(Language::Dutch, "in het verloop", "sprong"), "sprong");
-    EXPECT_EQ(Tr(Language::English, "sprong %d"), "sprong %d") << "without its context: not this message";
-    EXPECT_EQ(TrC(Language::English, "na een zet", "sprong"), "sprong") << "another context: not this message";
+    EXPECT_EQ(Tr(LanguageOfCode("en"), "sprong %d"), "sprong %d") << "without its context: not this message";
+    EXPECT_EQ(TrC(LanguageOfCode("en"), "na een zet", "sprong"), "sprong") << "another context: not this message";
 }
 
 // A language with one form for every number (nplurals=1) takes it for 1 and
@@ -228,7 +235,7 @@ TEST(Catalogue, FillPutsTheValuesInTheirPlaces)
 // The game in English: what it says and writes, from the catalogue.
 TEST(Catalogue, TheGameSpeaksEnglish)
 {
-    Game game(Language::English);
+    Game game(LanguageOfCode("en"));
     EXPECT_EQ(game.caption(), "undo");
     EXPECT_EQ(game.spokenRow(), "X X X empty Y Y Y");
     EXPECT_EQ(game.cellReport(4), "cell 4: empty");
@@ -258,7 +265,7 @@ TEST(Catalogue, TheGameSpeaksEnglish)
     EXPECT_EQ(game.caption(), "step");
     EXPECT_EQ(*game.Action().message, "move 1");
     EXPECT_EQ(*game.Tip().message, "hint: cell 3");
-    EXPECT_EQ(message::Solution(1, Language::English), "solution in 1 move");
+    EXPECT_EQ(message::Solution(1, LanguageOfCode("en")), "solution in 1 move");
     EXPECT_EQ(message::Solution(1), "oplossing in 1 zetten") << "the Dutch as it always was";
 }
 
@@ -270,14 +277,14 @@ TEST(Catalogue, TheFormAndTheHelpHaveEnglish)
     // where both languages write it alike ("replay").
     for (const Control& c : layout::kControls) {
         if (!c.caption.empty() && c.caption != "3") {
-            EXPECT_NE(Tr(Language::English, c.caption).data(), c.caption.data()) << c.name << ": no English";
+            EXPECT_NE(Tr(LanguageOfCode("en"), c.caption).data(), c.caption.data()) << c.name << ": no English";
         }
         if (!c.accessibleName.empty()) {
-            EXPECT_NE(Tr(Language::English, c.accessibleName), c.accessibleName) << c.name;
+            EXPECT_NE(Tr(LanguageOfCode("en"), c.accessibleName), c.accessibleName) << c.name;
         }
     }
-    EXPECT_EQ(layout::ToolTip(Language::English, layout::Named("playBtn")), "play (Alt+P)");
-    const std::vector<HelpPart> parts = HelpParts(DesktopHelpHtml(Language::English));
+    EXPECT_EQ(layout::ToolTip(LanguageOfCode("en"), layout::Named("playBtn")), "play (Alt+P)");
+    const std::vector<HelpPart> parts = HelpParts(DesktopHelpHtml(LanguageOfCode("en")));
     ASSERT_EQ(parts.size(), 3u);
     EXPECT_EQ(parts[0].heading, "The frog-jump puzzle");
     EXPECT_EQ(parts[1].heading, "Buttons");
@@ -285,7 +292,7 @@ TEST(Catalogue, TheFormAndTheHelpHaveEnglish)
     ASSERT_EQ(parts[2].rows.size(), HelpParts(DesktopHelpHtml(Language::Dutch))[2].rows.size());
     EXPECT_EQ(parts[2].rows.back(), (std::pair<std::string, std::string>{"Right mouse button beside the board, or the menu key",
                                                                            "move values, hint and log"}));
-    EXPECT_NE(AboutHtml(Language::English).find("Licence: MIT"), std::string::npos);
+    EXPECT_NE(AboutHtml(LanguageOfCode("en")).find("Licence: MIT"), std::string::npos);
 }
 
 } // namespace

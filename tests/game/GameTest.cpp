@@ -54,7 +54,7 @@ void Perform(Game& game, Player& player, const scenario::Action& action)
 
 TEST(Game, PlaysEveryScenarioInEveryLanguage)
 {
-    for (const Language language : {Language::Dutch, Language::English}) {
+    for (const Language language : {Language::Dutch, LanguageOfCode("en")}) {
         const std::vector<scenario::Scenario> scenarios = scenario::InLanguage(scenario::Load(PLOMP_SCENARIOS), language);
         ASSERT_FALSE(scenarios.empty());
         for (const scenario::Scenario& s : scenarios) {
@@ -88,7 +88,7 @@ TEST(Game, TheTableReadsInEnglishThroughTheCatalogue)
         {"verloop: X schuif. 1 schuif en 0 sprongen, 1 zet (het minste is 15)", "verloop: X schuif. 1 schuif en 0 sprongen, 1 zet (het minste is 15)"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(scenario::ThroughCatalogue(Language::English, c.dutch), c.english) << c.dutch;
+        EXPECT_EQ(scenario::ThroughCatalogue(LanguageOfCode("en"), c.dutch), c.english) << c.dutch;
 }
 
 TEST(Game, StartsInTheTryModeWithThreeFrogs)

@@ -29,7 +29,7 @@ TEST(PlainText, ALineForEachBreakAndAnEmptyLineBetweenParagraphs)
 // least and most.
 TEST(HelpHtml, NamesTheTablesKeysAndTheRangeOfN)
 {
-    for (const Language language : {Language::Dutch, Language::English}) {
+    for (const Language language : {Language::Dutch, LanguageOfCode("en")}) {
         SCOPED_TRACE(std::string(CodeOf(language)));
         const std::string help = PlainText(HelpHtml(language));
         std::string modes;
@@ -58,7 +58,7 @@ TEST(DesktopHelpHtml, EndsTheListOfKeysWithTheDesktopsOwn)
 // help closes, and the help's own paragraphs whole around it.
 TEST(PageHelpHtml, PutsWhatAFingerDoesBeforeTheKeys)
 {
-    for (const Language language : {Language::Dutch, Language::English}) {
+    for (const Language language : {Language::Dutch, LanguageOfCode("en")}) {
         SCOPED_TRACE(std::string(CodeOf(language)));
         const std::string page = PageHelpHtml(language, "touch-only"), help = HelpHtml(language);
         const std::size_t touch = page.find("<div class=\"touch-only\"><p>"), end = page.find("</div>", touch);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -17,8 +19,8 @@ TEST(Language, TheEnvironmentAsGettextReadsIt)
         const char *language, *lcAll, *lcMessages, *lang;
         Language wanted;
     } cases[] = {
-        {"", "", "", "en_GB.UTF-8", Language::English},
-        {"", "", "", "en_US", Language::English},
+        {"", "", "", "en_GB.UTF-8", LanguageOfCode("en")},
+        {"", "", "", "en_US", LanguageOfCode("en")},
         {"", "", "", "nl_BE.UTF-8", Language::Dutch},
         {"", "", "", "nl_NL@euro", Language::Dutch},
         {"", "", "", "fr_FR.UTF-8", Language::Dutch}, // no catalogue: the program's own
@@ -27,24 +29,24 @@ TEST(Language, TheEnvironmentAsGettextReadsIt)
         {"", "", "", "POSIX", Language::Dutch},
         {"", "", "", "", Language::Dutch},
         // LC_ALL before LC_MESSAGES before LANG.
-        {"", "en_US.UTF-8", "nl_NL.UTF-8", "nl_NL.UTF-8", Language::English},
-        {"", "", "en_US.UTF-8", "nl_NL.UTF-8", Language::English},
+        {"", "en_US.UTF-8", "nl_NL.UTF-8", "nl_NL.UTF-8", LanguageOfCode("en")},
+        {"", "", "en_US.UTF-8", "nl_NL.UTF-8", LanguageOfCode("en")},
         {"", "nl_NL.UTF-8", "en_US.UTF-8", "en_US.UTF-8", Language::Dutch},
         {"", "C", "", "en_US.UTF-8", Language::Dutch},
         // LANGUAGE takes the locale's place, unless the locale is C.
-        {"de:en", "", "", "de_DE.UTF-8", Language::English},
+        {"de:en", "", "", "de_DE.UTF-8", LanguageOfCode("en")},
         {"nl:en", "", "", "en_US.UTF-8", Language::Dutch},
-        {"en_GB:nl", "", "", "nl_NL.UTF-8", Language::English},
+        {"en_GB:nl", "", "", "nl_NL.UTF-8", LanguageOfCode("en")},
         {"fr:de", "", "", "en_US.UTF-8", Language::Dutch},
         {"en", "", "", "C", Language::Dutch},
         {"en", "", "", "POSIX", Language::Dutch},
         {"en", "", "", "", Language::Dutch},
-        {"en", "", "", "C.UTF-8", Language::English}, // not C itself
+        {"en", "", "", "C.UTF-8", LanguageOfCode("en")}, // not C itself
         // In the list, C or POSIX ends it.
         {"C:en", "", "", "en_US.UTF-8", Language::Dutch},
         {"fr:POSIX:en", "", "", "en_US.UTF-8", Language::Dutch},
-        {"en_AU", "", "", "nl_NL.UTF-8", Language::English},
-        {"::en", "", "", "nl_NL.UTF-8", Language::English},
+        {"en_AU", "", "", "nl_NL.UTF-8", LanguageOfCode("en")},
+        {"::en", "", "", "nl_NL.UTF-8", LanguageOfCode("en")},
         // Not well formed: nothing.
         {"", "", "", "en_", Language::Dutch},
         {"", "", "", ".UTF-8", Language::Dutch},
@@ -67,21 +69,38 @@ TEST(Language, AListOfPreferencesAsABrowserOrWindowsGivesIt)
         std::vector<std::string> preferences;
         Language wanted;
     } cases[] = {
-        {{"en-US", "nl"}, Language::English},
+        {{"en-US", "nl"}, LanguageOfCode("en")},
         {{"nl-NL", "en"}, Language::Dutch},
-        {{"de-DE", "fr", "en-GB"}, Language::English},
+        {{"de-DE", "fr", "en-GB"}, LanguageOfCode("en")},
         {{"de-DE"}, Language::Dutch},
         {{}, Language::Dutch},
-        {{"EN"}, Language::English},
+        {{"EN"}, LanguageOfCode("en")},
         {{"", "en-"}, Language::Dutch},
-        {{"en-Latn-US"}, Language::English},
-        {{"zh-Hant-TW", "en"}, Language::English},
+        {{"en-Latn-US"}, LanguageOfCode("en")},
+        {{"zh-Hant-TW", "en"}, LanguageOfCode("en")},
         {{"en--US", "en-subtagtoolong"}, Language::Dutch},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ChooseLanguage(c.preferences), c.wanted) << testing::PrintToString(c.preferences);
-    EXPECT_EQ(CodeOf(Language::English), "en");
+}
+
+// A language is its code: Dutch, or a catalogue's; every other code is
+// Dutch, the program's own.
+TEST(Language, IsTheCodeOfACatalogue)
+{
+    EXPECT_EQ(CodeOf(LanguageOfCode("en")), "en");
     EXPECT_EQ(CodeOf(Language::Dutch), "nl");
+    EXPECT_EQ(Language(), Language::Dutch);
+    // A code is a catalogue's exactly: a preference's "en_GB" or "EN" finds
+    // English through ChooseLanguage, not here.
+    for (const char* code : {"nl", "xx", "EN", "en_GB", "", "de"})
+        EXPECT_EQ(LanguageOfCode(code), Language::Dutch) << code;
+    const std::span<const Language> spoken = Languages();
+    ASSERT_FALSE(spoken.empty());
+    EXPECT_EQ(spoken.front(), Language::Dutch);
+    EXPECT_NE(std::find(spoken.begin(), spoken.end(), LanguageOfCode("en")), spoken.end());
+    for (const Language language : spoken)
+        EXPECT_EQ(LanguageOfCode(CodeOf(language)), language) << CodeOf(language);
 }
 
 } // namespace

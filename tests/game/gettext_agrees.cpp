@@ -32,7 +32,7 @@ void Set(const char* name, const char* value)
         unsetenv(name);
 }
 
-const char* Name(frogs::Language language) { return language == frogs::Language::English ? "English" : "Dutch"; }
+const char* Name(frogs::Language language) { return language == frogs::LanguageOfCode("en") ? "English" : "Dutch"; }
 
 } // namespace
 
@@ -80,7 +80,7 @@ int main(int argc, char* argv[])
         Set("LANG", row.lang);
         std::setlocale(LC_ALL, "");
         const char* locale = std::setlocale(LC_MESSAGES, nullptr);
-        const frogs::Language gettexts = std::strcmp(dgettext("probe", "taal"), "en") == 0 ? frogs::Language::English
+        const frogs::Language gettexts = std::strcmp(dgettext("probe", "taal"), "en") == 0 ? frogs::LanguageOfCode("en")
                                                                                             : frogs::Language::Dutch;
         const frogs::Language ours = frogs::LanguageOfLocale(row.language, locale ? locale : "C");
         const frogs::Language fromVariables =

@@ -36,7 +36,7 @@ QStringList TextsOf(TForm1& form)
 // The first text of the window with a word that only Dutch has, and that word.
 QString DutchIn(TForm1& form)
 {
-    static const std::set<std::string> dutch = frogs::scenario::DutchOnlyWords(frogs::Language::English);
+    static const std::set<std::string> dutch = frogs::scenario::DutchOnlyWords(frogs::LanguageOfCode("en"));
     for (const QString& text : TextsOf(form))
         if (const std::string word = frogs::scenario::FirstOf(dutch, text.toStdString()); !word.empty())
             return QString::fromStdString(word) + " in \"" + text + "\"";
@@ -72,7 +72,7 @@ void TestLanguage::everyTextIsEnglishInEnglish()
         }
         return said;
     };
-    const std::unique_ptr<TForm1> english = ShowForm(frogs::Language::English);
+    const std::unique_ptr<TForm1> english = ShowForm(frogs::LanguageOfCode("en"));
     const QStringList said = play(*english);
     QVERIFY2(said.contains(QStringLiteral("cell 1: X, can jump, dead end")), qPrintable(said.join(" | ")));
     QVERIFY2(DutchIn(*english).isEmpty(), qPrintable(DutchIn(*english)));
@@ -90,15 +90,17 @@ void TestLanguage::everyTextIsEnglishInEnglish()
 
 void TestLanguage::everyCaptionFitsItsControl_data()
 {
-    QTest::addColumn<int>("language");
-    QTest::newRow("nl") << int(frogs::Language::Dutch);
-    QTest::newRow("en") << int(frogs::Language::English);
+    QTest::addColumn<QString>("language");
+    for (const frogs::Language language : frogs::Languages()) {
+        const std::string code(frogs::CodeOf(language));
+        QTest::newRow(code.c_str()) << QString::fromStdString(code);
+    }
 }
 
 void TestLanguage::everyCaptionFitsItsControl()
 {
-    QFETCH(int, language);
-    const auto l = frogs::Language(language);
+    QFETCH(QString, language);
+    const frogs::Language l = frogs::LanguageOfCode(language.toStdString());
     const std::unique_ptr<TForm1> form = ShowForm(l);
     // A button's caption keeps clear of its raised edge.
     constexpr int kEdge = 3;

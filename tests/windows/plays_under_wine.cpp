@@ -26,7 +26,7 @@ namespace {
 // The language the window is to speak: "en" after the mode's arguments, or Dutch.
 frogs::Language Asked(int argc, char* argv[], int at)
 {
-    return argc > at && std::string_view(argv[at]) == "en" ? frogs::Language::English : frogs::Language::Dutch;
+    return argc > at && std::string_view(argv[at]) == "en" ? frogs::LanguageOfCode("en") : frogs::Language::Dutch;
 }
 
 } // namespace

@@ -98,7 +98,7 @@ void HelpBox(const std::wstring& path, frogs::Language language)
     std::vector<std::wstring> headings;
     for (const frogs::HelpPart& part : frogs::HelpParts(frogs::DesktopHelpHtml(language)))
         headings.push_back(Wide(part.heading));
-    const std::vector<std::wstring> parts = language == frogs::Language::English
+    const std::vector<std::wstring> parts = language == frogs::LanguageOfCode("en")
                                                 ? std::vector<std::wstring>{L"The frog-jump puzzle", L"Buttons", L"Keys"}
                                                 : std::vector<std::wstring>{L"Het kikkerspel", L"Knoppen", L"Toetsen"};
     if (headings != parts)
