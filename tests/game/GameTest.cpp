@@ -54,7 +54,7 @@ void Perform(Game& game, Player& player, const scenario::Action& action)
 
 TEST(Game, PlaysEveryScenarioInEveryLanguage)
 {
-    for (const Language language : {Language::Dutch, LanguageOfCode("en")}) {
+    for (const Language language : Languages()) {
         const std::vector<scenario::Scenario> scenarios = scenario::InLanguage(scenario::Load(PLOMP_SCENARIOS), language);
         ASSERT_FALSE(scenarios.empty());
         for (const scenario::Scenario& s : scenarios) {

@@ -1,6 +1,7 @@
 // The help and the About box as a face without rich text shows them.
 #include "Help.h"
 #include "Layout.h"
+#include "ThroughCatalogue.h"
 #include "Version.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ TEST(PlainText, ALineForEachBreakAndAnEmptyLineBetweenParagraphs)
 // least and most.
 TEST(HelpHtml, NamesTheTablesKeysAndTheRangeOfN)
 {
-    for (const Language language : {Language::Dutch, LanguageOfCode("en")}) {
+    for (const Language language : Languages()) {
         SCOPED_TRACE(std::string(CodeOf(language)));
         const std::string help = PlainText(HelpHtml(language));
         std::string modes;
@@ -39,7 +40,10 @@ TEST(HelpHtml, NamesTheTablesKeysAndTheRangeOfN)
         EXPECT_NE(help.find("\n" + modes + ": "), std::string::npos) << help;
         for (const layout::TeachingControl& c : layout::kTeaching)
             EXPECT_NE(help.find("\nAlt+" + std::string(1, c.altKey) + ": "), std::string::npos) << c.name;
-        EXPECT_NE(help.find(language == Language::Dutch ? "van 1 tot 10." : "from 1 to 10."), std::string::npos);
+        // N's range, as the language's catalogue words it.
+        const std::string range = PlainText(scenario::ThroughCatalogue(
+            language, "<b>clear</b>: de beginstand. De pijltjes naast het getal kiezen N, van 1 tot 10."));
+        EXPECT_NE(help.find(range), std::string::npos) << range;
     }
 }
 
@@ -58,7 +62,7 @@ TEST(DesktopHelpHtml, EndsTheListOfKeysWithTheDesktopsOwn)
 // help closes, and the help's own paragraphs whole around it.
 TEST(PageHelpHtml, PutsWhatAFingerDoesBeforeTheKeys)
 {
-    for (const Language language : {Language::Dutch, LanguageOfCode("en")}) {
+    for (const Language language : Languages()) {
         SCOPED_TRACE(std::string(CodeOf(language)));
         const std::string page = PageHelpHtml(language, "touch-only"), help = HelpHtml(language);
         const std::size_t touch = page.find("<div class=\"touch-only\"><p>"), end = page.find("</div>", touch);

@@ -6,10 +6,15 @@
 
 #include <algorithm>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace frogs {
+
+// A language as a failed check names it: by its code.
+void PrintTo(const Language& language, std::ostream* out) { *out << CodeOf(language); }
+
 namespace {
 
 TEST(Language, TheEnvironmentAsGettextReadsIt)
@@ -23,7 +28,9 @@ TEST(Language, TheEnvironmentAsGettextReadsIt)
         {"", "", "", "en_US", LanguageOfCode("en")},
         {"", "", "", "nl_BE.UTF-8", Language::Dutch},
         {"", "", "", "nl_NL@euro", Language::Dutch},
-        {"", "", "", "fr_FR.UTF-8", Language::Dutch}, // no catalogue: the program's own
+        {"", "", "", "fr_FR.UTF-8", LanguageOfCode("fr")},
+        {"", "", "", "de_AT.UTF-8", LanguageOfCode("de")}, // a territory without a catalogue: its language's
+        {"", "", "", "it_IT.UTF-8", Language::Dutch},     // no catalogue: the program's own
         {"", "", "", "C", Language::Dutch},
         {"", "", "", "C.UTF-8", Language::Dutch},
         {"", "", "", "POSIX", Language::Dutch},
@@ -34,17 +41,19 @@ TEST(Language, TheEnvironmentAsGettextReadsIt)
         {"", "nl_NL.UTF-8", "en_US.UTF-8", "en_US.UTF-8", Language::Dutch},
         {"", "C", "", "en_US.UTF-8", Language::Dutch},
         // LANGUAGE takes the locale's place, unless the locale is C.
-        {"de:en", "", "", "de_DE.UTF-8", LanguageOfCode("en")},
+        {"de:en", "", "", "de_DE.UTF-8", LanguageOfCode("de")},
+        {"it:en", "", "", "it_IT.UTF-8", LanguageOfCode("en")},
         {"nl:en", "", "", "en_US.UTF-8", Language::Dutch},
         {"en_GB:nl", "", "", "nl_NL.UTF-8", LanguageOfCode("en")},
-        {"fr:de", "", "", "en_US.UTF-8", Language::Dutch},
+        {"fr:de", "", "", "en_US.UTF-8", LanguageOfCode("fr")},
+        {"it:pt", "", "", "en_US.UTF-8", Language::Dutch},
         {"en", "", "", "C", Language::Dutch},
         {"en", "", "", "POSIX", Language::Dutch},
         {"en", "", "", "", Language::Dutch},
         {"en", "", "", "C.UTF-8", LanguageOfCode("en")}, // not C itself
         // In the list, C or POSIX ends it.
         {"C:en", "", "", "en_US.UTF-8", Language::Dutch},
-        {"fr:POSIX:en", "", "", "en_US.UTF-8", Language::Dutch},
+        {"it:POSIX:en", "", "", "en_US.UTF-8", Language::Dutch},
         {"en_AU", "", "", "nl_NL.UTF-8", LanguageOfCode("en")},
         {"::en", "", "", "nl_NL.UTF-8", LanguageOfCode("en")},
         // Not well formed: nothing.
@@ -71,8 +80,10 @@ TEST(Language, AListOfPreferencesAsABrowserOrWindowsGivesIt)
     } cases[] = {
         {{"en-US", "nl"}, LanguageOfCode("en")},
         {{"nl-NL", "en"}, Language::Dutch},
-        {{"de-DE", "fr", "en-GB"}, LanguageOfCode("en")},
-        {{"de-DE"}, Language::Dutch},
+        {{"it-IT", "pt", "en-GB"}, LanguageOfCode("en")},
+        {{"de-CH", "fr"}, LanguageOfCode("de")},
+        {{"fr-BE", "de"}, LanguageOfCode("fr")},
+        {{"it-IT"}, Language::Dutch},
         {{}, Language::Dutch},
         {{"EN"}, LanguageOfCode("en")},
         {{"", "en-"}, Language::Dutch},
@@ -93,7 +104,7 @@ TEST(Language, IsTheCodeOfACatalogue)
     EXPECT_EQ(Language(), Language::Dutch);
     // A code is a catalogue's exactly: a preference's "en_GB" or "EN" finds
     // English through ChooseLanguage, not here.
-    for (const char* code : {"nl", "xx", "EN", "en_GB", "", "de"})
+    for (const char* code : {"nl", "xx", "EN", "en_GB", "", "it"})
         EXPECT_EQ(LanguageOfCode(code), Language::Dutch) << code;
     const std::span<const Language> spoken = Languages();
     ASSERT_FALSE(spoken.empty());

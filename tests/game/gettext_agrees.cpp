@@ -1,11 +1,12 @@
 // The program's choice of language against gettext's own, in the C library,
 // for the same environment. For each row the variables are set and the
 // locale set from them, as a program does as it starts; gettext then looks
-// a message up in catalogues of the program's two languages, and the
-// program's rule is asked with LANGUAGE and the locale the C library took.
+// a message up in a catalogue for each language the program speaks, and
+// the program's rule is asked with LANGUAGE and the locale the C library
+// took.
 //   gettext_agrees CATALOGUES
-// CATALOGUES holds nl/LC_MESSAGES/probe.mo and en/LC_MESSAGES/probe.mo,
-// which give "taal" as "nl" and "en";
+// CATALOGUES holds CODE/LC_MESSAGES/probe.mo for Dutch and every language
+// built in, each giving "taal" as its code;
 // every locale the rows name is installed (LOCPATH, made by the test).
 #include "Language.h"
 
@@ -14,7 +15,6 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 namespace {
@@ -32,7 +32,7 @@ void Set(const char* name, const char* value)
         unsetenv(name);
 }
 
-const char* Name(frogs::Language language) { return language == frogs::LanguageOfCode("en") ? "English" : "Dutch"; }
+std::string Name(frogs::Language language) { return std::string(frogs::CodeOf(language)); }
 
 } // namespace
 
@@ -80,15 +80,14 @@ int main(int argc, char* argv[])
         Set("LANG", row.lang);
         std::setlocale(LC_ALL, "");
         const char* locale = std::setlocale(LC_MESSAGES, nullptr);
-        const frogs::Language gettexts = std::strcmp(dgettext("probe", "taal"), "en") == 0 ? frogs::LanguageOfCode("en")
-                                                                                            : frogs::Language::Dutch;
+        const frogs::Language gettexts = frogs::LanguageOfCode(dgettext("probe", "taal"));
         const frogs::Language ours = frogs::LanguageOfLocale(row.language, locale ? locale : "C");
         const frogs::Language fromVariables =
             frogs::LanguageOfEnvironment(row.language, row.lcAll, row.lcMessages, row.lang);
         const bool agree = ours == gettexts && fromVariables == gettexts;
         std::printf("%s LANGUAGE=%.20s LC_ALL=%s LC_MESSAGES=%s LANG=%.20s: gettext %s, the program %s (from the variables %s)\n",
-                    agree ? "ok:  " : "FAIL:", row.language, row.lcAll, row.lcMessages, row.lang, Name(gettexts),
-                    Name(ours), Name(fromVariables));
+                    agree ? "ok:  " : "FAIL:", row.language, row.lcAll, row.lcMessages, row.lang,
+                    Name(gettexts).c_str(), Name(ours).c_str(), Name(fromVariables).c_str());
         disagreements += !agree;
     }
     return disagreements == 0 ? 0 : 1;

@@ -182,7 +182,7 @@ private:
 void TestCommands::playsEveryScenario()
 {
     // The game layer's table of played games, on the screen, in each language.
-    for (const frogs::Language language : {frogs::Language::Dutch, frogs::LanguageOfCode("en")}) {
+    for (const frogs::Language language : frogs::Languages()) {
         for (const frogs::scenario::Scenario& s : frogs::scenario::InLanguage(frogs::scenario::Load(PLOMP_SCENARIOS), language)) {
             form.reset(); // one window at a time: the pointer reaches the top one
             form = ShowForm(language);

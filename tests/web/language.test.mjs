@@ -27,7 +27,7 @@ test("the page speaks the first of the browser's languages that the program spea
     // The address chooses over the browser, with any tag a browser would
     // send; a language the program does not speak, junk and the names of
     // every object's properties leave it to the browser. Each page plays.
-    const asked = [["lang=en", ["nl-NL"], "en"], ["lang=nl", ["en-GB"], "nl"], ["lang=fr", ["en-GB"], "en"],
+    const asked = [["lang=en", ["nl-NL"], "en"], ["lang=nl", ["en-GB"], "nl"], ["lang=it", ["en-GB"], "en"], ["lang=fr", ["en-GB"], "fr"], ["lang=de-AT", ["nl"], "de"],
                    ["lang=", ["nl"], "nl"], ["lang=EN", ["nl"], "en"], ["lang=en-GB", ["nl"], "en"],
                    ["lang=NL-be", ["en"], "nl"], ["lang=en_US.UTF-8", ["nl"], "en"], ["lang=%3Cb%3E", ["en"], "en"]];
     for (const property of ["constructor", "toString", "__proto__", "valueOf", "hasOwnProperty"])

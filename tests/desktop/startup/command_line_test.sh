@@ -8,7 +8,7 @@ program=$1
 errors=$(mktemp)
 trap 'rm -f "$errors"' EXIT
 failed=0
-# In the player's language, Dutch unless English comes first.
+# In the player's language: Dutch unless another language the program speaks comes first.
 english=(LANG=en_US.UTF-8)
 # the language's settings | arguments | status | words on standard output | words on standard error
 cases=(
@@ -19,10 +19,14 @@ cases=(
     "LANG=en_US.UTF-8|--help extra|2||unknown argument 'extra'"
     "LANG=en_US.UTF-8|--versio|2||try 'plompwissel --help'"
     "LANG=en_US.UTF-8|-platform offscreen|2||unknown argument '-platform'"
-    "LANGUAGE=de:en LANG=de_DE.UTF-8|--help|0|Usage: plompwissel|"
+    "LANGUAGE=de:en LANG=de_DE.UTF-8|--help|0|Aufruf: plompwissel|"
+    "LANGUAGE=it:en LANG=it_IT.UTF-8|--help|0|Usage: plompwissel|"
     "LANG=C|--help|0|Gebruik: plompwissel|"
     "LANG=nl_BE.UTF-8|-h|0|deze hulp tonen en stoppen|"
-    "LANG=fr_FR.UTF-8|--version|0|Licentie: MIT|"
+    "LANG=fr_FR.UTF-8|--version|0|Licence: MIT|"
+    "LANG=fr_BE.UTF-8|-x|2||argument inconnu '-x'; essayez 'plompwissel --help'"
+    "LANG=de_AT.UTF-8|-h --version|2||'-h' und '--version' gehen nicht zusammen"
+    "LANG=it_IT.UTF-8|--version|0|Licentie: MIT|"
     "LANGUAGE=nl:en LANG=en_US.UTF-8|-x|2||onbekend argument '-x'; probeer 'plompwissel --help'"
     "|--help extra|2||onbekend argument 'extra'"
     "LANG=en_US.UTF-8|--version --help|2||'--version' and '--help' do not go together"

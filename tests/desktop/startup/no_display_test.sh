@@ -26,7 +26,9 @@ cases=(
     "a display whose server refuses the program|DISPLAY=:$refusing|could not connect to display :$refusing"
     "xcb asked for without a display|QT_QPA_PLATFORM=xcb|could not connect"
     "a Wayland display with no compositor|WAYLAND_DISPLAY=plompwissel-none XDG_RUNTIME_DIR=$scratch|kan het venster niet openen"
-    "the same in English|LANGUAGE=de:en LANG=de_DE.UTF-8 WAYLAND_DISPLAY=plompwissel-none XDG_RUNTIME_DIR=$scratch|cannot open the window"
+    "the same in English|LANGUAGE=it:en LANG=it_IT.UTF-8 WAYLAND_DISPLAY=plompwissel-none XDG_RUNTIME_DIR=$scratch|cannot open the window"
+    "and in German|LANGUAGE=de:en LANG=de_DE.UTF-8 WAYLAND_DISPLAY=plompwissel-none XDG_RUNTIME_DIR=$scratch|das Fenster kann nicht geöffnet werden"
+    "no display at all, in French|LANG=fr_FR.UTF-8|pas d'écran où ouvrir la fenêtre"
     "a platform Qt does not know|QT_QPA_PLATFORM=nonsense|nonsense"
 )
 for row in "${cases[@]}"; do
