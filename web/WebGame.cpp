@@ -349,13 +349,22 @@ val LookColours(bool dark, bool more, bool finger)
 }
 
 // The first language of the browser's list (navigator.languages) that the
-// program speaks, "en" or "nl".
+// program speaks, by its code ("nl", "en", "fr").
 std::string ChooseLanguageOf(const val& preferences)
 {
     std::vector<std::string> list;
     for (int i = 0, n = preferences["length"].as<int>(); i < n; ++i)
         list.push_back(preferences[i].as<std::string>());
     return std::string(CodeOf(ChooseLanguage(list)));
+}
+
+// The codes of every language the program speaks, Dutch first.
+val LanguageCodes()
+{
+    val codes = val::array();
+    for (const Language language : Languages())
+        codes.call<void>("push", std::string(CodeOf(language)));
+    return codes;
 }
 
 // Every value of the enum, under its name, for the page's script: the
@@ -412,6 +421,7 @@ EMSCRIPTEN_BINDINGS(plompwissel)
     function("form", +[] { return Form(std::string(CodeOf(Language::Dutch))); });
     function("look", &LookColours);
     function("chooseLanguage", &ChooseLanguageOf);
+    function("languages", &LanguageCodes);
 #ifdef PLOMP_TEST_HOOKS
     // Only in the tests' and the benchmark's build (TestHooks.cpp has the rest).
     game.function("inspect", &WebGame::Inspect);

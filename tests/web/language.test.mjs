@@ -61,11 +61,17 @@ async function textsOf(page) {
     })).filter((t) => t.trim());
 }
 
-const dutchOnly = new Set(engine.dutchOnlyWords("en"));
-const dutchIn = (texts) => texts.map((t) => [t, t.toLowerCase().split(/[^a-zà-ÿ]+/).find((w) => dutchOnly.has(w))]).find(([, w]) => w);
+// Every language the page speaks beside Dutch, its own.
+const translated = engine.languages().filter((code) => code !== "nl");
+const dutchIn = (texts, language) => {
+    const dutchOnly = new Set(engine.dutchOnlyWords(language));
+    return texts.map((t) => [t, t.toLowerCase().split(/[^\p{L}]+/u).find((w) => dutchOnly.has(w))]).find(([, w]) => w);
+};
 
-test("in English every text the page shows or says comes through the catalogue", async () => {
-    for (const [options, language] of [[{ languages: ["en-GB", "nl"] }, "en"], [{ search: "lang=en" }, "en"], [{}, "nl"]]) {
+test("in every language every text the page shows or says comes through the catalogue", async () => {
+    const cases = [[{ languages: ["en-GB", "nl"] }, "en", "en"], [{}, "nl", "en"],
+                   ...translated.map((code) => [{ search: `lang=${code}` }, code, code])];
+    for (const [options, language, lookedFor] of cases) {
         const page = await openPage(browser, options);
         await listenToAnnouncer(page);
         // The values, the record, a tip, the cursor, a solution, the help and each mode.
@@ -75,13 +81,13 @@ test("in English every text the page shows or says comes through the catalogue",
         await page.click("#helpBtn");
         await page.waitForFunction(() => document.getElementById("help").open);
         texts.push(...await page.$eval("#help", (h) => h.innerText.split("\n")));
-        const found = dutchIn(texts);
-        if (language === "en") {
-            assert.equal(found, undefined, `a Dutch word: ${found}`);
-            assert.equal(await page.evaluate(() => document.documentElement.lang), "en");
+        const found = dutchIn(texts, lookedFor);
+        if (language !== "nl") {
+            assert.equal(found, undefined, `${language}: a Dutch word: ${found}`);
+            assert.equal(await page.evaluate(() => document.documentElement.lang), language);
             assert.equal(await page.evaluate(() => document.querySelector('link[rel="manifest"]')?.getAttribute("href") ?? "none"),
                          "none", "opened from the disk the page links no manifest");
-            assert.ok(texts.includes(engine.throughCatalogue("en", "oplossing in 15 zetten")), texts.join(" | "));
+            assert.ok(texts.includes(engine.throughCatalogue(language, "oplossing in 15 zetten")), texts.join(" | "));
         } else {
             assert.ok(found, "the Dutch page has Dutch words: the check finds them");
         }
@@ -89,17 +95,19 @@ test("in English every text the page shows or says comes through the catalogue",
     }
 });
 
-test("in English the page plays every scenario of the table", async () => {
-    const page = await openPage(browser, { search: "lang=en" });
-    await playEveryScenario(page, async () => {}, "en");
-    await page.close();
+test("in every language the page plays every scenario of the table", async () => {
+    for (const language of translated) {
+        const page = await openPage(browser, { search: `lang=${language}` });
+        await playEveryScenario(page, async () => {}, language);
+        await page.close();
+    }
 });
 
-test("in English every caption fits its control, on the desktop and on a phone either way up at N = 1, 3, 7 and 10", async () => {
+test("in every language every caption fits its control, on the desktop and on a phone either way up at N = 1, 3, 7 and 10", async () => {
     const clipped = (page) => page.evaluate(() => [...document.querySelectorAll(".button, .label")]
         .filter((e) => !e.hidden && e.offsetParent && (e.scrollWidth > e.clientWidth || e.scrollHeight > e.clientHeight))
         .map((e) => `${e.id}: "${e.textContent}"`));
-    for (const language of ["en", "nl"]) {
+    for (const language of engine.languages()) {
         const desktop = await openPage(browser, { search: `lang=${language}` });
         for (const mode of ["analyseBtn", "replayBtn", "playBtn"]) {
             await desktop.click(`#${mode}`);
