@@ -40,10 +40,16 @@ ShowUninstDetails nevershow
 ; The first is the one for a user whose language the installer does not speak.
 !insertmacro MUI_LANGUAGE "Dutch"
 !insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "French"
+!insertmacro MUI_LANGUAGE "German"
 LangString StartProgram ${LANG_DUTCH} "plompwissel starten"
 LangString StartProgram ${LANG_ENGLISH} "Start plompwissel"
+LangString StartProgram ${LANG_FRENCH} "Lancer plompwissel"
+LangString StartProgram ${LANG_GERMAN} "plompwissel starten"
 LangString StillRunning ${LANG_DUTCH} "plompwissel draait nog. Sluit het en kies Opnieuw."
 LangString StillRunning ${LANG_ENGLISH} "plompwissel is still running. Close it and choose Retry."
+LangString StillRunning ${LANG_FRENCH} "plompwissel est encore ouvert. Fermez-le et choisissez Réessayer."
+LangString StillRunning ${LANG_GERMAN} "plompwissel läuft noch. Schließen Sie es und wählen Sie Wiederholen."
 
 VIProductVersion "${VERSION}.0"
 !macro VersionKeys LANGUAGE DESCRIPTION
@@ -55,6 +61,8 @@ VIProductVersion "${VERSION}.0"
 !macroend
 !insertmacro VersionKeys ${LANG_DUTCH} "plompwissel installeren"
 !insertmacro VersionKeys ${LANG_ENGLISH} "Install plompwissel"
+!insertmacro VersionKeys ${LANG_FRENCH} "Installer plompwissel"
+!insertmacro VersionKeys ${LANG_GERMAN} "plompwissel installieren"
 
 !macro CloseRunningCopy
     ${Do}

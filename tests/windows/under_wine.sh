@@ -34,12 +34,12 @@ check() { # check NAME COMMAND...: runs it, says how it went and how long it too
 }
 # The user's language: Wine takes it from the locale of its process, which
 # the C library can only set up from a compiled locale. This run compiles
-# the two it needs into a folder of its own (LOCPATH), and speaks Dutch
+# those it needs into a folder of its own (LOCPATH), and speaks Dutch
 # unless a check asks for English.
 export LOCPATH=$WINEPREFIX-locales
 mkdir "$LOCPATH"
 trap '"$server" -k 2>/dev/null || true; "$server" -w 2>/dev/null || true; rm -rf "$WINEPREFIX" "$LOCPATH"' EXIT
-for locale in nl_NL en_GB; do
+for locale in nl_NL en_GB fr_FR de_DE; do
     localedef -i "$locale" -f UTF-8 "$LOCPATH/$locale.UTF-8"
 done
 unset LANGUAGE LC_ALL LC_MESSAGES
@@ -155,6 +155,8 @@ look() {
     described() { wrestool -x --raw -t 16 "$program" | strings -el | grep -qxF "$1"; }
     check "the program describes itself in Dutch" described "plompwissel: het kikkerspel"
     check "and in English" described "plompwissel: the frog-jump puzzle"
+    check "and in French" described "plompwissel : le jeu des grenouilles"
+    check "and in German" described "plompwissel: das Froschspiel"
     # The installer's language, as its window's title says it: whether, started
     # for a user of that language, it opens under that title.
     installer_titled() { # installer_titled LANG TITLE
@@ -166,69 +168,71 @@ look() {
         "$server" -w
         wait "$started" 2>/dev/null || true
         [ "$found" = 1 ]
-}
-check "the installer speaks Dutch" installer_titled nl_NL.UTF-8 'plompwissel-installatie'
-check "and English to a user whose Windows prefers it" installer_titled en_GB.UTF-8 'plompwissel Setup'
-"$wine" "$setup" /S
-"$server" -w
-check "the installer puts the program in the user's programs" test -f "$install_dir/plompwissel.exe"
-check "and a shortcut in the Start menu" test -f "$shortcut"
-# What reg says when it finds no key is shown, and the checks below fail by name.
-queried=0
-uninstall=$("$wine" reg query "$key" 2>&1 | tr -d '\r') || queried=$?
-check "reg finds the uninstall key (exit status $queried)" test "$queried" = 0
-[ "$queried" = 0 ] || printf '%s\n' "$uninstall"
-for value in DisplayName DisplayVersion Publisher DisplayIcon InstallLocation EstimatedSize NoModify NoRepair \
-    UninstallString QuietUninstallString; do
-    check "the uninstall key has $value" grep -q "^ *$value " <<<"$uninstall"
-done
-size=$(awk '$1 == "EstimatedSize" {print $3}' <<<"$uninstall")
-files=$(( ($(stat -c %s "$install_dir/plompwissel.exe") + $(stat -c %s "$install_dir/uninstall.exe")) / 1024 ))
-check "EstimatedSize counts all it installs ($((size)) KB, the files $files KB)" \
-    test "$((size))" -ge "$((files - 1))" -a "$((size))" -le "$((files + 1))"
-check "the installed program answers" "$wine" "$install_dir/plompwissel.exe" --version >/dev/null
+    }
+    check "the installer speaks Dutch" installer_titled nl_NL.UTF-8 'plompwissel-installatie'
+    check "and English to a user whose Windows prefers it" installer_titled en_GB.UTF-8 'plompwissel Setup'
+    check "and French" installer_titled fr_FR.UTF-8 'Installation de plompwissel'
+    check "and German" installer_titled de_DE.UTF-8 'Installation von plompwissel'
+    "$wine" "$setup" /S
+    "$server" -w
+    check "the installer puts the program in the user's programs" test -f "$install_dir/plompwissel.exe"
+    check "and a shortcut in the Start menu" test -f "$shortcut"
+    # What reg says when it finds no key is shown, and the checks below fail by name.
+    queried=0
+    uninstall=$("$wine" reg query "$key" 2>&1 | tr -d '\r') || queried=$?
+    check "reg finds the uninstall key (exit status $queried)" test "$queried" = 0
+    [ "$queried" = 0 ] || printf '%s\n' "$uninstall"
+    for value in DisplayName DisplayVersion Publisher DisplayIcon InstallLocation EstimatedSize NoModify NoRepair \
+        UninstallString QuietUninstallString; do
+        check "the uninstall key has $value" grep -q "^ *$value " <<<"$uninstall"
+    done
+    size=$(awk '$1 == "EstimatedSize" {print $3}' <<<"$uninstall")
+    files=$(( ($(stat -c %s "$install_dir/plompwissel.exe") + $(stat -c %s "$install_dir/uninstall.exe")) / 1024 ))
+    check "EstimatedSize counts all it installs ($((size)) KB, the files $files KB)" \
+        test "$((size))" -ge "$((files - 1))" -a "$((size))" -le "$((files + 1))"
+    check "the installed program answers" "$wine" "$install_dir/plompwissel.exe" --version >/dev/null
 
-# A copy that runs is neither replaced nor removed: silently, the installer
-# and the uninstaller (run in place, with _?=, so that its status is its
-# own) end with exit status 2 and leave it as it is.
-"$wine" "$install_dir/plompwissel.exe" &
-running=$!
-for _ in $(seq 1 100); do
-    xdotool search --name '^plompwissel analyse$' >/dev/null 2>&1 && break
-    sleep 0.1
-done
-status=0
-"$wine" "$setup" /S || status=$?
-check "the installer leaves a running copy alone (exit status $status)" test "$status" = 2
-status=0
-"$wine" "$install_dir/uninstall.exe" /S "_?=$(win "$install_dir")" || status=$?
-check "and so does the uninstaller (exit status $status)" test "$status" = 2 -a -f "$install_dir/plompwissel.exe"
-kill "$running"
-wait "$running" 2>/dev/null || true
-"$server" -w
-"$wine" "$install_dir/uninstall.exe" /S
-"$server" -w
-check "uninstalling leaves no folder" test ! -e "$install_dir"
-check "nor the shortcut" test ! -e "$shortcut"
-check "nor the key" bash -c "! '$wine' reg query '$key' >/dev/null 2>&1"
+    # A copy that runs is neither replaced nor removed: silently, the installer
+    # and the uninstaller (run in place, with _?=, so that its status is its
+    # own) end with exit status 2 and leave it as it is.
+    "$wine" "$install_dir/plompwissel.exe" &
+    running=$!
+    for _ in $(seq 1 100); do
+        xdotool search --name '^plompwissel analyse$' >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    status=0
+    "$wine" "$setup" /S || status=$?
+    check "the installer leaves a running copy alone (exit status $status)" test "$status" = 2
+    status=0
+    "$wine" "$install_dir/uninstall.exe" /S "_?=$(win "$install_dir")" || status=$?
+    check "and so does the uninstaller (exit status $status)" test "$status" = 2 -a -f "$install_dir/plompwissel.exe"
+    kill "$running"
+    wait "$running" 2>/dev/null || true
+    "$server" -w
+    "$wine" "$install_dir/uninstall.exe" /S
+    "$server" -w
+    check "uninstalling leaves no folder" test ! -e "$install_dir"
+    check "nor the shortcut" test ! -e "$shortcut"
+    check "nor the key" bash -c "! '$wine' reg query '$key' >/dev/null 2>&1"
 
-# The same window at 144 dpi: everything 1.5 times as large.
-"$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1
-"$server" -k
-"$server" -w
-check "the layout at 144 dpi" "$wine" "$player" layout "$(win "$program")"
-check "a random session at 144 dpi" "$wine" "$player" random "$(win "$program")" "${PLOMP_WINE_SEED:-$RANDOM}" 40
-# A low screen, Wine's virtual desktop of 1024 x 600: the help inside its
-# work area, at 144 dpi with its texts scrolling, and at 96.
-"$wine" reg add "$explorer" /v Desktop /t REG_SZ /d Default /f >/dev/null 2>&1
-"$wine" reg add "$explorer\Desktops" /v Default /t REG_SZ /d 1024x600 /f >/dev/null 2>&1
-"$server" -k
-"$server" -w
-check "the help fits a 1024 x 600 screen at 144 dpi, its texts scrolling" "$wine" "$player" helpfits "$(win "$program")"
-"$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
-"$server" -k
-"$server" -w
-check "and at 96 dpi" "$wine" "$player" helpfits "$(win "$program")"
+    # The same window at 144 dpi: everything 1.5 times as large.
+    "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1
+    "$server" -k
+    "$server" -w
+    check "the layout at 144 dpi" "$wine" "$player" layout "$(win "$program")"
+    check "a random session at 144 dpi" "$wine" "$player" random "$(win "$program")" "${PLOMP_WINE_SEED:-$RANDOM}" 40
+    # A low screen, Wine's virtual desktop of 1024 x 600: the help inside its
+    # work area, at 144 dpi with its texts scrolling, and at 96.
+    "$wine" reg add "$explorer" /v Desktop /t REG_SZ /d Default /f >/dev/null 2>&1
+    "$wine" reg add "$explorer\Desktops" /v Default /t REG_SZ /d 1024x600 /f >/dev/null 2>&1
+    "$server" -k
+    "$server" -w
+    check "the help fits a 1024 x 600 screen at 144 dpi, its texts scrolling" "$wine" "$player" helpfits "$(win "$program")"
+    "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
+    "$server" -k
+    "$server" -w
+    check "and at 96 dpi" "$wine" "$player" helpfits "$(win "$program")"
 }
 
 "$part"
