@@ -46,6 +46,8 @@ for path in usr/games/plompwissel \
             "usr/share/metainfo/$id.metainfo.xml" \
             usr/share/man/man6/plompwissel.6.gz \
             usr/share/man/nl/man6/plompwissel.6.gz \
+            usr/share/man/fr/man6/plompwissel.6.gz \
+            usr/share/man/de/man6/plompwissel.6.gz \
             usr/share/doc/plompwissel/copyright \
             "usr/share/icons/hicolor/scalable/apps/$id.svg"; do
     grep -qE " \./$path\$" <<<"$contents" || fail "the package lacks /$path"
@@ -66,11 +68,11 @@ root=$scratch/root
 dpkg-deb -x "$deb" "$root"
 desktop-file-validate "$root/usr/share/applications/$id.desktop"
 # man follows the locale to the page in its language, and to the English one otherwise.
-for language in nl en; do
+for language in nl fr de en; do
     page=$(MANPATH=$root/usr/share/man man -L "$language" -w plompwissel)
     case $language in
-        nl) wanted=$root/usr/share/man/nl/man6/plompwissel.6.gz ;;
-        *) wanted=$root/usr/share/man/man6/plompwissel.6.gz ;;
+        en) wanted=$root/usr/share/man/man6/plompwissel.6.gz ;;
+        *) wanted=$root/usr/share/man/$language/man6/plompwissel.6.gz ;;
     esac
     [ "$page" = "$wanted" ] || fail "man -L $language finds $page"
 done
