@@ -55,9 +55,14 @@ Game::Game(Language language) : language_(language) { puzzle_.ResetBoard(frogsPe
 
 const char* Game::CaptionFor(Mode mode)
 {
+    // TRANSLATORS: the action button's caption in each mode, 16 px bold in a
+    // button 75 px wide: some 63 px of room inside its edges, about seven letters.
     switch (mode) {
+    // TRANSLATORS: takes the last move back (the action button in the play mode).
     case Mode::Try: return N_("terug");
+    // TRANSLATORS: searches for a solution, or the next one (the action button in the analyse mode).
     case Mode::Analyse: return N_("go");
+    // TRANSLATORS: plays the next move of the replay (the action button in the replay mode).
     case Mode::Replay: return N_("step");
     }
     return "";

@@ -112,17 +112,22 @@ inline constexpr TextStyle kFormFont{-11};
 // clang-format off
 inline constexpr Control kControls[] = {
     // name            kind                       left top width height  caption           font
+    // TRANSLATORS: the label above the number of frogs, 13 px in a room 117 px wide and one line high.
     {"Label1",        ControlKind::Label,       {24,  16, 117, 16}, N_("aantal kikkers/soort"), {-13}},
     {"StaticText1",   ControlKind::StaticText,  {24,  48,  73, 25}, "3",                    {-19, true},
         Focusing::Never, 0, 0, Command::None, N_("aantal kikkers/soort")},
     {"kikkersUpDown", ControlKind::UpDown,      {97,  48,  18, 25}, "",                     {-11},
         Focusing::TabAndClick, 1, 0, Command::None, N_("aantal kikkers/soort")},
+    // TRANSLATORS: the play mode's button, 13 px bold in a button 71 px wide: some 60 px of room.
     {"playBtn",       ControlKind::SpeedButton, {136, 48,  71, 25}, N_("probeer"),          {-13, true, clPurple},
         Focusing::Never, 0, 'P', Command::ChooseTry},
+    // TRANSLATORS: the analyse mode's button, 13 px bold in a button 81 px wide: some 70 px of room.
     {"analyseBtn",    ControlKind::SpeedButton, {208, 48,  81, 25}, N_("analyse"),          {-13, true, clNavy},
         Focusing::Never, 0, 'A', Command::ChooseAnalyse},
+    // TRANSLATORS: the replay mode's button, 13 px bold in a button 81 px wide: some 70 px of room.
     {"replayBtn",     ControlKind::SpeedButton, {288, 48,  81, 25}, N_("replay"),           {-13, true, clGreen},
         Focusing::Never, 0, 'R', Command::ChooseReplay},
+    // TRANSLATORS: puts the start position back; 13 px bold in a button 75 px wide: some 64 px of room.
     {"clearBtn",      ControlKind::BitBtn,      {368, 48,  75, 25}, N_("clear"),            {-13, true, clRed},
         Focusing::TabAndClick, 2, 'C', Command::Clear},
     // 420: the width for N = 10; the window sets it for N.
@@ -130,6 +135,7 @@ inline constexpr Control kControls[] = {
         Focusing::TabOnly, 4, 0, Command::None, N_("bord")},
     {"msgLabel",      ControlKind::Label,       {24, 160, 329, 25}, "",                     {-13, true},
         Focusing::Never, 0, 0, Command::None, N_("melding")},
+    // TRANSLATORS: takes the last move back; 16 px bold in a button 75 px wide: some 63 px of room.
     {"goBtn",         ControlKind::BitBtn,      {368, 160, 75, 30}, N_("terug"),            {-16, true, clPurple},
         Focusing::TabAndClick, 3, 0, Command::Action},
 };
@@ -220,8 +226,12 @@ struct TeachingControl {
     std::string_view opens = {}; // the control it shows and hides, where that is one of its own
 };
 inline constexpr TeachingControl kTeaching[] = {
+    // TRANSLATORS: a switch under the form and an item of its menu: shows the move values; keep it as short as the Dutch.
     {"zetwaardenBtn", N_("zetwaarden"), 'W', Command::ToggleValues, true},
+    // TRANSLATORS: a button under the form and an item of its menu: names the next move to a solution.
     {"tipBtn", N_("tip"), 'I', Command::Tip, false},
+    // TRANSLATORS: a switch under the form and an item of its menu: shows the log of the moves; a phone held upright
+    // leaves it the room of "verloop".
     {"verloopBtn", N_("verloop"), 'L', Command::ToggleRecord, true, kRecordName},
 };
 
