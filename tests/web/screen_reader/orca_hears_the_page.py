@@ -4,10 +4,10 @@ in a browser: the page opened in a fresh profile, Orca started before it, the
 game played with real input (xdotool) at a person's pace, and for each step
 exactly what Orca says, read from its debug log, where it writes every
 utterance as "SPEECH OUTPUT" before handing it to a speech server.
-In English (en), the page is opened as a link that asks for it (?lang=en),
+In another language (en, fr, de), the page is opened as a link that asks for it (?lang=fr),
 and what Orca must say is the Dutch through the catalogue, which the tests'
 engine (PLOMP_ENGINE) reads; the document tells its language on the bus.
-Usage: orca_hears_the_page.py firefox|chromium PAGE [en]
+Usage: orca_hears_the_page.py firefox|chromium PAGE [LANGUAGE]
 (orca_hears_the_page.sh gives it its display, buses and window manager)."""
 import json
 import os
@@ -269,15 +269,15 @@ def language_told(document):
     return told
 
 
-def english():
-    """The page in English: what Orca says."""
-    moved, solved, back, cell1, values = tr("sprong 1", "oplossing in 15 zetten", "terug", "cel 1: X, kan niet verder",
-                                            "zetwaarden aan")
+def translated():
+    """The page in another language than Dutch: what Orca says."""
+    moved, solved, back, cell1, values, clear, go = tr("sprong 1", "oplossing in 15 zetten", "terug",
+                                                       "cel 1: X, kan niet verder", "zetwaarden aan", "clear", "go")
     for what, action, expected, *options in [
         ("a click on the X beside the empty cell", lambda: click_cell(3), [moved]),
         ("Alt+A with the focus on the number", "alt+a", []),
-        ("Tab to clear", "Tab", ["clear push button.", "clear (Alt+C)"]),
-        ("Tab to go", "Tab", ["go push button."]),
+        ("Tab to clear", "Tab", [clear + " push button.", clear + " (Alt+C)"]),
+        ("Tab to go", "Tab", [go + " push button."]),
         ("Space on go", "space", [solved]),
         ("Alt+P under the focus", "alt+p", [back]),
         ("Alt+C", "alt+c", []),
@@ -309,7 +309,7 @@ try:
     check(bool(told) and all(value == language for value in told.values()),
           "the document says its language is %s: %r" % (language, told))
     if language != "nl":
-        english()
+        translated()
     else:
         hide_and_show = lambda: (subprocess.run(["xdotool", "windowminimize", "--sync", window], check=True),
                                  subprocess.run(["xdotool", "windowactivate", "--sync", window], check=True))
