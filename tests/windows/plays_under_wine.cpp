@@ -23,10 +23,10 @@ using namespace wine;
 
 namespace {
 
-// The language the window is to speak: "en" after the mode's arguments, or Dutch.
+// The language the window is to speak: its code after the mode's arguments ("en", "fr"), or Dutch.
 frogs::Language Asked(int argc, char* argv[], int at)
 {
-    return argc > at && std::string_view(argv[at]) == "en" ? frogs::LanguageOfCode("en") : frogs::Language::Dutch;
+    return argc > at ? frogs::LanguageOfCode(argv[at]) : frogs::Language::Dutch;
 }
 
 } // namespace
@@ -70,7 +70,7 @@ int main(int argc, char* argv[])
         else if (mode == "fonts")
             FormWithoutItsFonts(program);
         else {
-            std::fprintf(stderr, "usage: plays_under_wine layout|scenarios|random|accessible|teaching|dark|contrast|themed|help|keys|chords|arrows|helpfits|fonts PROGRAM ... [en]\n");
+            std::fprintf(stderr, "usage: plays_under_wine layout|scenarios|random|accessible|teaching|dark|contrast|themed|help|keys|chords|arrows|helpfits|fonts PROGRAM ... [LANGUAGE]\n");
             return 2;
         }
     } catch (const std::exception& error) {

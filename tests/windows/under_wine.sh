@@ -11,13 +11,14 @@
 #   look: the form without its fonts, the table in English, the dark and
 #         high-contrast looks and the visual style; then the command line,
 #         the installer's round trip with a running copy on the way, and the
-#         layout and the help at 144 dpi.
-#   under_wine.sh play|look PROGRAM.EXE PLAYER.EXE SCENARIOS SETUP.EXE
+#         layout and the help at 144 dpi;
+#   languages: the table in French and in German, every caption measured.
+#   under_wine.sh play|look|languages PROGRAM.EXE PLAYER.EXE SCENARIOS SETUP.EXE
 set -euo pipefail
 part=$1 program=$2 player=$3 table=$4 setup=$5
 case $part in
-play | look) ;;
-*) echo "usage: under_wine.sh play|look PROGRAM.EXE PLAYER.EXE SCENARIOS SETUP.EXE" >&2; exit 2 ;;
+play | look | languages) ;;
+*) echo "usage: under_wine.sh play|look|languages PROGRAM.EXE PLAYER.EXE SCENARIOS SETUP.EXE" >&2; exit 2 ;;
 esac
 here=$(cd "$(dirname "$0")" && pwd)
 wine=/usr/lib/wine/wine64 server=/usr/lib/wine/wineserver
@@ -233,6 +234,13 @@ look() {
     "$server" -k
     "$server" -w
     check "and at 96 dpi" "$wine" "$player" helpfits "$(win "$program")"
+}
+
+languages() {
+    check "the scenario table in French, for a user who prefers it" env LANG=fr_FR.UTF-8 "$wine" "$player" scenarios \
+        "$(win "$program")" "$(win "$table")" fr
+    check "the scenario table in German, for a user who prefers it" env LANG=de_DE.UTF-8 "$wine" "$player" scenarios \
+        "$(win "$program")" "$(win "$table")" de
 }
 
 "$part"
