@@ -12,7 +12,8 @@
 #         high-contrast looks and the visual style; then the command line,
 #         the installer's round trip with a running copy on the way, and the
 #         layout and the help at 144 dpi;
-#   languages: the table in French and in German, every caption measured.
+#   languages: the table, the help and the About box in French and in
+#         German, every caption measured.
 #   under_wine.sh play|look|languages PROGRAM.EXE PLAYER.EXE SCENARIOS SETUP.EXE
 set -euo pipefail
 part=$1 program=$2 player=$3 table=$4 setup=$5
@@ -241,6 +242,8 @@ languages() {
         "$(win "$program")" "$(win "$table")" fr
     check "the scenario table in German, for a user who prefers it" env LANG=de_DE.UTF-8 "$wine" "$player" scenarios \
         "$(win "$program")" "$(win "$table")" de
+    check "the help dialog and the About box in French" env LANG=fr_FR.UTF-8 "$wine" "$player" help "$(win "$program")" fr
+    check "the help dialog and the About box in German" env LANG=de_DE.UTF-8 "$wine" "$player" help "$(win "$program")" de
 }
 
 "$part"

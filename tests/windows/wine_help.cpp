@@ -98,9 +98,12 @@ void HelpBox(const std::wstring& path, frogs::Language language)
     std::vector<std::wstring> headings;
     for (const frogs::HelpPart& part : frogs::HelpParts(frogs::DesktopHelpHtml(language)))
         headings.push_back(Wide(part.heading));
-    const std::vector<std::wstring> parts = language == frogs::LanguageOfCode("en")
-                                                ? std::vector<std::wstring>{L"The frog-jump puzzle", L"Buttons", L"Keys"}
-                                                : std::vector<std::wstring>{L"Het kikkerspel", L"Knoppen", L"Toetsen"};
+    // The game's heading is its first sentence without the full stop.
+    std::string game(frogs::Tr(language, "Het kikkerspel."));
+    if (!game.empty() && game.back() == '.')
+        game.pop_back();
+    const std::vector<std::wstring> parts{Wide(game), Wide(std::string(frogs::Tr(language, "Knoppen"))),
+                                          Wide(std::string(frogs::Tr(language, "Toetsen")))};
     if (headings != parts)
         Fail("the help's parts are not the game, the buttons and the keys");
     const std::vector<Shown> texts = Texts(help, L"Static", headings);
