@@ -75,20 +75,6 @@ HFONT FontOf(const wchar_t* face, int height, bool bold)
                        CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_SWISS, face);
 }
 
-// Whether the system has the face itself, rather than one it would put in
-// its place.
-bool Has(const std::wstring& face)
-{
-    const HDC dc = CreateCompatibleDC(nullptr);
-    const HFONT font = FontOf(face.c_str(), 12, false);
-    const HGDIOBJ before = SelectObject(dc, font);
-    wchar_t got[LF_FACESIZE] = {};
-    GetTextFaceW(dc, LF_FACESIZE, got);
-    SelectObject(dc, before);
-    DeleteObject(font);
-    DeleteDC(dc);
-    return _wcsicmp(got, face.c_str()) == 0;
-}
 
 // Liberation Sans where it is installed (under Wine; asking there for a face
 // it lacks costs a search through every font), otherwise Arial, which every
@@ -115,6 +101,19 @@ const wchar_t* Face()
 }
 
 } // namespace
+
+bool Has(const std::wstring& face)
+{
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HFONT font = FontOf(face.c_str(), 12, false);
+    const HGDIOBJ before = SelectObject(dc, font);
+    wchar_t got[LF_FACESIZE] = {};
+    GetTextFaceW(dc, LF_FACESIZE, got);
+    SelectObject(dc, before);
+    DeleteObject(font);
+    DeleteDC(dc);
+    return _wcsicmp(got, face.c_str()) == 0;
+}
 
 HFONT MakeFont(const frogs::TextStyle& wanted, const Scale& scale, std::wstring_view text, int width)
 {

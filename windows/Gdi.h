@@ -47,6 +47,10 @@ frogs::Look DesktopLook();
 // A TColor ($00BBGGRR, the same layout as a COLORREF), system colours resolved.
 COLORREF ToColorRef(frogs::TColor colour, const frogs::Look& look);
 
+// Whether the system has the face itself, rather than one it would put in
+// its place.
+bool Has(const std::wstring& face);
+
 // The font a TextStyle asks for, at the scale: Liberation Sans, or Arial, whose metrics it has.
 // Where the system has neither, another face, made as much smaller as the
 // text needs to stay within the width (screen pixels): its letters are

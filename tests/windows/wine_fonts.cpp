@@ -10,21 +10,6 @@ namespace wine {
 
 namespace {
 
-// Whether the system has the face itself, rather than one it would put in its place.
-bool Has(const wchar_t* face)
-{
-    const HDC dc = CreateCompatibleDC(nullptr);
-    const HFONT font = CreateFontW(-13, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_TT_PRECIS,
-                                   CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_SWISS, face);
-    const HGDIOBJ before = SelectObject(dc, font);
-    wchar_t got[LF_FACESIZE] = {};
-    GetTextFaceW(dc, LF_FACESIZE, got);
-    SelectObject(dc, before);
-    DeleteObject(font);
-    DeleteDC(dc);
-    return _wcsicmp(got, face) == 0;
-}
-
 int Distance(COLORREF a, COLORREF b)
 {
     return std::abs(GetRValue(a) - GetRValue(b)) + std::abs(GetGValue(a) - GetGValue(b)) +
@@ -36,7 +21,7 @@ int Distance(COLORREF a, COLORREF b)
 void FormWithoutItsFonts(const std::wstring& path)
 {
     for (const wchar_t* face : {L"Liberation Sans", L"Arial"})
-        if (Has(face))
+        if (win::Has(face))
             Fail(Narrow(face) + " is there: this check needs a Wine without it");
     Program program(path);
     std::string seen;
