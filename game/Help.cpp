@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Input.h"
 #include "Layout.h"
 #include "Version.h"
 
@@ -132,7 +133,10 @@ std::string HelpHtml(Language language)
         for (const TeachingHelp& help : kTeachingHelp)
             if (help.command == control.command)
                 html += layout::AltKeyName(control.altKey) + ": " + tr(help.does) + "<br>";
-    html += tr(N_("Ctrl+Z: terug, in probeer")) + "<br>" + tr(N_("F1: deze hulp")) + "</p>";
+    // TRANSLATORS: %s is the key, Ctrl+Z.
+    html += Fill(tr(N_("%s: terug, in probeer")), {layout::CtrlKeyName(language, Command::Undo)}) + "<br>";
+    // TRANSLATORS: %s is the key, F1.
+    html += Fill(tr(N_("%s: deze hulp")), {std::string(NameOf(Key::F1))}) + "</p>";
     return html;
 }
 
@@ -168,7 +172,11 @@ std::string DesktopHelpHtml(Language language)
 {
     std::string html = HelpHtml(language);
     const std::size_t end = html.rfind("</p>"); // of the list of keys, the help's last paragraph
-    return html.insert(end, "<br>" + std::string(Tr(language, kDesktopKeysHtml)));
+    // TRANSLATORS: %s is the key, Ctrl+Q.
+    const std::string keys = Fill(std::string(Tr(language, N_("%s: stoppen"))), {layout::CtrlKeyName(language, Command::Quit)}) +
+                             "<br>" +
+                             std::string(Tr(language, N_("Rechtermuisknop naast het bord, of de menutoets: zetwaarden, tip en verloop")));
+    return html.insert(end, "<br>" + keys);
 }
 
 std::string AboutHtml(Language language)

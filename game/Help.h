@@ -29,15 +29,10 @@ std::string TouchHelpHtml(Language language);
 // and a mouse's page does not.
 std::string PageHelpHtml(Language language, std::string_view touchClass);
 
-// What only a desktop window has: a key to quit, and a menu under the right
-// mouse button (the page has buttons under the form instead), at the end of
-// the list of keys.
-inline constexpr const char* kDesktopKeysHtml =
-    N_("Ctrl+Q: stoppen<br>"
-    "Rechtermuisknop naast het bord, of de menutoets: zetwaarden, tip en verloop");
-
-// The help a desktop window shows: the page's, with the desktop's keys in
-// its list of keys, in the language.
+// The help a desktop window shows: the page's, with what only a desktop
+// window has at the end of its list of keys: a key to quit, and a menu
+// under the right mouse button (the page has buttons under the form
+// instead).
 std::string DesktopHelpHtml(Language language);
 
 // The HTML above as plain text: a line for each <br>, an empty line between

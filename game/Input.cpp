@@ -44,7 +44,7 @@ Command Meaning(const KeyPress& press, Focus focus)
         if (Only(held, false, true))
             return layout::AltKeyCommand(letter);
         if (Only(held, true, false))
-            return letter == 'Z' ? Command::Undo : letter == 'Q' ? Command::Quit : Command::None;
+            return layout::CtrlKeyCommand(letter);
         return Command::None;
     }
     const bool arrow =

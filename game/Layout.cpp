@@ -17,6 +17,24 @@ Command AltKeyCommand(char letter)
     return Command::None;
 }
 
+Command CtrlKeyCommand(char letter)
+{
+    letter = UpperCase(letter);
+    for (const CtrlKey& key : kCtrlKeys)
+        if (key.letter == letter)
+            return key.command;
+    return Command::None;
+}
+
+std::string CtrlKeyName(Language language, Command command)
+{
+    for (const CtrlKey& key : kCtrlKeys)
+        if (key.command == command)
+            // TRANSLATORS: the Ctrl key's name as keyboards in the language print it, before "+Z" (German "Strg").
+            return std::string(Tr(language, N_("Ctrl"))) + "+" + key.letter;
+    return {};
+}
+
 std::vector<const Control*> TabChain()
 {
     std::vector<const Control*> chain;

@@ -271,6 +271,21 @@ static_assert(AccessKeyAt("probeer", 'P') == 0 && AccessKeyAt("zetwaarden", 'W')
 // letter no control has.
 Command AltKeyCommand(char letter);
 
+// The keys held with Ctrl, which press no control.
+struct CtrlKey {
+    char letter;
+    Command command;
+};
+inline constexpr CtrlKey kCtrlKeys[] = {{'Z', Command::Undo}, {'Q', Command::Quit}};
+
+// What Ctrl and the letter (in either case) ask for; None for a letter
+// that is not one of them.
+Command CtrlKeyCommand(char letter);
+
+// The key of a Ctrl command as the language's keyboards name it: "Ctrl+Z",
+// German "Strg+Z".
+std::string CtrlKeyName(Language language, Command command);
+
 // The keyboard cursor: a bar under its cell, 4 pixels in from each side and
 // 5 below the board, in board pixels.
 inline constexpr Bounds CursorBar(Cell a)

@@ -26,13 +26,18 @@ TEST(PlainText, ALineForEachBreakAndAnEmptyLineBetweenParagraphs)
 }
 
 // The keys and the range the help names are the form's: each Alt key of the
-// layout table and of the teaching controls, in both languages, and N's
-// least and most.
+// layout table and of the teaching controls, each Ctrl key as the
+// language's keyboards name it, in every language, and N's least and most.
 TEST(HelpHtml, NamesTheTablesKeysAndTheRangeOfN)
 {
     for (const Language language : Languages()) {
         SCOPED_TRACE(std::string(CodeOf(language)));
-        const std::string help = PlainText(HelpHtml(language));
+        const std::string help = PlainText(DesktopHelpHtml(language));
+        for (const layout::CtrlKey& key : layout::kCtrlKeys) {
+            const std::string name = layout::CtrlKeyName(language, key.command);
+            EXPECT_TRUE(name.ends_with(std::string("+") + key.letter)) << name;
+            EXPECT_NE(help.find("\n" + name + ": "), std::string::npos) << name << " in\n" << help;
+        }
         std::string modes;
         for (const Control& c : layout::kControls)
             if (c.altKey != 0)
@@ -45,6 +50,13 @@ TEST(HelpHtml, NamesTheTablesKeysAndTheRangeOfN)
             language, "<b>clear</b>: de beginstand. De pijltjes naast het getal kiezen N, van 1 tot 10."));
         EXPECT_NE(help.find(range), std::string::npos) << range;
     }
+}
+
+TEST(CtrlKeyName, IsTheLanguagesName)
+{
+    EXPECT_EQ(layout::CtrlKeyName(Language::Dutch, Command::Undo), "Ctrl+Z");
+    EXPECT_EQ(layout::CtrlKeyName(LanguageOfCode("de"), Command::Quit), "Strg+Q");
+    EXPECT_EQ(layout::CtrlKeyName(Language::Dutch, Command::Tip), "") << "no Ctrl key";
 }
 
 TEST(DesktopHelpHtml, EndsTheListOfKeysWithTheDesktopsOwn)
