@@ -364,7 +364,7 @@ void HelpBox(const std::wstring& path, Language language);
 void AccessKeys(const std::wstring& path);
 void AltChords(const std::wstring& path);
 void Arrows(const std::wstring& path);
-void HelpFits(const std::wstring& path);
+void HelpFits(const std::wstring& path, Language language);
 void FormWithoutItsFonts(const std::wstring& path);
 
 } // namespace wine

@@ -66,7 +66,7 @@ int main(int argc, char* argv[])
         else if (mode == "arrows")
             Arrows(program);
         else if (mode == "helpfits")
-            HelpFits(program);
+            HelpFits(program, Asked(argc, argv, 3));
         else if (mode == "fonts")
             FormWithoutItsFonts(program);
         else {

@@ -11,7 +11,7 @@
 #   look: the form without its fonts, the table in English, the dark and
 #         high-contrast looks and the visual style; then the command line,
 #         the installer's round trip with a running copy on the way, and the
-#         layout and the help at 144 dpi;
+#         layout and the help at 144 dpi, the help in every language;
 #   languages: the table, the help and the About box in French and in
 #         German, every caption measured.
 #   under_wine.sh play|look|languages PROGRAM.EXE PLAYER.EXE SCENARIOS SETUP.EXE
@@ -231,6 +231,9 @@ look() {
     "$server" -k
     "$server" -w
     check "the help fits a 1024 x 600 screen at 144 dpi, its texts scrolling" "$wine" "$player" helpfits "$(win "$program")"
+    for locale in en_GB fr_FR de_DE; do
+        check "and in ${locale%_*}" env LANG="$locale.UTF-8" "$wine" "$player" helpfits "$(win "$program")" "${locale%_*}"
+    done
     "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
     "$server" -k
     "$server" -w

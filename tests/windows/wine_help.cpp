@@ -215,12 +215,12 @@ void AltChords(const std::wstring& path)
 
 // The help inside the screen's work area at any dpi: where its texts do
 // not fit they scroll, by the wheel; Escape closes it all the same.
-void HelpFits(const std::wstring& path)
+void HelpFits(const std::wstring& path, frogs::Language language)
 {
     Program program(path);
     Key(VK_F1, false);
     Key(VK_F1, true);
-    const HWND help = Opened(frogs::Tr(frogs::Language::Dutch, frogs::kHelpTitle));
+    const HWND help = Opened(frogs::Tr(language, frogs::kHelpTitle));
     if (!help)
         Fail("F1 opens no help");
     RECT work{}, at{};
