@@ -4,21 +4,17 @@
 
 namespace frogs {
 
-void Puzzle::ResetBoard(int frogsPerKind)
+void Puzzle::ResetBoard(Counts counts)
 {
-    const int n = frogsPerKind;
-    for (int i = 1; i <= n; ++i) {
-        board[i] = XFrog;
-        board[n + 1 + i] = YFrog;
-    }
-    board[n + 1] = Empty;
-    for (int a = 1; a <= CellsInRow(n); ++a)
+    for (int a = 1; a <= counts.cells(); ++a)
+        board[a] = a < counts.startEmpty() ? XFrog : a > counts.startEmpty() ? YFrog : Empty;
+    for (int a = 1; a <= counts.cells(); ++a)
         Redraw(static_cast<Cell>(a));
 }
 
-Cell Puzzle::TargetCell(int frogsPerKind, Cell a) const
+Cell Puzzle::TargetCell(Counts counts, Cell a) const
 {
-    return TargetOf([this](int b) { return board[b]; }, CellsInRow(frogsPerKind), a);
+    return TargetOf([this](int b) { return board[b]; }, counts.cells(), a);
 }
 
 void Puzzle::MoveFrog(Cell to, Cell from)
@@ -39,10 +35,10 @@ char CellLetter(std::uint8_t code)
     }
 }
 
-std::string Puzzle::RowText(int frogsPerKind) const
+std::string Puzzle::RowText(Counts counts) const
 {
     std::string text;
-    for (int a = 1; a <= CellsInRow(frogsPerKind); ++a)
+    for (int a = 1; a <= counts.cells(); ++a)
         text += CellLetter(board[a]);
     return text;
 }

@@ -1,7 +1,8 @@
 // The frog-jump puzzle: a row of 2N+1 cells with N X-frogs on the left, one
-// empty cell in the middle and N Y-frogs on the right. X-frogs move right,
-// Y-frogs left, each sliding into the adjacent empty cell or jumping over one
-// frog into the empty cell beyond it.
+// empty cell in the middle and N Y-frogs on the right; or, as a lesson goes
+// on, a row of n + m + 1 cells with n X-frogs and m Y-frogs. X-frogs move
+// right, Y-frogs left, each sliding into the adjacent empty cell or jumping
+// over one frog into the empty cell beyond it.
 //
 // Puzzle holds the whole state of one game: the row, the move history and the
 // replay position. It knows nothing of windows; it reports every cell it
@@ -20,6 +21,10 @@ namespace frogs {
 // A cell number, 1-based: 1..2N+1. 0 stands for "no cell".
 using Cell = std::uint8_t;
 
+inline constexpr int kMinFrogsPerKind = 1;
+inline constexpr int kMaxFrogsPerKind = 10;
+inline constexpr int kMaxCells = 2 * kMaxFrogsPerKind + 1;
+
 // What a cell holds.
 enum CellCode : std::uint8_t {
     Empty = 0,
@@ -27,17 +32,35 @@ enum CellCode : std::uint8_t {
     YFrog = 2, // starts on the right, moves towards lower cell numbers
 };
 
-inline constexpr int kMinFrogsPerKind = 1;
-inline constexpr int kMaxFrogsPerKind = 10;
-inline constexpr int kMaxCells = 2 * kMaxFrogsPerKind + 1;
+// How many frogs of each kind a row holds: x X-frogs on the left, y
+// Y-frogs on the right, and one empty cell between, at x + 1; solved with
+// the y Y-frogs on the left, the empty cell at y + 1, the X-frogs right. N
+// of each kind, the puzzle as it is mostly played, is Counts(N).
+struct Counts {
+    int x = kMinFrogsPerKind;
+    int y = kMinFrogsPerKind;
 
-inline constexpr int CellsInRow(int frogsPerKind) { return 2 * frogsPerKind + 1; }
+    constexpr Counts() = default;
+    constexpr Counts(int frogsPerKind) : x(frogsPerKind), y(frogsPerKind) {}
+    constexpr Counts(int xFrogs, int yFrogs) : x(xFrogs), y(yFrogs) {}
+
+    constexpr int cells() const { return x + y + 1; }
+    constexpr Cell startEmpty() const { return static_cast<Cell>(x + 1); }
+    constexpr Cell goalEmpty() const { return static_cast<Cell>(y + 1); }
+    constexpr bool equal() const { return x == y; }
+    constexpr bool operator==(const Counts&) const = default;
+};
+
+inline constexpr int CellsInRow(Counts counts) { return counts.cells(); }
 
 // The least number of moves that solves the row: each frog passes each of
-// the other kind once, a jump each (N*N), and each of the 2N frogs moves
-// once more than it jumps, a slide (2N). Every legal move brings the frogs
-// nearer the goal, so no sequence of legal moves from the start is longer.
-inline constexpr int FewestMoves(int frogsPerKind) { return frogsPerKind * (frogsPerKind + 2); }
+// the other kind once, a jump each (x*y), and each of the x + y frogs moves
+// once more than it jumps, a slide (x + y); N(N+2) for N of each kind.
+// Every legal move brings the frogs nearer the goal, so no sequence of
+// legal moves from the start is longer.
+inline constexpr int FewestJumps(Counts counts) { return counts.x * counts.y; }
+inline constexpr int FewestSlides(Counts counts) { return counts.x + counts.y; }
+inline constexpr int FewestMoves(Counts counts) { return FewestJumps(counts) + FewestSlides(counts); }
 
 // A history that leads from the start position always fits.
 inline constexpr int kMaxMoves = FewestMoves(kMaxFrogsPerKind);
@@ -71,13 +94,13 @@ struct Puzzle {
     // in the order they change it. Empty: nothing is told.
     std::function<void(Cell)> redrawCell;
 
-    // Puts the start position for N frogs of each kind on cells 1..2N+1 and
-    // redraws them in increasing order. The history is left alone.
-    void ResetBoard(int frogsPerKind);
+    // Puts the start position for the counts on cells 1..x+y+1 and redraws
+    // them in increasing order. The history is left alone.
+    void ResetBoard(Counts counts);
 
     // The cell the frog on a would move to, or 0 when a is empty, outside the
     // row, or its frog cannot move.
-    Cell TargetCell(int frogsPerKind, Cell a) const;
+    Cell TargetCell(Counts counts, Cell a) const;
 
     // Moves the code of cell from to cell to and empties from; redraws to,
     // then from. No legality check: the pair comes from TargetCell or the
@@ -99,7 +122,7 @@ struct Puzzle {
 
     // Starts the replay from the first move: replayStep := 1 and the start
     // position on the board, with the history kept to be played.
-    void StartReplay(int frogsPerKind);
+    void StartReplay(Counts counts);
 
     // Plays history entry replayStep on the board (no legality check) and
     // advances replayStep. False, and nothing changes, past the last entry.
@@ -125,18 +148,18 @@ struct Puzzle {
     // call this before they treat the history as that path.
     void KeepReplayedMoves();
 
-    // Whether cells 1..N hold Y-frogs. Only meaningful with cell N+1 empty.
-    bool IsSolved(int frogsPerKind) const;
+    // Whether cells 1..y hold Y-frogs. Only meaningful with cell y+1 empty.
+    bool IsSolved(Counts counts) const;
 
     // Depth-first search with backtracking from the current board, using the
     // history as its stack. True: the board is solved and the history holds
     // the whole path. False: the search ran out and the history is empty.
     // Calling it again after a success continues to the next solution.
     // Never redraws.
-    bool Solve(int frogsPerKind);
+    bool Solve(Counts counts);
 
-    // Cells 1..2N+1 as letters, "_" empty, "X" and "Y" the frogs: "XXX_YYY".
-    std::string RowText(int frogsPerKind) const;
+    // The row's cells as letters, "_" empty, "X" and "Y" the frogs: "XXX_YYY".
+    std::string RowText(Counts counts) const;
 
 private:
     void Redraw(Cell a) const

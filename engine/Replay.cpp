@@ -3,11 +3,11 @@
 
 namespace frogs {
 
-void Puzzle::StartReplay(int frogsPerKind)
+void Puzzle::StartReplay(Counts counts)
 {
     replayStep = 1;
     replayPending = true;
-    ResetBoard(frogsPerKind);
+    ResetBoard(counts);
 }
 
 bool Puzzle::ReplayNextMove()

@@ -19,13 +19,13 @@ constexpr std::uint8_t CodeOf(Code row, int a) { return (row >> (2 * (a - 1))) &
 
 class Search {
 public:
-    Search(const Puzzle& puzzle, int frogsPerKind) : n_(frogsPerKind)
+    Search(const Puzzle& puzzle, Counts counts) : counts_(counts)
     {
-        for (int a = 1; a <= CellsInRow(n_); ++a) {
+        for (int a = 1; a <= counts.cells(); ++a) {
             start_ |= At(a, puzzle.board[a]);
-            if (a <= n_)
+            if (a < counts.goalEmpty())
                 solved_ |= At(a, YFrog);
-            else if (a > n_ + 1)
+            else if (a > counts.goalEmpty())
                 solved_ |= At(a, XFrog);
         }
     }
@@ -48,7 +48,7 @@ public:
         if (const auto known = known_.find(row); known != known_.end())
             return known->second;
         bool solvable = false;
-        for (int a = 1; a <= CellsInRow(n_) && !solvable; ++a)
+        for (int a = 1; a <= counts_.cells() && !solvable; ++a)
             if (const std::optional<Code> next = After(row, a))
                 solvable = Solvable(*next);
         known_.emplace(row, solvable);
@@ -59,10 +59,10 @@ private:
     // Where the frog on cell a goes, by the board's own move rule.
     int Target(Code row, int a) const
     {
-        return TargetOf([row](int b) { return CodeOf(row, b); }, CellsInRow(n_), a);
+        return TargetOf([row](int b) { return CodeOf(row, b); }, counts_.cells(), a);
     }
 
-    int n_;
+    Counts counts_;
     Code start_ = 0;
     Code solved_ = 0;
     std::unordered_map<Code, bool> known_;
@@ -70,22 +70,22 @@ private:
 
 } // namespace
 
-MoveValues ValuesOfMoves(const Puzzle& puzzle, int frogsPerKind)
+MoveValues ValuesOfMoves(const Puzzle& puzzle, Counts counts)
 {
     MoveValues values{};
-    Search search(puzzle, frogsPerKind);
-    for (int a = 1; a <= CellsInRow(frogsPerKind); ++a)
+    Search search(puzzle, counts);
+    for (int a = 1; a <= counts.cells(); ++a)
         if (const std::optional<Code> next = search.After(search.start(), a))
             values[a] = search.Solvable(*next) ? MoveValue::ToSolution : MoveValue::DeadEnd;
     return values;
 }
 
-std::optional<Move> NextMoveToSolution(const Puzzle& puzzle, int frogsPerKind)
+std::optional<Move> NextMoveToSolution(const Puzzle& puzzle, Counts counts)
 {
-    const MoveValues values = ValuesOfMoves(puzzle, frogsPerKind);
-    for (int a = 1; a <= CellsInRow(frogsPerKind); ++a)
+    const MoveValues values = ValuesOfMoves(puzzle, counts);
+    for (int a = 1; a <= counts.cells(); ++a)
         if (values[a] == MoveValue::ToSolution)
-            return Move{static_cast<Cell>(a), puzzle.TargetCell(frogsPerKind, static_cast<Cell>(a))};
+            return Move{static_cast<Cell>(a), puzzle.TargetCell(counts, static_cast<Cell>(a))};
     return std::nullopt;
 }
 

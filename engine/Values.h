@@ -19,10 +19,10 @@ enum class MoveValue : std::uint8_t {
 
 // The value of every cell's move, indexed by cell number (index 0 unused).
 using MoveValues = std::array<MoveValue, kMaxCells + 1>;
-MoveValues ValuesOfMoves(const Puzzle& puzzle, int frogsPerKind);
+MoveValues ValuesOfMoves(const Puzzle& puzzle, Counts counts);
 
 // The first move, in the solver's order of source cells, that leads on to
 // a solution; nothing when the row is solved or the board is a dead end.
-std::optional<Move> NextMoveToSolution(const Puzzle& puzzle, int frogsPerKind);
+std::optional<Move> NextMoveToSolution(const Puzzle& puzzle, Counts counts);
 
 } // namespace frogs

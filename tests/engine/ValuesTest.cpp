@@ -6,68 +6,15 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-#include <set>
 #include <string>
-#include <vector>
 
 namespace frogs::test {
 namespace {
 
-// The rows one move on from row: X moves right, Y left, one cell into the
-// empty one or over one frog into it.
-std::vector<std::pair<int, std::string>> MovesFrom(const std::string& row)
-{
-    std::vector<std::pair<int, std::string>> next;
-    const int empty = static_cast<int>(row.find('_'));
-    for (const int from : {empty - 2, empty - 1, empty + 1, empty + 2}) {
-        if (from < 0 || from >= static_cast<int>(row.size()))
-            continue;
-        if ((from < empty && row[from] != 'X') || (from > empty && row[from] != 'Y'))
-            continue;
-        std::string after = row;
-        std::swap(after[from], after[empty]);
-        next.emplace_back(from + 1, after);
-    }
-    return next;
-}
-
-class Oracle {
-public:
-    bool Solvable(const std::string& row)
-    {
-        if (row == SolvedRow(FrogsPerKindOf(row)))
-            return true;
-        if (const auto known = known_.find(row); known != known_.end())
-            return known->second;
-        bool solvable = false;
-        for (const auto& [from, after] : MovesFrom(row))
-            solvable = Solvable(after) || solvable;
-        return known_[row] = solvable;
-    }
-
-private:
-    std::map<std::string, bool> known_;
-};
-
-std::set<std::string> Reachable(int n)
-{
-    std::set<std::string> seen;
-    std::vector<std::string> open{StartRow(n)};
-    while (!open.empty()) {
-        const std::string row = open.back();
-        open.pop_back();
-        if (seen.insert(row).second)
-            for (const auto& [from, after] : MovesFrom(row))
-                open.push_back(after);
-    }
-    return seen;
-}
-
 TEST(MoveValues, MatchAnIndependentSearchInEveryReachablePosition)
 {
     for (int n = 1; n <= 5; ++n) {
-        Oracle oracle;
+        Oracle oracle(n);
         int deadEnds = 0;
         for (const std::string& row : Reachable(n)) {
             SCOPED_TRACE(row);
@@ -87,7 +34,7 @@ TEST(MoveValues, MatchAnIndependentSearchInEveryReachablePosition)
 TEST(NextMoveToSolution, IsTheFirstMoveThatLeadsOnToASolution)
 {
     for (int n = 1; n <= 5; ++n) {
-        Oracle oracle;
+        Oracle oracle(n);
         for (const std::string& row : Reachable(n)) {
             SCOPED_TRACE(row);
             const Puzzle puzzle = PuzzleWithRow(row);
