@@ -27,12 +27,12 @@ void PaintCell(const Game& game, Cell a, std::vector<Primitive>& out)
 
 std::vector<Primitive> PaintBoard(const Game& game)
 {
-    const int width = BoardWidth(game.frogsPerKind());
+    const int width = BoardWidth(game.counts());
     std::vector<Primitive> out = {
         {Primitive::Kind::Fill, 0, 0, width, kBoardHeight, kCellColor},
         {Primitive::Kind::Band, 0, 0, width, kBoardHeight, kFrameColor, 1},
     };
-    for (int a = 1; a <= CellsInRow(game.frogsPerKind()); ++a)
+    for (int a = 1; a <= CellsInRow(game.counts()); ++a)
         PaintCell(game, static_cast<Cell>(a), out);
     return out;
 }
@@ -43,7 +43,7 @@ std::vector<Primitive> PaintChanges(const Game& game, const Update& update)
     if (update.wholeBoard)
         out = PaintBoard(game);
     if (game.valuesShown() && !update.cells.empty()) {
-        for (int a = 1; a <= CellsInRow(game.frogsPerKind()); ++a)
+        for (int a = 1; a <= CellsInRow(game.counts()); ++a)
             PaintCell(game, static_cast<Cell>(a), out);
     } else {
         for (const Cell a : update.cells)

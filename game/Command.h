@@ -28,6 +28,9 @@ enum class Command {
     ToggleValues, // the move values shown or hidden
     Tip,          // the next move to a solution named and shown
     ToggleRecord, // the record of the moves shown or hidden
+    ToggleUnequal, // a number of Y-frogs of their own, or N of each kind
+    MoreYFrogs,
+    FewerYFrogs,
     PressFocused, // the focused button is pressed, as a click would
     Help,         // the help opens
     CloseHelp,
@@ -57,6 +60,9 @@ constexpr std::string_view NameOf(Command command)
     case Command::ToggleValues: return "ToggleValues";
     case Command::Tip: return "Tip";
     case Command::ToggleRecord: return "ToggleRecord";
+    case Command::ToggleUnequal: return "ToggleUnequal";
+    case Command::MoreYFrogs: return "MoreYFrogs";
+    case Command::FewerYFrogs: return "FewerYFrogs";
     case Command::PressFocused: return "PressFocused";
     case Command::Help: return "Help";
     case Command::CloseHelp: return "CloseHelp";

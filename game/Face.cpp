@@ -7,6 +7,8 @@ namespace {
 constexpr std::string_view kBoard = "PaintBox1";
 constexpr std::string_view kNumber = "kikkersUpDown";
 constexpr std::string_view kNumberShown = "StaticText1"; // beside the number's arrows
+constexpr std::string_view kYNumber = "yUpDown";          // the Y-frogs', while the counts are unequal
+constexpr std::string_view kYNumberShown = "StaticText2";
 constexpr std::string_view kRecord = layout::kRecordName;
 
 // The ring round a rectangle, right and bottom excluded.
@@ -33,10 +35,18 @@ std::vector<ControlChange> StateChanges(const FormState& before, const FormState
         out.push_back({Kind::Text, "goBtn", after.caption});
     if (after.chosenMode != before.chosenMode)
         out.push_back({Kind::Checked, after.chosenMode, {}});
+    if (after.unequal != before.unequal)
+        out.push_back({Kind::Unequal, kYNumber, {}, after.unequal});
     if (after.frogsPerKind != before.frogsPerKind) {
         const std::string shown = std::to_string(after.frogsPerKind);
         out.push_back({Kind::Text, kNumberShown, shown});
         out.push_back({Kind::Value, kNumber, shown, after.frogsPerKind});
+    }
+    // The Y-frogs' number, while it shows.
+    if (after.unequal && (after.yFrogs != before.yFrogs || !before.unequal)) {
+        const std::string shown = std::to_string(after.yFrogs);
+        out.push_back({Kind::Text, kYNumberShown, shown});
+        out.push_back({Kind::Value, kYNumber, shown, after.yFrogs});
     }
     if (cursorMoved || after.cursor != before.cursor)
         out.push_back({Kind::Cursor, kBoard, {}, after.cursor});
@@ -110,6 +120,8 @@ TColor DeadEndMarkColour(const Look& look)
 
 Focus FocusOn(std::string_view control)
 {
+    if (control == kYNumber)
+        return Focus::YNumber;
     for (const Control& c : layout::kControls) {
         if (c.name != control)
             continue;
@@ -125,14 +137,19 @@ Focus FocusOn(std::string_view control)
 
 std::vector<FocusMark> FocusMarks(const Game& game, std::string_view focused, Arrangement arrangement, BoardPlace board)
 {
-    if (focused == kNumber) {
-        const Bounds text = PlaceOf(arrangement, kNumberShown), arrows = PlaceOf(arrangement, kNumber);
+    if (focused == kNumber || focused == kYNumber) {
+        const bool y = focused == kYNumber;
+        const auto place = [&](std::string_view name) {
+            return arrangement == Arrangement::Window ? layout::WindowControl(name, game.unequal()).bounds
+                                                      : PlaceOf(arrangement, name);
+        };
+        const Bounds text = place(y ? kYNumberShown : kNumberShown), arrows = place(y ? kYNumber : kNumber);
         return {Ring(text.left, text.top, arrows.left + arrows.width, text.top + text.height)};
     }
     if (focused != kBoard)
         return {};
     const double scale = board.scale;
-    std::vector<FocusMark> out = {Ring(board.left, board.top, board.left + BoardWidth(game.frogsPerKind()) * scale,
+    std::vector<FocusMark> out = {Ring(board.left, board.top, board.left + BoardWidth(game.counts()) * scale,
                                        board.top + kBoardHeight * scale)};
     if (const Cell a = game.cursorCell(); a != 0) {
         const Bounds bar = layout::CursorBar(a);

@@ -30,6 +30,8 @@
 //   itself (the page's list of cells) leaves that to the board while the
 //   board has the focus and the cursor came to a new cell, and when the
 //   focus goes to the board (a tip in the try mode).
+// - While the counts are unequal the Y-frogs' number shows beside the first,
+//   which then counts the X-frogs; the label over them names both.
 // - The focus ring goes round the focused number (its text and its arrows
 //   together) or the board, never on the board itself, so that it cannot
 //   hide the frame on a frog; the cursor's bar shows only while the board
@@ -60,6 +62,8 @@ struct ControlChange {
                   // markFrom up to markTo the moves after which no solution was left
         Pressed,  // this teaching switch is down (value 1) or up (0)
         Focus,    // the keyboard focus goes to the control
+        Unequal,  // the Y-frogs' number shows (value 1) or not (0), and the first number and the label
+                  // stand and read as layout::WindowControl has them then
     };
     Kind kind;
     std::string_view control; // the layout table's name
@@ -104,6 +108,7 @@ constexpr std::string_view NameOf(ControlChange::Kind kind)
     case Kind::Record: return "Record";
     case Kind::Pressed: return "Pressed";
     case Kind::Focus: return "Focus";
+    case Kind::Unequal: return "Unequal";
     }
     return {};
 }

@@ -7,19 +7,21 @@ namespace frogs {
 FormState FormStateOf(const Game& game)
 {
     std::vector<std::string> reports;
-    for (Cell a = 1; a <= CellsInRow(game.frogsPerKind()); ++a)
+    for (Cell a = 1; a <= CellsInRow(game.counts()); ++a)
         reports.push_back(game.cellReport(a));
     std::array<bool, std::size(layout::kTeaching)> down{};
     for (std::size_t i = 0; i < down.size(); ++i)
         down[i] = layout::kTeaching[i].toggles && game.switchedOn(layout::kTeaching[i].command);
     return {
-        .boardWidth = BoardWidth(game.frogsPerKind()),
+        .boardWidth = BoardWidth(game.counts()),
         .spokenRow = game.spokenRow(),
         .cellReports = std::move(reports),
         .message = game.message(),
         .caption = game.caption(),
         .chosenMode = ModeControl(game.mode()).name,
         .frogsPerKind = game.frogsPerKind(),
+        .unequal = game.unequal(),
+        .yFrogs = game.counts().y,
         .cursor = game.cursorCell(),
         .recordLine = game.recordLine(),
         .recordLineShown = game.recordLineShown(),

@@ -23,6 +23,8 @@ struct FormState {
     std::string caption;         // the action button's
     std::string_view chosenMode; // the mode control that is down
     int frogsPerKind = 0;        // shown beside the number's arrows, and held by them
+    bool unequal = false;        // the Y-frogs' number shows too, beside the first...
+    int yFrogs = 0;              // ...with this
     Cell cursor = 0;             // the keyboard cursor's cell; 0: none yet
     RecordText recordLine;       // the record's place under the form, marked...
     bool recordLineShown = false; // ...and whether it shows

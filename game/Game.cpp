@@ -22,9 +22,9 @@ std::string Solution(int moves, Language language)
 
 std::string Tip(Cell a, Language language) { return Fill(Tr(language, "tip: cel %d"), a); }
 
-std::string SolvedIn(int moves, int frogsPerKind, Language language)
+std::string SolvedIn(int moves, Counts counts, Language language)
 {
-    if (moves == FewestMoves(frogsPerKind))
+    if (moves == FewestMoves(counts))
         return Fill(TrN(language, "opgelost in %d zet, het minste", "opgelost in %d zetten, het minste", moves), moves);
     return Fill(TrN(language, "opgelost in %d zet", "opgelost in %d zetten", moves), moves);
 }
@@ -51,7 +51,7 @@ private:
 
 } // namespace
 
-Game::Game(Language language) : language_(language) { puzzle_.ResetBoard(frogsPerKind_); }
+Game::Game(Language language) : language_(language) { puzzle_.ResetBoard(counts_); }
 
 const char* Game::CaptionFor(Mode mode)
 {
@@ -73,7 +73,7 @@ std::string Game::caption() const { return std::string(Tr(language_, CaptionFor(
 std::string Game::spokenRow() const
 {
     std::string spoken;
-    for (int a = 1; a <= CellsInRow(frogsPerKind_); ++a) {
+    for (int a = 1; a <= CellsInRow(counts_); ++a) {
         if (a > 1)
             spoken += ' ';
         // TRANSLATORS: an empty cell, as a screen reader reads the row: "X X X leeg Y Y Y".
@@ -90,7 +90,7 @@ std::string Game::cellReport(Cell a) const
         return Fill(Tr(language_, "cel %d: leeg"), {cell});
     // The words for the move the frog has: a slide to the cell beside it, a
     // jump over one to the cell after that, or none.
-    const Cell to = puzzle_.TargetCell(frogsPerKind_, a);
+    const Cell to = puzzle_.TargetCell(counts_, a);
     const std::string frog(1, CellLetter(code));
     const std::string_view words =
         // TRANSLATORS: %d is the cell's number, %s its frog's letter, X or Y; the frog can make no move.
@@ -113,14 +113,14 @@ namespace {
 
 // The two kinds have changed sides: the Y's home and the middle cell empty
 // (with N = 1, Y X _ has the Y home and is not solved).
-bool AtGoal(const Puzzle& puzzle, int frogsPerKind)
+bool AtGoal(const Puzzle& puzzle, Counts counts)
 {
-    return puzzle.IsSolved(frogsPerKind) && puzzle.board[frogsPerKind + 1] == Empty;
+    return puzzle.IsSolved(counts) && puzzle.board[counts.goalEmpty()] == Empty;
 }
 
 } // namespace
 
-bool Game::atGoal() const { return AtGoal(puzzle_, frogsPerKind_); }
+bool Game::atGoal() const { return AtGoal(puzzle_, counts_); }
 
 int Game::firstDeadMove() const
 {
@@ -129,7 +129,7 @@ int Game::firstDeadMove() const
     // What the last answer knew still holds for the moves both histories
     // share: a dead end among them, or how far they could still be solved.
     int known = 0; // the position after this many moves can be solved
-    if (deadEnd_ && deadEnd_->frogsPerKind == frogsPerKind_) {
+    if (deadEnd_ && deadEnd_->counts == counts_) {
         int shared = 0;
         while (shared < std::min(onBoard, deadEnd_->moves) && deadEnd_->history[shared + 1] == puzzle_.moves[shared + 1])
             ++shared;
@@ -140,10 +140,10 @@ int Game::firstDeadMove() const
     // Whether the position after the first k moves can still be solved.
     const auto solvable = [&](int k) {
         Puzzle after;
-        after.ResetBoard(frogsPerKind_);
+        after.ResetBoard(counts_);
         for (int i = 1; i <= k; ++i)
             after.MoveFrog(puzzle_.moves[i].to, puzzle_.moves[i].from);
-        return AtGoal(after, frogsPerKind_) || NextMoveToSolution(after, frogsPerKind_).has_value();
+        return AtGoal(after, counts_) || NextMoveToSolution(after, counts_).has_value();
     };
     // A move played on asks one search; a history of its own, a few more,
     // halving from the last position known to be solvable.
@@ -156,14 +156,14 @@ int Game::firstDeadMove() const
         }
         first = hi;
     }
-    deadEnd_ = DeadEnd{frogsPerKind_, onBoard, puzzle_.moves, first};
+    deadEnd_ = DeadEnd{counts_, onBoard, puzzle_.moves, first};
     return first;
 }
 
 MoveValue Game::moveValue(Cell a) const
 {
-    if (!values_ || values_->board != puzzle_.board || values_->frogsPerKind != frogsPerKind_)
-        values_ = ValuesOf{puzzle_.board, frogsPerKind_, ValuesOfMoves(puzzle_, frogsPerKind_)};
+    if (!values_ || values_->board != puzzle_.board || values_->counts != counts_)
+        values_ = ValuesOf{puzzle_.board, counts_, ValuesOfMoves(puzzle_, counts_)};
     return values_->values[a];
 }
 
@@ -185,7 +185,7 @@ void Game::Say(Update& update, std::string text)
 
 Cell Game::CellUnderFinger(int x, int y) const
 {
-    if (x < 0 || y < 0 || x >= BoardWidth(frogsPerKind_) || y >= kBoardHeight)
+    if (x < 0 || y < 0 || x >= BoardWidth(counts_) || y >= kBoardHeight)
         return 0;
     return static_cast<Cell>(x / kCellWidth + 1);
 }
@@ -204,7 +204,7 @@ Update Game::Hover(Cell c)
         return update;
     // Drawn plainly, without its frame; a cell that a smaller N left beyond
     // the row is not on the surface any more.
-    if (hoverCell_ != 0 && hoverCell_ <= CellsInRow(frogsPerKind_))
+    if (hoverCell_ != 0 && hoverCell_ <= CellsInRow(counts_))
         update.cells.push_back(hoverCell_);
     if (c != 0 && canMove(c))
         update.highlight = c;
@@ -218,7 +218,7 @@ Update Game::PointerDown()
     if (mode_ != Mode::Try || hoverCell_ == 0)
         return update;
     const Cell from = hoverCell_;
-    const Cell to = puzzle_.TargetCell(frogsPerKind_, from);
+    const Cell to = puzzle_.TargetCell(counts_, from);
     if (to == 0)
         return update;
     puzzle_.KeepReplayedMoves();
@@ -272,6 +272,9 @@ Update Game::Perform(Command command)
     case Command::ToggleValues: return ToggleValues();
     case Command::Tip: return Tip();
     case Command::ToggleRecord: return ToggleRecord();
+    case Command::ToggleUnequal: return ToggleUnequal();
+    case Command::MoreYFrogs: return MoreYFrogs();
+    case Command::FewerYFrogs: return FewerYFrogs();
     case Command::None:
     case Command::Swallow:
     case Command::PressFocused:
@@ -290,23 +293,45 @@ Update Game::ChooseMode(Mode mode)
     update.modeChosen = true;
     if (mode == Mode::Replay) {
         RecordRedraws record(puzzle_, update);
-        puzzle_.StartReplay(frogsPerKind_);
+        puzzle_.StartReplay(counts_);
     }
     return update;
 }
 
 Update Game::SetFrogs(int n)
 {
-    Update update;
     n = std::clamp(n, kMinFrogsPerKind, kMaxFrogsPerKind);
-    if (n == frogsPerKind_)
-        return update;
+    if (n == counts_.x)
+        return {};
+    return NewRow(unequal_ ? Counts{n, counts_.y} : Counts{n});
+}
+
+Update Game::SetYFrogs(int m)
+{
+    m = std::clamp(m, kMinFrogsPerKind, kMaxFrogsPerKind);
+    if (!unequal_ || m == counts_.y)
+        return {};
+    return NewRow({counts_.x, m});
+}
+
+Update Game::ToggleUnequal()
+{
+    unequal_ = !unequal_;
+    if (!unequal_ && !counts_.equal())
+        return NewRow(counts_.x); // N of each kind again: the X-frogs' count
     Changed();
-    frogsPerKind_ = n;
-    puzzle_.ResetBoard(n);
+    return {};
+}
+
+Update Game::NewRow(Counts counts)
+{
+    Update update;
+    Changed();
+    counts_ = counts;
+    puzzle_.ResetBoard(counts);
     update.wholeBoard = true; // the new width, with every cell
     puzzle_.ForgetMoves();
-    const Cell last = static_cast<Cell>(CellsInRow(n));
+    const Cell last = static_cast<Cell>(counts.cells());
     if (cursorCell_ > last) {
         cursorCell_ = last;
         update.cursorMoved = true;
@@ -321,9 +346,9 @@ Update Game::Clear()
     {
         RecordRedraws record(puzzle_, update);
         if (mode_ == Mode::Replay) {
-            puzzle_.StartReplay(frogsPerKind_); // the history stays, to be played again
+            puzzle_.StartReplay(counts_); // the history stays, to be played again
         } else {
-            puzzle_.ResetBoard(frogsPerKind_);
+            puzzle_.ResetBoard(counts_);
             puzzle_.ClearMoves();
         }
     }
@@ -359,9 +384,9 @@ Update Game::Analyse()
 {
     Update update;
     puzzle_.KeepReplayedMoves();
-    const bool solved = puzzle_.Solve(frogsPerKind_);
+    const bool solved = puzzle_.Solve(counts_);
     // The search moves frogs without drawing them; show where they are now.
-    for (int a = 1; a <= CellsInRow(frogsPerKind_); ++a)
+    for (int a = 1; a <= CellsInRow(counts_); ++a)
         update.cells.push_back(static_cast<Cell>(a));
     Say(update, solved ? message::Solution(puzzle_.moveCount, language_) : std::string(Tr(language_, message::kNoSolution)));
     return update;
@@ -383,7 +408,7 @@ Update Game::Step()
 void Game::RedrawRow(Update& update) const
 {
     update.cells.clear();
-    for (int a = 1; a <= CellsInRow(frogsPerKind_); ++a)
+    for (int a = 1; a <= CellsInRow(counts_); ++a)
         update.cells.push_back(static_cast<Cell>(a));
     if (mode_ == Mode::Try && hoverCell_ != 0 && canMove(hoverCell_))
         update.highlight = hoverCell_;
@@ -394,6 +419,7 @@ bool Game::switchedOn(Command command) const
     switch (command) {
     case Command::ToggleValues: return valuesShown_;
     case Command::ToggleRecord: return recordShown_;
+    case Command::ToggleUnequal: return unequal_;
     default: return false;
     }
 }
@@ -417,7 +443,7 @@ Update Game::ToggleRecord()
 
 Update Game::Tip()
 {
-    const std::optional<Move> next = NextMoveToSolution(puzzle_, frogsPerKind_);
+    const std::optional<Move> next = NextMoveToSolution(puzzle_, counts_);
     Update update = next ? MoveCursor(next->from - cursorCell_) : Update{};
     // In the try mode the board takes the keys: Space or Enter plays the tip.
     update.focusBoard = next && mode_ == Mode::Try;
@@ -430,7 +456,7 @@ Update Game::Tip()
 
 Update Game::MoveCursor(int step)
 {
-    const int last = CellsInRow(frogsPerKind_);
+    const int last = CellsInRow(counts_);
     const Cell next = static_cast<Cell>(std::clamp(cursorCell_ + step, 1, last));
     Update update = PointerMove(CellCentreX(next), kCellCentreY, false);
     update.cursorMoved = true;

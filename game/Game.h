@@ -24,6 +24,11 @@
 //   position, the surface at its new width, an empty history (the entries
 //   stay) and the replay at its first move. Message, mode and hoverCell
 //   stay; the cursor stays within the row.
+// - Unequal counts (off at the start): while they are on, the first number
+//   counts the X-frogs and a second one, 1..10 and starting at N, the
+//   Y-frogs, each changing the row as N does; the row has x + y + 1 cells,
+//   the empty one at x + 1, and the goal has the Y-frogs on cells 1..y.
+//   Turned off, both are the first number again, N of each kind.
 // - "clear": the start position and an empty message. In the replay mode the
 //   history stays and the replay starts over; otherwise it is cleared.
 // - Action button, try mode ("terug"): the last move on the board is taken
@@ -158,7 +163,11 @@ public:
 
     // What the front ends show.
     const Puzzle& puzzle() const { return puzzle_; }
-    int frogsPerKind() const { return frogsPerKind_; }
+    // The first number: N, or the X-frogs' count while the counts are unequal.
+    int frogsPerKind() const { return counts_.x; }
+    // How many X-frogs and Y-frogs the row has.
+    Counts counts() const { return counts_; }
+    bool unequal() const { return unequal_; }
     Mode mode() const { return mode_; }
     std::string caption() const;
     Language language() const { return language_; }
@@ -167,9 +176,9 @@ public:
     // The cell the keyboard cursor stands on; 0 before the first cursor key.
     Cell cursorCell() const { return cursorCell_; }
     // Whether the frog on cell a has a move.
-    bool canMove(Cell a) const { return puzzle_.TargetCell(frogsPerKind_, a) != 0; }
+    bool canMove(Cell a) const { return puzzle_.TargetCell(counts_, a) != 0; }
     // The row as letters, "XXX_YYY".
-    std::string rowText() const { return puzzle_.RowText(frogsPerKind_); }
+    std::string rowText() const { return puzzle_.RowText(counts_); }
     // The row as a speech synthesizer should read it, cell by cell:
     // "X X X leeg Y Y Y".
     std::string spokenRow() const;
@@ -181,7 +190,7 @@ public:
     std::string cursorReport() const { return cursorCell_ == 0 ? std::string() : cellReport(cursorCell_); }
     // The moves on the board in order, in runs of one kind of frog, each
     // with its slides and jumps counted, then how many of each and the least
-    // number of moves, N(N+2): "verloop: X schuif; Y sprong, schuif; X 2
+    // number of moves, xy + x + y: "verloop: X schuif; Y sprong, schuif; X 2
     // sprongen. 3 schuiven en 3 sprongen, 6 zetten (het minste is 15)".
     std::string record() const { return recordText().text; }
     RecordText recordText() const;
@@ -209,10 +218,16 @@ public:
     Update Clear();
     Update Action();
     Update Undo() { return mode_ == Mode::Try ? TakeBack() : Update{}; }
-    Update MoreFrogs() { return SetFrogs(frogsPerKind_ + 1); }
-    Update FewerFrogs() { return SetFrogs(frogsPerKind_ - 1); }
+    Update MoreFrogs() { return SetFrogs(counts_.x + 1); }
+    Update FewerFrogs() { return SetFrogs(counts_.x - 1); }
     // N := n within 1..10, as the arrows would set it; nothing when it stays.
+    // While the counts are unequal, the X-frogs' count.
     Update SetFrogs(int n);
+    // The Y-frogs' count, while the counts are unequal; nothing otherwise.
+    Update MoreYFrogs() { return SetYFrogs(counts_.y + 1); }
+    Update FewerYFrogs() { return SetYFrogs(counts_.y - 1); }
+    Update SetYFrogs(int m);
+    Update ToggleUnequal();
     Update CursorLeft() { return MoveCursor(-1); }
     Update CursorRight() { return MoveCursor(+1); }
     // Plays the frog under the cursor, whatever the pointer or a finger
@@ -252,7 +267,8 @@ private:
 
     Language language_;
     Puzzle puzzle_;
-    int frogsPerKind_ = 3;
+    Counts counts_{3};
+    bool unequal_ = false;
     Mode mode_ = Mode::Try;
     std::string message_;
     Cell hoverCell_ = 0;
@@ -263,13 +279,13 @@ private:
     // The values of the last position asked about, searched once for it.
     struct ValuesOf {
         std::array<std::uint8_t, kMaxCells + 1> board{};
-        int frogsPerKind = 0;
+        Counts counts;
         MoveValues values{};
     };
     mutable std::optional<ValuesOf> values_;
     // The first dead move of the last history asked about.
     struct DeadEnd {
-        int frogsPerKind = 0;
+        Counts counts;
         int moves = 0;
         std::array<Move, kMaxMoves + 1> history{};
         int first = 0;
@@ -277,6 +293,8 @@ private:
     mutable std::optional<DeadEnd> deadEnd_;
     // The goal's line goes with the next change.
     void Changed() { solvedLine_ = false; }
+    // The row for new counts: the start position, drawn whole, no moves.
+    Update NewRow(Counts counts);
 };
 
 // "sprong 4", "oplossing in 15 zetten", ...: every message the game writes,
@@ -291,7 +309,7 @@ inline constexpr const char* kSolved = N_("opgelost");
 inline constexpr const char* kLastJumpReached = N_("laatste sprong bereikt");
 std::string Tip(Cell a, Language language = Language::Dutch);
 // "opgelost in 15 zetten, het minste": the goal, reached in so many moves.
-std::string SolvedIn(int moves, int frogsPerKind, Language language = Language::Dutch);
+std::string SolvedIn(int moves, Counts counts, Language language = Language::Dutch);
 inline constexpr const char* kValuesOn = N_("zetwaarden aan");
 inline constexpr const char* kValuesOff = N_("zetwaarden uit");
 } // namespace message

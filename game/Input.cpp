@@ -13,6 +13,8 @@ bool Repeats(Command command)
     switch (command) {
     case Command::MoreFrogs:
     case Command::FewerFrogs:
+    case Command::MoreYFrogs:
+    case Command::FewerYFrogs:
     case Command::CursorLeft:
     case Command::CursorRight:
     case Command::Undo: return true;
@@ -29,7 +31,7 @@ bool Only(const Modifiers& held, bool ctrl, bool alt)
 // board's cursor left and right.
 bool ArrowMoves(Key key, Focus focus)
 {
-    return focus == Focus::Number ? key == Key::Up || key == Key::Down
+    return focus == Focus::Number || focus == Focus::YNumber ? key == Key::Up || key == Key::Down
            : focus == Focus::Board ? key == Key::Left || key == Key::Right
                                    : false;
 }
@@ -55,8 +57,8 @@ Command Meaning(const KeyPress& press, Focus focus)
         return Command::Swallow;
     switch (press.key) {
     case Key::F1: return Command::Help;
-    case Key::Up: return Command::MoreFrogs;
-    case Key::Down: return Command::FewerFrogs;
+    case Key::Up: return focus == Focus::YNumber ? Command::MoreYFrogs : Command::MoreFrogs;
+    case Key::Down: return focus == Focus::YNumber ? Command::FewerYFrogs : Command::FewerFrogs;
     case Key::Left: return Command::CursorLeft;
     case Key::Right: return Command::CursorRight;
     case Key::Space: return focus == Focus::Board ? Command::CursorActivate : Command::None;

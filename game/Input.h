@@ -79,12 +79,13 @@ struct KeyPress {
 };
 
 // Where the keyboard focus is.
-enum class Focus { Number, Board, Button, Help, Elsewhere };
+enum class Focus { Number, YNumber, Board, Button, Help, Elsewhere }; // YNumber: the Y-frogs', while unequal
 
 constexpr std::string_view NameOf(Focus focus)
 {
     switch (focus) {
     case Focus::Number: return "Number";
+    case Focus::YNumber: return "YNumber";
     case Focus::Board: return "Board";
     case Focus::Button: return "Button";
     case Focus::Help: return "Help";

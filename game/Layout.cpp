@@ -14,6 +14,8 @@ Command AltKeyCommand(char letter)
     for (const TeachingControl& control : kTeaching)
         if (control.altKey == letter)
             return control.command;
+    if (kUnequalSwitch.altKey == letter)
+        return kUnequalSwitch.command;
     return Command::None;
 }
 

@@ -94,7 +94,7 @@ struct Control {
 // the surface's left edge, so cell a spans 20(a-1) .. 20a-1.
 inline constexpr int kCellWidth = 20;
 inline constexpr int kBoardHeight = 30;
-inline constexpr int BoardWidth(int frogsPerKind) { return kCellWidth * CellsInRow(frogsPerKind); }
+inline constexpr int BoardWidth(Counts counts) { return kCellWidth * CellsInRow(counts); }
 // Where the pointer stands on a cell when the cursor points at it.
 inline constexpr int CellCentreX(Cell a) { return kCellWidth * a - kCellWidth / 2; }
 inline constexpr int kCellCentreY = kBoardHeight / 2;
@@ -234,6 +234,61 @@ inline constexpr TeachingControl kTeaching[] = {
     // leaves it the room of "verloop".
     {"verloopBtn", N_("verloop"), 'L', Command::ToggleRecord, true, kRecordName},
 };
+
+// Unequal counts, a number of Y-frogs of their own: a teaching switch of
+// the faces that have the second number (the window's menu), with its Alt
+// key; down while the counts are unequal.
+inline constexpr TeachingControl kUnequalSwitch =
+    // TRANSLATORS: an item of the form's menu: the X-frogs and the Y-frogs in numbers of their own ("ongelijk aantal").
+    {"ongelijkBtn", N_("ongelijk aantal"), 'N', Command::ToggleUnequal, true};
+
+// While the counts are unequal the form shows the Y-frogs' number beside
+// the X-frogs', each its text and its arrows, both narrower than the one
+// number of N of each kind, and the label over them names both. The Y-frogs'
+// arrows come after the X-frogs' in the Tab chain.
+// clang-format off
+inline constexpr Control kYNumber[] = {
+    {"StaticText2",   ControlKind::StaticText,  {74,  48,  28, 25}, "3",                    {-19, true},
+        Focusing::Never, 0, 0, Command::None, N_("aantal Y-kikkers")},
+    {"yUpDown",       ControlKind::UpDown,      {102, 48,  18, 25}, "",                     {-11},
+        Focusing::TabAndClick, 0, 0, Command::None, N_("aantal Y-kikkers")},
+};
+// clang-format on
+struct UnequalPlace {
+    std::string_view name;
+    Bounds bounds;
+    std::string_view caption;        // empty: the table's
+    std::string_view accessibleName; // empty: the table's
+};
+inline constexpr UnequalPlace kUnequalPlaces[] = {
+    // TRANSLATORS: the label over the two numbers of unequal counts, the X-frogs' and the Y-frogs', 13 px in 200 px.
+    {"Label1",        {24, 16, 200, 16}, N_("aantal X- en Y-kikkers"), {}},
+    {"StaticText1",   {24, 48,  28, 25}, {}, N_("aantal X-kikkers")},
+    {"kikkersUpDown", {52, 48,  18, 25}, {}, N_("aantal X-kikkers")},
+};
+inline constexpr std::string_view kYUpArrowName = N_("meer Y-kikkers");
+inline constexpr std::string_view kYDownArrowName = N_("minder Y-kikkers");
+
+// The window's control of that name, in the table or the Y-frogs' number,
+// as it stands with the counts equal or unequal.
+constexpr Control WindowControl(std::string_view name, bool unequal)
+{
+    for (const Control& control : kYNumber)
+        if (control.name == name)
+            return control;
+    Control control = Named(name);
+    if (unequal)
+        for (const UnequalPlace& place : kUnequalPlaces)
+            if (place.name == name) {
+                control.bounds = place.bounds;
+                control.caption = place.caption.empty() ? control.caption : place.caption;
+                control.accessibleName = place.accessibleName.empty() ? control.accessibleName : place.accessibleName;
+            }
+    return control;
+}
+static_assert(WindowControl("kikkersUpDown", false).bounds == Named("kikkersUpDown").bounds);
+static_assert(WindowControl("kikkersUpDown", true).bounds.left + 18 + 4 == WindowControl("StaticText2", true).bounds.left);
+static_assert(WindowControl("yUpDown", true).bounds.left + 18 < Named("playBtn").bounds.left);
 
 // The page's help button, first under the form; and what a screen reader
 // calls a desktop window's menu of the teaching controls.

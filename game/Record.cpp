@@ -14,7 +14,7 @@ bool IsJump(const Move& m) { return m.from - m.to == 2 || m.to - m.from == 2; }
 RecordText Game::recordText() const
 {
     const int onBoard = puzzle_.MovesOnBoard();
-    const int fewest = FewestMoves(frogsPerKind_);
+    const int fewest = FewestMoves(counts_);
     const Language l = language_;
     // "1 schuif", "2 sprongen": so many slides or jumps.
     const auto count = [l](bool jumps, int n) {
@@ -28,7 +28,7 @@ RecordText Game::recordText() const
     // TRANSLATORS: the record's first words, before the runs of moves of one kind of frog: "verloop: Y schuif; X sprong, schuif".
     RecordText said{std::string(Tr(l, "verloop: "))};
     Puzzle played; // the moves played again from the start, to tell whose each is
-    played.ResetBoard(frogsPerKind_);
+    played.ResetBoard(counts_);
     const auto& row = played.board;
     int slides = 0, jumps = 0, run = 0;
     bool runOfKind = false; // a run of this kind of frog is being written
@@ -67,7 +67,7 @@ RecordText Game::recordText() const
     // TRANSLATORS: the record's count of slides and of jumps: "6 schuiven en 9 sprongen".
     said.text += ". " + Fill(Tr(l, "%s en %s"), {count(false, slides), count(true, jumps)});
     if (atGoal())
-        said.text += "; " + message::SolvedIn(onBoard, frogsPerKind_, l);
+        said.text += "; " + message::SolvedIn(onBoard, counts_, l);
     else
         said.text += ", " + Fill(TrN(l, "%d zet (het minste is %s)", "%d zetten (het minste is %s)", onBoard),
                                  {std::to_string(onBoard), std::to_string(fewest)});
@@ -79,7 +79,7 @@ RecordText Game::recordLine() const
     if (recordShown_)
         return recordText();
     if (solvedLine_)
-        return {message::SolvedIn(puzzle_.MovesOnBoard(), frogsPerKind_, language_)};
+        return {message::SolvedIn(puzzle_.MovesOnBoard(), counts_, language_)};
     return {};
 }
 

@@ -13,6 +13,10 @@ void TForm1::kikkersUpDownClick(int delta) { ShowChanges(delta > 0 ? game_.MoreF
 // A screen reader sets the number itself.
 void TForm1::kikkersUpDownSet(int n) { ShowChanges(game_.SetFrogs(n)); }
 
+void TForm1::yUpDownClick(int delta) { ShowChanges(delta > 0 ? game_.MoreYFrogs() : game_.FewerYFrogs()); }
+
+void TForm1::yUpDownSet(int m) { ShowChanges(game_.SetYFrogs(m)); }
+
 void TForm1::clearBtnClick() { ShowChanges(game_.Clear()); }
 
 void TForm1::goBtnClick() { ShowChanges(game_.Action()); }

@@ -80,7 +80,8 @@ UpDown::UpDown(QWidget* parent, const frogs::Control& control, StaticText* assoc
     : QWidget(parent), associate_(associate), up_(new QToolButton(this)), down_(new QToolButton(this))
 {
     PlaceAt(this, control);
-    for (const auto& [arrow, at] : {std::pair{up_, frogs::layout::UpArrow()}, std::pair{down_, frogs::layout::DownArrow()}})
+    for (const auto& [arrow, at] :
+         {std::pair{up_, frogs::layout::UpArrow(control.bounds)}, std::pair{down_, frogs::layout::DownArrow(control.bounds)}})
         arrow->setGeometry(at.left - control.bounds.left, at.top - control.bounds.top, at.width, at.height);
     up_->setArrowType(Qt::UpArrow);
     down_->setArrowType(Qt::DownArrow);

@@ -127,7 +127,9 @@ void TForm1::MakeTeachingMenu()
     // also picks its item.
     teachingMenu = new QMenu(this);
     teachingMenu->setAccessibleName(Text(frogs::layout::kTeachingMenuName));
-    for (const frogs::layout::TeachingControl& control : frogs::layout::kTeaching) {
+    std::vector<frogs::layout::TeachingControl> items(std::begin(frogs::layout::kTeaching), std::end(frogs::layout::kTeaching));
+    items.push_back(frogs::layout::kUnequalSwitch);
+    for (const frogs::layout::TeachingControl& control : items) {
         QAction* item = teachingMenu->addAction(Text(control.caption));
         item->setObjectName(ToQString(control.name));
         item->setCheckable(control.toggles);
@@ -240,13 +242,14 @@ void TForm1::Carry(const std::vector<frogs::ControlChange>& changes)
                 findChild<QAbstractButton*>(ToQString(change.control))->setText(text);
             break;
         case Kind::Checked: findChild<SpeedButton*>(ToQString(change.control))->setChecked(true); break;
-        case Kind::Value: kikkersUpDown->SetPosition(change.value); break;
+        case Kind::Value: findChild<UpDown*>(ToQString(change.control))->SetPosition(change.value); break;
         case Kind::Spoken: PaintBox1->setAccessibleDescription(text); break;
         case Kind::Cursor: update(); break; // the cursor's bar under the board
         case Kind::Announce: announcer->Announce(text); break;
         case Kind::Record: ShowRecord(change.text, change.value != 0, change.markFrom, change.markTo); break;
         case Kind::Pressed: teachingMenu->findChild<QAction*>(ToQString(change.control))->setChecked(change.value != 0); break;
         case Kind::Focus: findChild<QWidget*>(ToQString(change.control))->setFocus(Qt::OtherFocusReason); break;
+        case Kind::Unequal: ShowUnequal(change.value != 0); break;
         }
     }
 }
@@ -275,6 +278,40 @@ void TForm1::ShowRecord(const std::string& text, bool shown, int markFrom, int m
     verloopLabel->setGeometry(line.left, line.top, line.width, shown ? line.height : 0);
     verloopLabel->setVisible(shown);
     setFixedSize(frogs::layout::kClientWidth, frogs::layout::FormHeight(shown ? line.height : 0));
+}
+
+void TForm1::ShowUnequal(bool unequal)
+{
+    for (const frogs::layout::UnequalPlace& place : frogs::layout::kUnequalPlaces) {
+        const frogs::Control control = frogs::layout::WindowControl(place.name, unequal);
+        auto* widget = findChild<QWidget*>(ToQString(control.name));
+        const frogs::Bounds b = control.bounds;
+        widget->setGeometry(b.left, b.top, b.width, b.height);
+        if (control.kind == frogs::ControlKind::Label)
+            static_cast<QLabel*>(widget)->setText(Text(control.caption));
+        if (!control.accessibleName.empty())
+            widget->setAccessibleName(Text(control.accessibleName));
+    }
+    if (unequal && yUpDown == nullptr) {
+        StaticText2 = new StaticText(this, frogs::layout::WindowControl("StaticText2", true));
+        yUpDown = new UpDown(this, frogs::layout::WindowControl("yUpDown", true), StaticText2);
+        for (QWidget* widget : std::initializer_list<QWidget*>{StaticText2, yUpDown})
+            widget->setAccessibleName(Text(frogs::layout::WindowControl(widget->objectName().toStdString(), true).accessibleName));
+        yUpDown->upArrow()->setAccessibleName(Text(frogs::layout::kYUpArrowName));
+        yUpDown->downArrow()->setAccessibleName(Text(frogs::layout::kYDownArrowName));
+        connect(yUpDown, &UpDown::stepped, this, &TForm1::yUpDownClick);
+        connect(yUpDown, &UpDown::valueRequested, this, &TForm1::yUpDownSet);
+        setTabOrder(kikkersUpDown, yUpDown); // the Y-frogs' arrows after the X-frogs'
+        StaticText2->show();
+        yUpDown->show();
+    } else if (!unequal && yUpDown != nullptr) {
+        delete yUpDown;
+        delete StaticText2;
+        yUpDown = nullptr;
+        StaticText2 = nullptr;
+    }
+    teachingMenu->findChild<QAction*>(ToQString(frogs::layout::kUnequalSwitch.name))->setChecked(unequal);
+    update(); // a focus ring round the number moves with it
 }
 
 void TForm1::changeEvent(QEvent* event)

@@ -33,6 +33,10 @@ public:
     ui::Label* Label1 = nullptr;
     ui::StaticText* StaticText1 = nullptr;
     ui::UpDown* kikkersUpDown = nullptr;
+    // The Y-frogs' number beside the first while the counts are unequal;
+    // otherwise there is none, for a screen reader too.
+    ui::StaticText* StaticText2 = nullptr;
+    ui::UpDown* yUpDown = nullptr;
     QButtonGroup* modeGroup = nullptr;
     ui::SpeedButton* playBtn = nullptr;
     ui::SpeedButton* analyseBtn = nullptr;
@@ -72,6 +76,9 @@ private:
     void Carry(const std::vector<frogs::ControlChange>& changes);
     // The moves into a dead end (from markFrom up to markTo) marked.
     void ShowRecord(const std::string& text, bool shown, int markFrom, int markTo);
+    // The second number shown or hidden, and the first and its label
+    // placed and named for it.
+    void ShowUnequal(bool unequal);
     void PaintBox1MouseMove(ui::ShiftState shift, int x, int y);
 
     // The commands (Commands.cpp).
@@ -80,6 +87,8 @@ private:
     void replayBtnClick();
     void kikkersUpDownClick(int delta);
     void kikkersUpDownSet(int n);
+    void yUpDownClick(int delta);
+    void yUpDownSet(int m);
     void clearBtnClick();
     void goBtnClick();
 

@@ -126,7 +126,9 @@ public:
     {
         const KeyPress keyPress{press["key"].as<frogs::Key>(), press["letter"].as<std::string>().c_str()[0],
                                 ToModifiers(press), press["repeat"].as<bool>()};
-        const Command command = Interpret(keyPress, helpOpen ? Focus::Help : FocusOn(focused_));
+        Command command = Interpret(keyPress, helpOpen ? Focus::Help : FocusOn(focused_));
+        if (command == Command::ToggleUnequal)
+            command = Command::None; // the page has no second number yet: the key is the browser's
         val result = Perform(command);
         result.set("command", command);
         return result;

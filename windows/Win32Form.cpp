@@ -170,6 +170,7 @@ bool TForm1::KeyPressed(const MSG& message)
     case Command::Quit: DestroyWindow(window_); break;
     case Command::Swallow:
     case Command::CloseHelp: break;
+    case Command::ToggleUnequal: return false; // this window has no second number yet
     default: Perform(command); break;
     }
     return true;

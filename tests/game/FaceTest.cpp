@@ -110,6 +110,34 @@ TEST(Face, ANewFrogCountWidensTheBoardFirstAndShowsTheNumber)
     EXPECT_EQ(changes, expected);
 }
 
+// The Y-frogs' number comes with its switch, its value shown as it comes,
+// and goes with it; while it is away nothing is said of it.
+TEST(Face, TheYFrogsNumberShowsWhileTheCountsAreUnequal)
+{
+    Game game;
+    for (const ControlChange& change : ShownForm(game).Whole())
+        EXPECT_TRUE(change.control != "yUpDown" && change.control != "StaticText2") << change.control;
+    const std::vector<ControlChange> expected = {
+        {Kind::Unequal, "yUpDown", {}, 1},
+        {Kind::Text, "StaticText2", "3"},
+        {Kind::Value, "yUpDown", "3", 3},
+    };
+    EXPECT_EQ(Shown(game, [&] { return game.ToggleUnequal(); }), expected);
+    const std::vector<ControlChange> more = {
+        {Kind::Width, "PaintBox1", {}, 160},
+        {Kind::Spoken, "PaintBox1", "X X X leeg Y Y Y Y"},
+        {Kind::Text, "StaticText2", "4"},
+        {Kind::Value, "yUpDown", "4", 4},
+    };
+    EXPECT_EQ(Shown(game, [&] { return game.MoreYFrogs(); }), more);
+    const std::vector<ControlChange> off = {
+        {Kind::Width, "PaintBox1", {}, 140},
+        {Kind::Spoken, "PaintBox1", "X X X leeg Y Y Y"},
+        {Kind::Unequal, "yUpDown", {}, 0},
+    };
+    EXPECT_EQ(Shown(game, [&] { return game.ToggleUnequal(); }), off);
+}
+
 TEST(Face, AModeShowsOnItsButtonAndTheActionsCaption)
 {
     Game game;
@@ -201,7 +229,7 @@ TEST(Face, TheTeachingSwitchesAreDownWhileShownAndTheValuesAreSaidUnlessTheirSwi
 TEST(Face, TheFocusIsWhatTheInputRulesNeed)
 {
     const std::pair<std::string_view, Focus> cases[] = {
-        {"kikkersUpDown", Focus::Number}, {"PaintBox1", Focus::Board}, {"clearBtn", Focus::Button},
+        {"kikkersUpDown", Focus::Number}, {"yUpDown", Focus::YNumber}, {"PaintBox1", Focus::Board}, {"clearBtn", Focus::Button},
         {"goBtn", Focus::Button},         {"playBtn", Focus::Elsewhere}, {"", Focus::Elsewhere},
         {"no such control", Focus::Elsewhere},
     };
@@ -227,6 +255,12 @@ TEST(Face, TheFocusRingGoesRoundTheControlAndTheCursorBarUnderItsCell)
     // A wider row widens the ring.
     game.SetFrogs(10);
     EXPECT_EQ(FocusMarks(game, "PaintBox1").front().right, 24 + 420 + 3);
+    // Unequal counts: each number its own ring, the X-frogs' narrower.
+    game.ToggleUnequal();
+    EXPECT_EQ(FocusMarks(game, "kikkersUpDown"),
+              (std::vector<Primitive>{{Primitive::Kind::Band, 21, 45, 73, 76, clHighlight, 2}}));
+    EXPECT_EQ(FocusMarks(game, "yUpDown"),
+              (std::vector<Primitive>{{Primitive::Kind::Band, 71, 45, 123, 76, clHighlight, 2}}));
 }
 
 TEST(Face, ForAFingerTheFocusMarksGoRoundTheNumberAndTheBoardWhereverThePageHasPutIt)

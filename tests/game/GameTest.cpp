@@ -201,22 +201,34 @@ TEST(Game, TheCursorStaysInsideASmallerRow)
     EXPECT_EQ(game.hoverCell(), 2);
 }
 
-// Every history the game can play from the start with n frogs a kind, as
+// A game of those counts, unequal ones set as a player sets them: the
+// switch on, then the Y-frogs' number.
+Game GameOf(Counts counts)
+{
+    Game game;
+    game.SetFrogs(counts.x);
+    if (!counts.equal()) {
+        game.ToggleUnequal();
+        game.SetYFrogs(counts.y);
+    }
+    return game;
+}
+
+// Every history the game can play from the start with those counts, as
 // the cells tapped in turn, a move a tap, each played on a game of its own:
 // visit(game, taps) says whether to go on to the moves after it.
-template <class Visit> void ForEveryHistory(int n, Visit visit)
+template <class Visit> void ForEveryHistory(Counts counts, Visit visit)
 {
     std::vector<std::vector<Cell>> todo = {{}};
     while (!todo.empty()) {
         const std::vector<Cell> taps = todo.back();
         todo.pop_back();
-        Game game;
-        game.SetFrogs(n);
+        Game game = GameOf(counts);
         for (const Cell a : taps)
             game.Tap(CellCentreX(a), kCellCentreY);
         if (!visit(std::as_const(game), taps))
             continue;
-        for (Cell a = 1; a <= CellsInRow(n); ++a)
+        for (Cell a = 1; a <= CellsInRow(counts); ++a)
             if (game.canMove(a)) {
                 std::vector<Cell> next = taps;
                 next.push_back(a);
@@ -373,8 +385,8 @@ TEST(Game, TheRecordSaysFromWhichMoveNoSolutionWasLeft)
 // the first move after which no solution was left.
 TEST(Game, EveryRecordNamesItsMovesAndTheMoveWhereTheGameWasLost)
 {
-    const auto solvable = [](std::string row, int n, auto& self) -> bool {
-        if (row == std::string(n, 'Y') + "_" + std::string(n, 'X'))
+    const auto solvable = [](std::string row, Counts n, auto& self) -> bool {
+        if (row == std::string(n.y, 'Y') + "_" + std::string(n.x, 'X'))
             return true;
         const int empty = int(row.find('_'));
         for (const int from : {empty - 2, empty - 1, empty + 1, empty + 2}) {
@@ -416,11 +428,16 @@ TEST(Game, EveryRecordNamesItsMovesAndTheMoveWhereTheGameWasLost)
         return moves;
     };
     int histories = 0;
-    for (int n = 1; n <= 4; ++n) {
+    // N of each kind, and unequal counts.
+    std::vector<Counts> counts;
+    for (int x = 1; x <= 4; ++x)
+        for (int y = 1; y <= 4; ++y)
+            counts.push_back({x, y});
+    for (const Counts n : counts) {
+        SCOPED_TRACE(std::to_string(n.x) + " X-frogs, " + std::to_string(n.y) + " Y-frogs");
         ForEveryHistory(n, [&](const Game&, const std::vector<Cell>& taps) {
             // Played again a move at a time, asked after each.
-            Game game;
-            game.SetFrogs(n);
+            Game game = GameOf(n);
             std::string played;
             int dead = 0;
             for (std::size_t k = 0; k < taps.size(); ++k) {
@@ -449,7 +466,7 @@ TEST(Game, EveryRecordNamesItsMovesAndTheMoveWhereTheGameWasLost)
                 Game back = game;
                 back.Undo();
                 EXPECT_EQ(back.firstDeadMove(), before) << back.record();
-                for (Cell a = 1; a <= 2 * n + 1; ++a) {
+                for (Cell a = 1; a <= n.cells(); ++a) {
                     Game other = game;
                     other.Undo();
                     if (a == taps.back() || !other.canMove(a))
@@ -463,6 +480,118 @@ TEST(Game, EveryRecordNamesItsMovesAndTheMoveWhereTheGameWasLost)
         });
     }
     EXPECT_GT(histories, 100);
+}
+
+// The switch for unequal counts: on, a second number starting at N; each
+// number changes the row as N does; off, N of each kind again, the first
+// number's.
+TEST(Game, UnequalCountsComeAndGoWithTheirSwitch)
+{
+    Game game;
+    EXPECT_FALSE(game.unequal());
+    EXPECT_TRUE(game.SetYFrogs(5).empty()) << "no second number while the counts are equal";
+    EXPECT_EQ(game.counts(), Counts(3));
+    game.Tap(CellCentreX(3), kCellCentreY);
+
+    const Update on = game.ToggleUnequal();
+    EXPECT_TRUE(game.unequal());
+    EXPECT_TRUE(game.switchedOn(Command::ToggleUnequal));
+    EXPECT_EQ(game.counts(), Counts(3, 3));
+    EXPECT_FALSE(on.wholeBoard) << "the row stays as it is";
+    EXPECT_EQ(game.rowText(), "XX_XYYY");
+
+    const Update more = game.Perform(Command::MoreYFrogs);
+    EXPECT_TRUE(more.wholeBoard);
+    EXPECT_EQ(game.counts(), Counts(3, 4));
+    EXPECT_EQ(game.rowText(), "XXX_YYYY");
+    EXPECT_EQ(game.puzzle().moveCount, 0);
+    game.Perform(Command::FewerFrogs);
+    EXPECT_EQ(game.counts(), Counts(2, 4));
+    EXPECT_EQ(game.rowText(), "XX_YYYY");
+    EXPECT_EQ(game.spokenRow(), "X X leeg Y Y Y Y");
+    EXPECT_FALSE(game.SetYFrogs(11).empty());
+    EXPECT_EQ(game.counts(), Counts(2, 10)) << "held to 1..10";
+
+    // The cursor at the end of a long row, then the row made shorter.
+    for (int i = 0; i < 20; ++i)
+        game.CursorRight();
+    EXPECT_EQ(game.cursorCell(), 13);
+    const Update fewer = game.SetYFrogs(1);
+    EXPECT_TRUE(fewer.cursorMoved);
+    EXPECT_EQ(game.cursorCell(), 4);
+
+    const Update off = game.ToggleUnequal();
+    EXPECT_FALSE(game.unequal());
+    EXPECT_EQ(game.counts(), Counts(2));
+    EXPECT_TRUE(off.wholeBoard);
+    EXPECT_EQ(game.rowText(), "XX_YY");
+    // Off with the counts equal, the row stays.
+    game.Tap(CellCentreX(2), kCellCentreY);
+    game.ToggleUnequal();
+    EXPECT_TRUE(game.ToggleUnequal().empty());
+    EXPECT_EQ(game.rowText(), "X_XYY");
+}
+
+// What a learner does with 2 X-frogs and 3 Y-frogs: solve it by the tips,
+// with the values on, "go" finds it too and the replay plays it, and the
+// record counts 5 slides and 6 jumps, the least.
+TEST(Game, TwoXFrogsAndThreeYFrogsSolvedByHandByGoAndReplayed)
+{
+    Game game = GameOf({2, 3});
+    ASSERT_EQ(game.rowText(), "XX_YYY");
+    game.ToggleValues();
+    game.ToggleRecord();
+    EXPECT_EQ(game.record(), "verloop: nog geen zetten (het minste is 11)");
+    for (int k = 1; !game.atGoal(); ++k) {
+        ASSERT_LE(k, 11) << game.record();
+        game.Tip();
+        const Cell tip = game.cursorCell();
+        EXPECT_EQ(game.moveValue(tip), MoveValue::ToSolution) << game.rowText();
+        EXPECT_EQ(game.message(), message::Tip(tip));
+        game.CursorActivate();
+        EXPECT_EQ(game.message(), message::Jump(k));
+    }
+    EXPECT_EQ(game.rowText(), "YYY_XX");
+    const std::string record = game.record();
+    EXPECT_TRUE(record.ends_with(". 5 schuiven en 6 sprongen; opgelost in 11 zetten, het minste")) << record;
+    EXPECT_EQ(game.firstDeadMove(), 0);
+    game.Tip();
+    EXPECT_EQ(game.message(), "opgelost");
+
+    game.Clear();
+    game.ChooseMode(Mode::Analyse);
+    game.Action();
+    EXPECT_EQ(game.message(), "oplossing in 11 zetten");
+    EXPECT_EQ(game.rowText(), "YYY_XX");
+    game.ChooseMode(Mode::Replay);
+    EXPECT_EQ(game.rowText(), "XX_YYY");
+    for (int k = 1; k <= 11; ++k) {
+        game.Action();
+        EXPECT_EQ(game.message(), message::Jump(k));
+    }
+    EXPECT_EQ(game.rowText(), "YYY_XX");
+    game.Action();
+    EXPECT_EQ(game.message(), "laatste sprong bereikt");
+    EXPECT_TRUE(game.record().ends_with("; opgelost in 11 zetten, het minste")) << game.record();
+}
+
+// The least count the record names, x*y + x + y, and the goal's line for
+// a solution in that many moves, over every pair of counts.
+TEST(Game, TheRecordNamesTheLeastCountOfEveryPair)
+{
+    for (int x = 1; x <= kMaxFrogsPerKind; ++x)
+        for (int y = 1; y <= kMaxFrogsPerKind; ++y) {
+            Game game = GameOf({x, y});
+            game.ToggleRecord();
+            EXPECT_EQ(game.record(), "verloop: nog geen zetten (het minste is " + std::to_string(x * y + x + y) + ")");
+            game.ChooseMode(Mode::Analyse);
+            game.Action();
+            ASSERT_TRUE(game.atGoal()) << x << " and " << y;
+            const std::string jumps = std::to_string(x * y) + (x * y == 1 ? " sprong" : " sprongen");
+            EXPECT_TRUE(game.record().ends_with(". " + std::to_string(x + y) + " schuiven en " + jumps + "; opgelost in " +
+                                                std::to_string(x * y + x + y) + " zetten, het minste"))
+                << game.record();
+        }
 }
 
 TEST(Game, AFullHistoryRefusesAMove)

@@ -51,6 +51,10 @@ TEST(Input, EveryKeyMeansOneThingWhereTheFocusIs)
         {"Shift+F1 is not F1", Named(Key::F1, kShift), Focus::Board, Command::None},
         {"Up on the number", Named(Key::Up), Focus::Number, Command::MoreFrogs},
         {"Down on the number", Named(Key::Down), Focus::Number, Command::FewerFrogs},
+        {"Up on the Y-frogs' number", Named(Key::Up), Focus::YNumber, Command::MoreYFrogs},
+        {"Down on the Y-frogs' number", Named(Key::Down), Focus::YNumber, Command::FewerYFrogs},
+        {"Left on the Y-frogs' number moves nothing", Named(Key::Left), Focus::YNumber, Command::Swallow},
+        {"Alt+N for unequal counts", Letter('n', kAlt), Focus::Board, Command::ToggleUnequal},
         {"Up on the board moves nothing", Named(Key::Up), Focus::Board, Command::Swallow},
         {"Shift+Up on the number is not Up", Named(Key::Up, kShift), Focus::Number, Command::Swallow},
         {"Left on the board", Named(Key::Left), Focus::Board, Command::CursorLeft},
@@ -71,6 +75,7 @@ TEST(Input, EveryKeyMeansOneThingWhereTheFocusIs)
         // Held keys: the arrows and Ctrl+Z step on; everything else acts
         // once per press, and its repeats are nobody's.
         {"Up held", Named(Key::Up, kNone, true), Focus::Number, Command::MoreFrogs},
+        {"Down held on the Y-frogs' number", Named(Key::Down, kNone, true), Focus::YNumber, Command::FewerYFrogs},
         {"Right held", Named(Key::Right, kNone, true), Focus::Board, Command::CursorRight},
         {"Ctrl+Z held", Letter('Z', kCtrl, true), Focus::Board, Command::Undo},
         {"Space held", Named(Key::Space, kNone, true), Focus::Board, Command::Swallow},

@@ -444,7 +444,7 @@ void TestCommands::theTeachingMenuOpensBesideTheBoard()
     QStringList seen;
     for (const QAction* item : items)
         seen << item->text() + ' ' + item->shortcut().toString() + (item->isCheckable() ? " (switch)" : "");
-    QCOMPARE(seen, QStringList({"zetwaarden Alt+W (switch)", "tip Alt+I", "verloop Alt+L (switch)"}));
+    QCOMPARE(seen, QStringList({"zetwaarden Alt+W (switch)", "tip Alt+I", "verloop Alt+L (switch)", "ongelijk aantal Alt+N (switch)"}));
 
     items[0]->trigger();
     QVERIFY(form->game().valuesShown() && items[0]->isChecked());
