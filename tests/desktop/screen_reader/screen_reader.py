@@ -191,6 +191,24 @@ act("the last tip, and space", lambda: keys("alt+i", "space"),
     [_("tip: cel %d") % 2, report(2, "X", "kan schuiven"), pgettext("na een zet", "sprong %d") % 3,
      ngettext("opgelost in %d zet, het minste", "opgelost in %d zetten, het minste", 3) % 3])
 
+# Unequal counts: a second spin button, for the Y-frogs, beside the first,
+# each named by its kind, the second set over the bus as the first is.
+spin_buttons = lambda: [node for node in descendants(frame) if node.getRole() == pyatspi.ROLE_SPIN_BUTTON]
+keys("alt+n")
+pump(lambda: len(spin_buttons()) == 2, 5)
+named = {node.name: node for node in spin_buttons()}
+check(sorted(named) == sorted([_("aantal X-kikkers"), _("aantal Y-kikkers")]),
+      "Alt+N gives a spin button for each kind (%s)" % sorted(named))
+if len(named) == 2:
+    y_value = named[_("aantal Y-kikkers")].queryValue()
+    check(y_value.currentValue == 1, "the Y-frogs' number starts at N (%s)" % y_value.currentValue)
+    y_value.currentValue = 3
+    pump(lambda: boards[0].description == row("X_YYY"), 5)
+    check(boards[0].description == row("X_YYY"), "setting it to 3 makes the row of 1 and 3 (%r)" % boards[0].description)
+keys("alt+n")
+pump(lambda: len(spin_buttons()) == 1, 5)
+check(len(spin_buttons()) == 1 and boards[0].description == row("X_Y"), "Alt+N again: one number, N of each kind")
+
 if failures:
     print("screen reader: %d checks failed" % len(failures))
     sys.exit(1)
