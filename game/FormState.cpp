@@ -49,6 +49,8 @@ bool IsDown(const Game& game, std::string_view control)
 {
     if (control == ModeControl(game.mode()).name)
         return true;
+    if (control == layout::kUnequalSwitch.name)
+        return game.unequal();
     for (const layout::TeachingControl& c : layout::kTeaching)
         if (c.name == control)
             return c.toggles && game.switchedOn(c.command);

@@ -14,7 +14,7 @@ SIZE TForm1::FrameSize() const
 
 void TForm1::Place()
 {
-    for (const Control& c : layout::kControls) {
+    for (const Control& c : ControlsNow()) {
         const RECT at = scale_(c.bounds);
         SetWindowPos(Handle(c.name), nullptr, at.left, at.top, at.right - at.left, at.bottom - at.top, SWP_NOZORDER);
     }
@@ -27,7 +27,7 @@ void TForm1::SetFonts()
     // The fonts at the new scale go to the controls before the old ones are deleted.
     std::map<std::string_view, HFONT, std::less<>> old = std::exchange(fonts_, {});
     old[""] = std::exchange(letters_, win::MakeFont(frogs::kLetterFont, scale_));
-    for (const Control& c : layout::kControls) {
+    for (const Control& c : ControlsNow()) {
         // A caption within its control's edges (a label's has none).
         const int edges = c.kind == ControlKind::Label ? 0 : 2 * scale_(3);
         fonts_[c.name] = win::MakeFont(c.font, scale_, Text(c.caption), scale_(c.bounds.width) - edges);
@@ -43,7 +43,7 @@ void TForm1::SetFonts()
 void TForm1::PlaceBoard()
 {
     frogs::Bounds b = layout::Named("PaintBox1").bounds;
-    b.width = frogs::BoardWidth(game_.frogsPerKind());
+    b.width = frogs::BoardWidth(game_.counts());
     const RECT at = scale_(b);
     SetWindowPos(Handle("PaintBox1"), nullptr, at.left, at.top, at.right - at.left, at.bottom - at.top, SWP_NOZORDER);
     if (!boardDc_)

@@ -19,7 +19,9 @@ void TForm1::FollowLook()
             set(window_, kDarkTitleBar, &dark, sizeof dark);
         titleBarDark_ = dark;
     }
-    InvalidateRect(Handle("kikkersUpDown"), nullptr, TRUE); // its arrows' look
+    for (const std::string_view arrows : {"kikkersUpDown", "yUpDown"}) // their look
+        if (controls_.contains(arrows))
+            InvalidateRect(Handle(arrows), nullptr, TRUE);
 }
 
 void TForm1::OpenButtonTheme()

@@ -60,7 +60,7 @@ LRESULT TForm1::UpDown(HWND arrows, UINT message, WPARAM wParam, LPARAM lParam)
         if (GetCapture() != arrows)
             SetCapture(arrows);
         if (tick.step)
-            Perform(heldStep_ > 0 ? Command::MoreFrogs : Command::FewerFrogs);
+            Perform(StepOf(arrows, heldStep_));
         return result;
     }
     case WM_MOUSEMOVE:
@@ -78,7 +78,7 @@ LRESULT TForm1::UpDown(HWND arrows, UINT message, WPARAM wParam, LPARAM lParam)
             break;
         const frogs::ArrowRepeat::Tick tick = repeat_.Ticked();
         if (tick.step)
-            Perform(heldStep_ > 0 ? Command::MoreFrogs : Command::FewerFrogs);
+            Perform(StepOf(arrows, heldStep_));
         if (tick.nextMs > 0)
             SetTimer(arrows, kRepeatTimer, UINT(tick.nextMs), nullptr);
         else
@@ -94,7 +94,7 @@ LRESULT TForm1::UpDown(HWND arrows, UINT message, WPARAM wParam, LPARAM lParam)
         if (GetCapture() == arrows)
             ReleaseCapture();
         if (step)
-            Perform(heldStep_ > 0 ? Command::MoreFrogs : Command::FewerFrogs);
+            Perform(StepOf(arrows, heldStep_));
         return 0;
     }
     case WM_CAPTURECHANGED:

@@ -67,46 +67,96 @@ void TForm1::MakeControls(HINSTANCE instance)
     for (const Control& c : layout::kControls)
         if (c.tabOrder == 0)
             order.push_back(&c);
-    for (const Control* c : order) {
-        const wchar_t* kind = L"STATIC";
-        std::string_view text = c->caption;
-        DWORD style = WS_CHILD | WS_VISIBLE | (c->tabOrder > 0 ? WS_TABSTOP : 0);
-        switch (c->kind) {
-        case ControlKind::Label: style |= SS_LEFT | SS_NOPREFIX; break;
-        case ControlKind::StaticText: style |= SS_CENTER | SS_CENTERIMAGE | SS_SUNKEN | SS_NOPREFIX; break;
-        case ControlKind::UpDown:
-            // Windows' own, named by its text (which it does not show) and
-            // standing alone: the number beside it is the game's to show.
-            kind = UPDOWN_CLASSW;
-            text = c->accessibleName;
-            style |= UDS_HOTTRACK;
-            break;
-        case ControlKind::PaintBox: kind = kBoardClass; break;
-        case ControlKind::SpeedButton:
-        case ControlKind::BitBtn: kind = L"BUTTON"; style |= BS_OWNERDRAW; break;
-        }
-        const RECT at = scale_(c->bounds);
-        const HWND control = CreateWindowExW(0, kind, Text(text).c_str(), style, at.left, at.top,
-                                             at.right - at.left, at.bottom - at.top, window_,
-                                             reinterpret_cast<HMENU>(INT_PTR(kFirstId + (c - layout::kControls))),
-                                             instance, this);
-        controls_[c->name] = control;
-        if (c->kind == ControlKind::UpDown) {
-            // An up-down makes itself its standard width; the table's it is.
-            SetWindowPos(control, nullptr, at.left, at.top, at.right - at.left, at.bottom - at.top,
-                         SWP_NOZORDER | SWP_NOACTIVATE);
-            SendMessageW(control, UDM_SETRANGE32, frogs::kMinFrogsPerKind, frogs::kMaxFrogsPerKind);
-            SendMessageW(control, UDM_SETPOS32, 0, game_.frogsPerKind());
-            SetWindowSubclass(control, ArrowsProc, 0, DWORD_PTR(this));
-        } else if (kind != kBoardClass) {
-            SetWindowSubclass(control, ControlProc, UINT_PTR(c - layout::kControls), DWORD_PTR(this));
-        }
-    }
+    for (const Control* c : order)
+        MakeControl(instance, *c);
     // The record of the moves: under the form, shown when asked.
     // Drawn by the form, which marks the moves into a dead end in it; its
     // text is what a screen reader reads.
     controls_[layout::kRecordName] = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_OWNERDRAW, 0, 0, 0, 0,
                                                      window_, nullptr, instance, nullptr);
+}
+
+HWND TForm1::MakeControl(HINSTANCE instance, const Control& row)
+{
+    const Control c = layout::WindowControl(row.name, game_.unequal());
+    const wchar_t* kind = L"STATIC";
+    std::string_view text = c.caption;
+    DWORD style = WS_CHILD | WS_VISIBLE | (c.tabOrder > 0 || c.focusing != frogs::Focusing::Never ? WS_TABSTOP : 0);
+    switch (c.kind) {
+    case ControlKind::Label: style |= SS_LEFT | SS_NOPREFIX; break;
+    case ControlKind::StaticText: style |= SS_CENTER | SS_CENTERIMAGE | SS_SUNKEN | SS_NOPREFIX; break;
+    case ControlKind::UpDown:
+        // Windows' own, named by its text (which it does not show) and
+        // standing alone: the number beside it is the game's to show.
+        kind = UPDOWN_CLASSW;
+        text = c.accessibleName;
+        style |= UDS_HOTTRACK;
+        break;
+    case ControlKind::PaintBox: kind = kBoardClass; break;
+    case ControlKind::SpeedButton:
+    case ControlKind::BitBtn: kind = L"BUTTON"; style |= BS_OWNERDRAW; break;
+    }
+    const RECT at = scale_(c.bounds);
+    const HWND control = CreateWindowExW(0, kind, Text(text).c_str(), style, at.left, at.top, at.right - at.left,
+                                         at.bottom - at.top, window_, reinterpret_cast<HMENU>(INT_PTR(IdOf(row))),
+                                         instance, this);
+    controls_[row.name] = control;
+    if (c.kind == ControlKind::UpDown) {
+        // An up-down makes itself its standard width; the table's it is.
+        SetWindowPos(control, nullptr, at.left, at.top, at.right - at.left, at.bottom - at.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(control, UDM_SETRANGE32, frogs::kMinFrogsPerKind, frogs::kMaxFrogsPerKind);
+        SendMessageW(control, UDM_SETPOS32, 0, row.name == "yUpDown" ? game_.counts().y : game_.frogsPerKind());
+        SetWindowSubclass(control, ArrowsProc, 0, DWORD_PTR(this));
+    } else if (kind != kBoardClass) {
+        SetWindowSubclass(control, ControlProc, UINT_PTR(IdOf(row)), DWORD_PTR(this));
+    }
+    return control;
+}
+
+std::vector<Control> TForm1::ControlsNow() const
+{
+    std::vector<Control> now;
+    for (const Control& c : layout::kControls)
+        now.push_back(layout::WindowControl(c.name, game_.unequal()));
+    if (controls_.contains("yUpDown"))
+        for (const Control& c : layout::kYNumber)
+            now.push_back(c);
+    return now;
+}
+
+frogs::Command TForm1::StepOf(HWND arrows, int step) const
+{
+    const bool y = controls_.contains("yUpDown") && arrows == Handle("yUpDown");
+    return y ? (step > 0 ? Command::MoreYFrogs : Command::FewerYFrogs) : (step > 0 ? Command::MoreFrogs : Command::FewerFrogs);
+}
+
+void TForm1::ShowUnequal(bool unequal)
+{
+    const auto instance = HINSTANCE(GetWindowLongPtrW(window_, GWLP_HINSTANCE));
+    if (unequal && !controls_.contains("yUpDown")) {
+        // Beside the first number, and after its arrows in the Tab order.
+        HWND after = Handle("kikkersUpDown");
+        for (const Control& c : layout::kYNumber) {
+            const HWND control = MakeControl(instance, c);
+            SetWindowPos(control, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            after = control;
+        }
+    } else if (!unequal && controls_.contains("yUpDown")) {
+        for (const Control& c : layout::kYNumber) {
+            DestroyWindow(Handle(c.name));
+            controls_.erase(c.name);
+        }
+    }
+    // The label's caption, and the name the up-down says (its text).
+    for (const layout::UnequalPlace& place : layout::kUnequalPlaces) {
+        const Control c = layout::WindowControl(place.name, unequal);
+        if (c.kind == ControlKind::Label || c.kind == ControlKind::UpDown)
+            SetWindowTextW(Handle(c.name), Text(c.kind == ControlKind::UpDown ? c.accessibleName : c.caption).c_str());
+    }
+    Place();
+    // Drawn afresh where they stand now, and the focus ring round a number that moved.
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void TForm1::MakeToolTips()
@@ -170,7 +220,6 @@ bool TForm1::KeyPressed(const MSG& message)
     case Command::Quit: DestroyWindow(window_); break;
     case Command::Swallow:
     case Command::CloseHelp: break;
-    case Command::ToggleUnequal: return false; // this window has no second number yet
     default: Perform(command); break;
     }
     return true;
@@ -205,6 +254,7 @@ void TForm1::Show(const frogs::Update& update)
         case Kind::Record: ShowRecord(); break;
         case Kind::Pressed: break; // the teaching menu shows it as it opens
         case Kind::Focus: SetFocus(Handle(change.control)); break;
+        case Kind::Unequal: ShowUnequal(change.value != 0); break;
         }
     }
     win::Paint(boardDc_, frogs::PaintChanges(game_, update), look_, scale_, letters_);
@@ -220,8 +270,8 @@ void TForm1::ShowTeachingMenu(LPARAM at)
         p = {r.left, r.bottom};
     }
     const HMENU menu = CreatePopupMenu();
-    for (UINT i = 0; i < std::size(layout::kTeaching); ++i) {
-        const layout::TeachingControl& item = layout::kTeaching[i];
+    for (UINT i = 0; i < kTeachingItems; ++i) {
+        const layout::TeachingControl& item = TeachingItem(i);
         // The text after the tab is the item's key, which Windows shows on
         // the right and a screen reader names as its shortcut.
         // The Alt letter is the item's access key in the open menu as well.
@@ -234,8 +284,8 @@ void TForm1::ShowTeachingMenu(LPARAM at)
     }
     const UINT chosen = UINT(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, p.x, p.y, 0, window_, nullptr));
     DestroyMenu(menu);
-    if (chosen >= kFirstTeachingItem && chosen < kFirstTeachingItem + std::size(layout::kTeaching))
-        Perform(layout::kTeaching[chosen - kFirstTeachingItem].command);
+    if (chosen >= kFirstTeachingItem && chosen < kFirstTeachingItem + kTeachingItems)
+        Perform(TeachingItem(chosen - kFirstTeachingItem).command);
 }
 
 template <LRESULT (TForm1::*Handler)(HWND, UINT, WPARAM, LPARAM)>
@@ -307,13 +357,19 @@ LRESULT TForm1::Form(HWND, UINT message, WPARAM wParam, LPARAM lParam)
         // step a notch, up for more.
         POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
         ScreenToClient(window_, &p);
-        const frogs::Bounds number = layout::Named("StaticText1").bounds, arrows = layout::Named("kikkersUpDown").bounds;
-        const RECT over = scale_(frogs::Bounds{number.left, number.top, arrows.left + arrows.width - number.left, number.height});
-        if (!PtInRect(&over, p))
+        const auto over = [&](std::string_view text, std::string_view upDown) {
+            const frogs::Bounds number = layout::WindowControl(text, game_.unequal()).bounds;
+            const frogs::Bounds arrows = layout::WindowControl(upDown, game_.unequal()).bounds;
+            const RECT r = scale_(frogs::Bounds{number.left, number.top, arrows.left + arrows.width - number.left, number.height});
+            return PtInRect(&r, p) != FALSE;
+        };
+        const bool y = game_.unequal() && over("StaticText2", "yUpDown");
+        if (!y && !over("StaticText1", "kikkersUpDown"))
             break;
         const int steps = wheel_.Turned(GET_WHEEL_DELTA_WPARAM(wParam));
         for (int i = 0; i < std::abs(steps); ++i)
-            Perform(steps > 0 ? Command::MoreFrogs : Command::FewerFrogs);
+            Perform(y ? (steps > 0 ? Command::MoreYFrogs : Command::FewerYFrogs)
+                      : (steps > 0 ? Command::MoreFrogs : Command::FewerFrogs));
         return 0;
     }
     case WM_DPICHANGED: {
@@ -411,10 +467,10 @@ win::Accessibility TForm1::AccessibilityOf(const Control& c)
 
 // The system's controls: a mode button never keeps the focus a click gives
 // it (it goes back), and each tells a screen reader what the table says.
-LRESULT CALLBACK TForm1::ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR row,
+LRESULT CALLBACK TForm1::ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                      DWORD_PTR form)
 {
-    const Control& c = layout::kControls[row];
+    const Control& c = *RowOf(int(id));
     if (message == WM_SETFOCUS && wParam != 0 && c.focusing == frogs::Focusing::Never) {
         SetFocus(HWND(wParam));
         return 0;

@@ -13,6 +13,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TForm1 {
 public:
@@ -36,7 +37,7 @@ private:
     // Hands a window's messages to the form's handler for its class.
     template <LRESULT (TForm1::*Handler)(HWND, UINT, WPARAM, LPARAM)>
     static LRESULT CALLBACK Route(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR row,
+    static LRESULT CALLBACK ControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                         DWORD_PTR form);
     LRESULT Form(HWND form, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Board(HWND board, UINT message, WPARAM wParam, LPARAM lParam);
@@ -46,6 +47,15 @@ private:
     LRESULT UpDown(HWND arrows, UINT message, WPARAM wParam, LPARAM lParam);
 
     void MakeControls(HINSTANCE instance);
+    HWND MakeControl(HINSTANCE instance, const frogs::Control& c);
+    // The Y-frogs' number made or taken away, and the first number and its
+    // label placed and named for it.
+    void ShowUnequal(bool unequal);
+    // The controls the form has now: the table's, and the Y-frogs' number
+    // while the counts are unequal; each as it stands then.
+    std::vector<frogs::Control> ControlsNow() const;
+    // What the arrows of that up-down step.
+    frogs::Command StepOf(HWND arrows, int step) const;
     void MakeToolTips();
     // The window's size for the client area at its dpi.
     SIZE FrameSize() const;

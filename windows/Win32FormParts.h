@@ -25,7 +25,7 @@ namespace layout = frogs::layout;
 
 inline constexpr wchar_t kFormClass[] = L"plompwissel.TForm1";
 inline constexpr wchar_t kBoardClass[] = L"plompwissel.PaintBox";
-inline constexpr int kFirstId = 100; // a control's id: kFirstId + its row in the table
+inline constexpr int kFirstId = 100; // a control's id: kFirstId + its row in the table, then in layout::kYNumber
 inline constexpr UINT kFirstTeachingItem = 1; // a menu item's id: this + its row in layout::kTeaching
 // The number's repeat: an id of its own beside the up-down's own timers.
 inline constexpr UINT_PTR kRepeatTimer = 0x5052;
@@ -43,12 +43,30 @@ template <class T> T Sized()
     return t;
 }
 
-// The table's row of the control with that id, or nullptr.
+// The table's row of the control with that id (or the Y-frogs' number's),
+// or nullptr.
 inline const Control* RowOf(int id)
 {
-    const int row = id - kFirstId;
-    return row >= 0 && row < int(std::size(layout::kControls)) ? &layout::kControls[row] : nullptr;
+    const int row = id - kFirstId, rows = int(std::size(layout::kControls));
+    if (row >= 0 && row < rows)
+        return &layout::kControls[row];
+    if (row >= rows && row < rows + int(std::size(layout::kYNumber)))
+        return &layout::kYNumber[row - rows];
+    return nullptr;
 }
+inline int IdOf(const Control& c)
+{
+    const auto in = [&c](const auto& table) { return &c >= std::begin(table) && &c < std::end(table); };
+    return in(layout::kControls) ? kFirstId + int(&c - layout::kControls)
+                                 : kFirstId + int(std::size(layout::kControls) + (&c - layout::kYNumber));
+}
+// The teaching menu's items: the teaching controls, and the switch for
+// unequal counts.
+inline const layout::TeachingControl& TeachingItem(UINT i)
+{
+    return i < std::size(layout::kTeaching) ? layout::kTeaching[i] : layout::kUnequalSwitch;
+}
+inline constexpr UINT kTeachingItems = std::size(layout::kTeaching) + 1;
 
 inline TForm1* FormOf(HWND window) { return reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, GWLP_USERDATA)); }
 

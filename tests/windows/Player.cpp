@@ -233,11 +233,11 @@ bool Shows(const Program& program, const Game& game, std::string& seen)
 {
     program.Idle();
     const bool same = Within(3000, [&] {
-        return program.Row(game.frogsPerKind()) == game.rowText() && program.Text("msgLabel") == game.message() &&
+        return program.Row(game.counts()) == game.rowText() && program.Text("msgLabel") == game.message() &&
                program.Text("StaticText1") == std::to_string(game.frogsPerKind()) &&
                program.Text("goBtn") == game.caption();
     });
-    seen = program.Row(game.frogsPerKind()) + " \"" + program.Text("msgLabel") + "\" N=" + program.Text("StaticText1") +
+    seen = program.Row(game.counts()) + " \"" + program.Text("msgLabel") + "\" N=" + program.Text("StaticText1") +
            " " + program.Text("goBtn");
     return same;
 }

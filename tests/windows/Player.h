@@ -224,7 +224,7 @@ public:
     }
     // The row as the board's pixels show it: each cell's dark ink read as
     // a letter ("_" low in the cell, "X" wide at its foot, "Y" on a stem).
-    std::string Row(int frogs) const
+    std::string Row(Counts frogs) const
     {
         const int width = Scaled(BoardWidth(frogs)), height = Scaled(kBoardHeight);
         const POINT origin = OnScreen(layout::Named("PaintBox1").bounds.left, layout::Named("PaintBox1").bounds.top);
@@ -366,5 +366,6 @@ void AltChords(const std::wstring& path);
 void Arrows(const std::wstring& path);
 void HelpFits(const std::wstring& path, Language language);
 void FormWithoutItsFonts(const std::wstring& path);
+void Unequal(const std::wstring& path);
 
 } // namespace wine

@@ -69,8 +69,10 @@ int main(int argc, char* argv[])
             HelpFits(program, Asked(argc, argv, 3));
         else if (mode == "fonts")
             FormWithoutItsFonts(program);
+        else if (mode == "unequal")
+            Unequal(program);
         else {
-            std::fprintf(stderr, "usage: plays_under_wine layout|scenarios|random|accessible|teaching|dark|contrast|themed|help|keys|chords|arrows|helpfits|fonts PROGRAM ... [LANGUAGE]\n");
+            std::fprintf(stderr, "usage: plays_under_wine layout|scenarios|random|accessible|teaching|dark|contrast|themed|help|keys|chords|arrows|helpfits|fonts|unequal PROGRAM ... [LANGUAGE]\n");
             return 2;
         }
     } catch (const std::exception& error) {

@@ -13,7 +13,7 @@
 #         the installer's round trip with a running copy on the way, and the
 #         layout and the help at 144 dpi, the help in every language;
 #   languages: the table, the help and the About box in French and in
-#         German, every caption measured.
+#         German, every caption measured; and unequal counts.
 #   under_wine.sh play|look|languages PROGRAM.EXE PLAYER.EXE SCENARIOS SETUP.EXE
 set -euo pipefail
 part=$1 program=$2 player=$3 table=$4 setup=$5
@@ -241,6 +241,8 @@ look() {
 }
 
 languages() {
+    check "unequal counts: the Y-frogs' number by Alt+N, 2 and 3 solved by hints, and today's form back" \
+        "$wine" "$player" unequal "$(win "$program")"
     check "the scenario table in French, for a user who prefers it" env LANG=fr_FR.UTF-8 "$wine" "$player" scenarios \
         "$(win "$program")" "$(win "$table")" fr
     check "the scenario table in German, for a user who prefers it" env LANG=de_DE.UTF-8 "$wine" "$player" scenarios \
