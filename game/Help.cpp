@@ -172,8 +172,13 @@ std::string DesktopHelpHtml(Language language)
 {
     std::string html = HelpHtml(language);
     const std::size_t end = html.rfind("</p>"); // of the list of keys, the help's last paragraph
+    // TRANSLATORS: a line of the help's list of keys, after "Alt+N: ": unequal counts, a desktop window's switch.
+    const std::string unequal = layout::AltKeyName(layout::kUnequalSwitch.altKey) + ": " +
+                                std::string(Tr(language, N_("ongelijk aantal: naast het aantal X-kikkers een eigen "
+                                                            "aantal Y-kikkers, of weer evenveel van elk")));
     // TRANSLATORS: %s is the key, Ctrl+Q.
-    const std::string keys = Fill(std::string(Tr(language, N_("%s: stoppen"))), {layout::CtrlKeyName(language, Command::Quit)}) +
+    const std::string keys = unequal + "<br>" +
+                             Fill(std::string(Tr(language, N_("%s: stoppen"))), {layout::CtrlKeyName(language, Command::Quit)}) +
                              "<br>" +
                              std::string(Tr(language, N_("Rechtermuisknop naast het bord, of de menutoets: zetwaarden, tip en verloop")));
     return html.insert(end, "<br>" + keys);

@@ -30,9 +30,9 @@ std::string TouchHelpHtml(Language language);
 std::string PageHelpHtml(Language language, std::string_view touchClass);
 
 // The help a desktop window shows: the page's, with what only a desktop
-// window has at the end of its list of keys: a key to quit, and a menu
-// under the right mouse button (the page has buttons under the form
-// instead).
+// window has at the end of its list of keys: the switch for unequal
+// counts, a key to quit, and a menu under the right mouse button (the page
+// has buttons under the form instead).
 std::string DesktopHelpHtml(Language language);
 
 // The HTML above as plain text: a line for each <br>, an empty line between

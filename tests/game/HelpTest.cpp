@@ -65,7 +65,8 @@ TEST(DesktopHelpHtml, EndsTheListOfKeysWithTheDesktopsOwn)
     const std::string text = PlainText(DesktopHelpHtml(Language::Dutch));
     const std::string keys = text.substr(text.rfind("\n\n") + 2);
     EXPECT_EQ(keys.substr(0, keys.find('\n')), "Toetsen");
-    EXPECT_NE(keys.find("F1: deze hulp\nCtrl+Q: stoppen\nRechtermuisknop"), std::string::npos) << keys;
+    EXPECT_NE(keys.find("F1: deze hulp\nAlt+N: ongelijk aantal: "), std::string::npos) << keys;
+    EXPECT_NE(keys.find("\nCtrl+Q: stoppen\nRechtermuisknop"), std::string::npos) << keys;
     EXPECT_EQ(keys.substr(keys.rfind('\n') + 1), "Rechtermuisknop naast het bord, of de menutoets: zetwaarden, tip en verloop");
 }
 

@@ -84,13 +84,16 @@ void Teaching(const std::wstring& path)
     if (const std::string wrong = MarksWrong(program, game); !wrong.empty())
         Fail("after a move, " + wrong);
 
-    // The menu key opens it too; its last item opens the record, and the window grows.
+    // The menu key opens it too; its item before the last (unequal counts)
+    // opens the record, and the window grows.
     RECT before, after;
     GetClientRect(program.form(), &before);
     Key(VK_APPS, false);
     Key(VK_APPS, true);
     if (!Within(3000, [] { return Program::Menu() != nullptr; }))
         Fail("the menu key opens no menu");
+    Key(VK_UP, false);
+    Key(VK_UP, true);
     choose(VK_UP);
     if (!Within(3000, [&] { return GetClientRect(program.form(), &after) && after.bottom > before.bottom; }))
         Fail("the record does not open under the form");
