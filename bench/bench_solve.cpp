@@ -3,6 +3,7 @@
 //   evaluations  TargetCell calls the search made
 //   moves        moves in the solutions it found
 //   solutions    solutions found (BM_SolveAll)
+// (BM_SolveFirstOfCounts: the first solution for x X-frogs and y Y-frogs)
 // and how long the values of the frogs' moves take after a move
 // (BM_ValuesAfterMove): on average over the positions of the first
 // solution and of random games, and at the slowest of them, which must stay
@@ -37,6 +38,22 @@ void BM_SolveFirst(benchmark::State& state)
     state.counters["ns_per_evaluation"] = benchmark::Counter(
         static_cast<double>(puzzle.evaluations) * static_cast<double>(state.iterations()),
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// The first solution for x X-frogs and y Y-frogs (unequal counts).
+void BM_SolveFirstOfCounts(benchmark::State& state)
+{
+    const frogs::Counts counts{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
+    Puzzle puzzle;
+    for (auto _ : state) {
+        state.PauseTiming();
+        puzzle.ClearMoves();
+        puzzle.ResetBoard(counts);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(puzzle.Solve(counts));
+    }
+    state.counters["evaluations"] = static_cast<double>(puzzle.evaluations);
+    state.counters["moves"] = puzzle.moveCount;
 }
 
 void BM_SolveAll(benchmark::State& state)
@@ -125,6 +142,7 @@ void BM_ValuesAfterMove(benchmark::State& state)
 
 BENCHMARK(BM_SolveFirst)->DenseRange(1, frogs::kMaxFrogsPerKind)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SolveAll)->DenseRange(1, frogs::kMaxFrogsPerKind)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SolveFirstOfCounts)->Args({1, 10})->Args({10, 1})->Args({2, 3})->Args({10, 10})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ValuesAfterMove)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond);
 
 } // namespace

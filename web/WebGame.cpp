@@ -110,6 +110,9 @@ public:
 
     // The element that has the focus now, by its id.
     void SetFocused(std::string id) { focused_ = std::move(id); }
+    // Whether the form offers unequal counts: the mouse's form does, a
+    // finger's arrangement not (yet).
+    void SetUnequalOffered(bool offered) { unequalOffered_ = offered; }
 
     val Perform(Command command) { return Answer(game_.Perform(command)); }
     val PointerMove(int x, int y, val modifiers, bool anyButton)
@@ -127,8 +130,8 @@ public:
         const KeyPress keyPress{press["key"].as<frogs::Key>(), press["letter"].as<std::string>().c_str()[0],
                                 ToModifiers(press), press["repeat"].as<bool>()};
         Command command = Interpret(keyPress, helpOpen ? Focus::Help : FocusOn(focused_));
-        if (command == Command::ToggleUnequal)
-            command = Command::None; // the page has no second number yet: the key is the browser's
+        if (command == Command::ToggleUnequal && !unequalOffered_)
+            command = Command::None; // a finger's arrangement has no room for it: the key is the browser's
         val result = Perform(command);
         result.set("command", command);
         return result;
@@ -171,11 +174,11 @@ public:
     val CellReports() const
     {
         val reports = val::array();
-        for (Cell a = 1; a <= CellsInRow(game_.frogsPerKind()); ++a)
+        for (Cell a = 1; a <= CellsInRow(game_.counts()); ++a)
             reports.call<void>("push", Text(game_.cellReport(a)));
         return reports;
     }
-    int BoardWidth() const { return frogs::BoardWidth(game_.frogsPerKind()); }
+    int BoardWidth() const { return frogs::BoardWidth(game_.counts()); }
 
 #ifdef PLOMP_TEST_HOOKS
     // For the tests: everything the game knows, to compare with a game of their own.
@@ -183,6 +186,8 @@ public:
     {
         val state = val::object();
         state.set("n", game_.frogsPerKind());
+        state.set("y", game_.counts().y);
+        state.set("unequal", game_.unequal());
         state.set("row", game_.rowText());
         state.set("modeButton", ModeButton(game_.mode()));
         state.set("caption", game_.caption());
@@ -201,7 +206,26 @@ private:
     ShownForm shown_{game_};
     Look look_;
     std::string focused_;
+    bool unequalOffered_ = true;
 };
+
+// A control of the layout table in the language, as the page's script has it.
+val ControlOf(const Control& c, Language language)
+{
+    val control = Rect(c.bounds);
+    control.set("name", Text(c.name));
+    control.set("kind", Text(NameOf(c.kind)));
+    control.set("caption", Text(Tr(language, c.caption)));
+    control.set("fontSize", c.font.height < 0 ? -c.font.height : c.font.height);
+    control.set("bold", c.font.bold);
+    control.set("clickFocus", c.focusing == Focusing::TabAndClick);
+    control.set("tabOrder", c.tabOrder);
+    control.set("altKey", c.altKey == 0 ? std::string() : std::string(1, c.altKey));
+    control.set("command", c.command);
+    control.set("accessibleName", Text(Tr(language, c.accessibleName)));
+    control.set("toolTip", layout::ToolTip(language, c));
+    return control;
+}
 
 // The layout table, for the page's style sheet (made from it when the page
 // is built) and for its script's wiring.
@@ -209,21 +233,8 @@ val Controls(const std::string& code)
 {
     const Language language = LanguageOfCode(code);
     val list = val::array();
-    for (const Control& c : layout::kControls) {
-        val control = Rect(c.bounds);
-        control.set("name", Text(c.name));
-        control.set("kind", Text(NameOf(c.kind)));
-        control.set("caption", Text(Tr(language, c.caption)));
-        control.set("fontSize", c.font.height < 0 ? -c.font.height : c.font.height);
-        control.set("bold", c.font.bold);
-        control.set("clickFocus", c.focusing == Focusing::TabAndClick);
-        control.set("tabOrder", c.tabOrder);
-        control.set("altKey", c.altKey == 0 ? std::string() : std::string(1, c.altKey));
-        control.set("command", c.command);
-        control.set("accessibleName", Text(Tr(language, c.accessibleName)));
-        control.set("toolTip", layout::ToolTip(language, c));
-        list.call<void>("push", control);
-    }
+    for (const Control& c : layout::kControls)
+        list.call<void>("push", ControlOf(c, language));
     return list;
 }
 
@@ -316,6 +327,25 @@ val Form(const std::string& code)
         teaching.call<void>("push", control);
     }
     form.set("teaching", teaching);
+    // Unequal counts: the switch under the form, the Y-frogs' number's
+    // controls, and the table's controls that stand and read otherwise then,
+    // each as the controls list has it.
+    val unequal = val::object();
+    val toggle = val::object();
+    toggle.set("name", Text(layout::kUnequalSwitch.name));
+    toggle.set("caption", tr(layout::kUnequalSwitch.caption));
+    toggle.set("command", layout::kUnequalSwitch.command);
+    toggle.set("toolTip", layout::ToolTip(language, layout::kUnequalSwitch.caption, layout::kUnequalSwitch.altKey));
+    unequal.set("switch", toggle);
+    val changed = val::array();
+    for (const layout::UnequalPlace& place : layout::kUnequalPlaces)
+        changed.call<void>("push", ControlOf(layout::WindowControl(place.name, true), language));
+    for (const Control& c : layout::kYNumber)
+        changed.call<void>("push", ControlOf(c, language));
+    unequal.set("controls", changed);
+    unequal.set("upArrowName", tr(layout::kYUpArrowName));
+    unequal.set("downArrowName", tr(layout::kYDownArrowName));
+    form.set("unequal", unequal);
     return form;
 }
 
@@ -397,6 +427,7 @@ EMSCRIPTEN_BINDINGS(plompwissel)
         .function("cellUnderFinger", &WebGame::CellUnderFinger)
         .function("key", &WebGame::Key)
         .function("setFocused", &WebGame::SetFocused)
+        .function("setUnequalOffered", &WebGame::SetUnequalOffered)
         .function("paintBoard", &WebGame::PaintBoard)
         .function("setLook", &WebGame::SetLook)
         .function("setSystemLook", &WebGame::SetSystemLook)

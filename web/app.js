@@ -33,6 +33,15 @@ function repaint() {
     paint(game.paintBoard());
     showFocusMarks();
     offerToTurn();
+    offerUnequal();
+}
+
+// Unequal counts on the mouse's form only: a finger's arrangement has no
+// room for the second number yet, and turns them off if they were on.
+function offerUnequal() {
+    const offered = !formFit.arrangement;
+    game.setUnequalOffered(offered);
+    if (!offered && unequalSwitch.getAttribute("aria-pressed") === "true") show(game.perform(Command.ToggleUnequal));
 }
 
 // --- What the game changed -------------------------------------------------------
@@ -79,7 +88,27 @@ const apply = {
     },
     // A tip in the try mode: the board takes the keys, its cursor on the frog.
     Focus: (c) => $(c.control).focus(),
+    // The Y-frogs' number beside the first, or gone; the first number and
+    // the label name what they count then.
+    Unequal: (c) => showUnequal(c.value !== 0),
 };
+
+const unequalSwitch = $(form.unequal.switch.name);
+const tableNamed = Object.fromEntries(controls.map((c) => [c.name, c]));
+function showUnequal(on) {
+    formElement.classList.toggle("unequal", on);
+    for (const id of ["StaticText2", "yUpDown"]) $(id).hidden = !on;
+    for (const c of form.unequal.controls) {
+        const shown = on ? c : tableNamed[c.name];
+        if (!shown) continue; // the Y-frogs' own
+        if (c.kind === "Label") $(c.name).textContent = shown.caption;
+        if (c.kind === "UpDown") $(c.name).setAttribute("aria-label", shown.accessibleName);
+    }
+    unequalSwitch.setAttribute("aria-pressed", String(on));
+    if (!on && document.activeElement?.id === "yUpDown") $("kikkersUpDown").focus();
+    marksShown = "";
+    showFocusMarks();
+}
 
 function show(answer) {
     for (const change of answer.changes) apply[change.kind](change);
@@ -226,7 +255,7 @@ for (const control of controls) {
 
 // The buttons beside the help's leave the focus where it was, as the mode
 // buttons do, so that the board keeps its cursor; Tab reaches them.
-for (const control of form.teaching) {
+for (const control of [...form.teaching, form.unequal.switch]) {
     const button = $(control.name);
     button.addEventListener("mousedown", (event) => event.preventDefault());
     button.addEventListener("click", () => show(game.perform(control.command)));
@@ -237,7 +266,8 @@ for (const control of form.teaching) {
 // lift, or held, after the delay; a finger that moves off, or further than
 // a tap, steps nothing more.
 const { ArrowBy } = engine;
-for (const [id, command] of [["upArrow", Command.MoreFrogs], ["downArrow", Command.FewerFrogs]]) {
+for (const [id, command] of [["upArrow", Command.MoreFrogs], ["downArrow", Command.FewerFrogs],
+                             ["yUpArrow", Command.MoreYFrogs], ["yDownArrow", Command.FewerYFrogs]]) {
     const arrow = $(id);
     const repeat = new engine.ArrowRepeat();
     let timer = null, down = null;
@@ -283,12 +313,15 @@ for (const [id, command] of [["upArrow", Command.MoreFrogs], ["downArrow", Comma
 // A notch is 100 pixels, 3 lines or a page, as the browser counts it.
 const wheel = new engine.WheelSteps();
 const perNotch = { [WheelEvent.DOM_DELTA_PIXEL]: 100, [WheelEvent.DOM_DELTA_LINE]: 3, [WheelEvent.DOM_DELTA_PAGE]: 1 };
-for (const id of ["kikkersUpDown", "StaticText1"]) {
-    $(id).addEventListener("wheel", (event) => {
-        event.preventDefault();
-        const steps = wheel.turned(Math.round((-event.deltaY / perNotch[event.deltaMode]) * engine.wheelNotch));
-        for (let i = 0; i < Math.abs(steps); ++i) show(game.perform(steps > 0 ? Command.MoreFrogs : Command.FewerFrogs));
-    }, { passive: false });
+for (const [ids, more, fewer] of [[["kikkersUpDown", "StaticText1"], Command.MoreFrogs, Command.FewerFrogs],
+                                  [["yUpDown", "StaticText2"], Command.MoreYFrogs, Command.FewerYFrogs]]) {
+    for (const id of ids) {
+        $(id).addEventListener("wheel", (event) => {
+            event.preventDefault();
+            const steps = wheel.turned(Math.round((-event.deltaY / perNotch[event.deltaMode]) * engine.wheelNotch));
+            for (let i = 0; i < Math.abs(steps); ++i) show(game.perform(steps > 0 ? more : fewer));
+        }, { passive: false });
+    }
 }
 
 const keys = { ArrowLeft: Key.Left, ArrowRight: Key.Right, ArrowUp: Key.Up, ArrowDown: Key.Down, " ": Key.Space,

@@ -29,8 +29,8 @@ const at = (c, place) =>
     `left: ${px(place.left)}; top: ${length(place.top)}; width: ${px(place.width)}; height: ${px(place.height)};` +
     (captioned(c) ? ` font-size: ${px(place.fontSize)}; font-weight: ${c.bold ? "bold" : "normal"};` : "");
 // The number's arrows in its rectangle.
-const arrows = (number, upArrow, downArrow) =>
-    [["upArrow", upArrow], ["downArrow", downArrow]].map(([id, a]) =>
+const arrows = (number, upArrow, downArrow, ids = ["upArrow", "downArrow"]) =>
+    [[ids[0], upArrow], [ids[1], downArrow]].map(([id, a]) =>
         `#${id} { left: ${px(a.left - number.left)}; top: ${px(a.top - number.top)}; width: ${px(a.width)}; height: ${px(a.height)}; }`);
 
 // The window's form: its size and font, each control where the table puts
@@ -40,6 +40,15 @@ const rules = [`#Form1 { width: ${px(form.width)}; height: ${px(form.height)}; f
 for (const c of controls)
     rules.push(c.kind === "PaintBox" ? `#${c.name} { left: ${px(c.left)}; top: ${px(c.top)}; height: ${px(c.height)}; }`
                                      : `#${c.name} { ${at(c, c)} }`);
+// Unequal counts, on the mouse's form: the Y-frogs' number beside the
+// first, its arrows as the first's, and the controls that stand otherwise
+// then; a finger's arrangement has none of it yet.
+const unequal = form.unequal, unequalNamed = Object.fromEntries(unequal.controls.map((c) => [c.name, c]));
+for (const c of unequal.controls)
+    rules.push(`#Form1.unequal #${c.name} { ${at(c, c)} }`);
+// The Y-frogs' arrows stand in their up-down as the first's do in theirs.
+rules.push(...arrows(named.kikkersUpDown, form.upArrow, form.downArrow, ["yUpArrow", "yDownArrow"]),
+           `#Form1 > [hidden], #underForm > [hidden] { display: none; }`);
 rules.push(...arrows(named.kikkersUpDown, form.upArrow, form.downArrow),
            `#${form.recordName} { width: ${px(form.width)}; padding: 0 ` +
            `${px(form.width - form.recordLine.left - form.recordLine.width)} 0 ${px(form.recordLine.left)}; }`);
@@ -68,6 +77,7 @@ function fingerRules(name, finger) {
               `top: ${finger.followsBoardFrom > 0 ? px(band.top) : centred("top", "height", "height")}; }`
             : `#${c.name} { ${at(c, place(c.name))}${c.kind === "Label" ? ` line-height: ${px(finger.controls[c.name].height)};` : ""} }`);
     }
+    out.push(`#underForm > #${unequal.switch.name} { display: none; }`);
     out.push(...arrows(place("kikkersUpDown"), finger.upArrow, finger.downArrow),
              `.arrow { font-size: ${px(place("kikkersUpDown").fontSize)}; line-height: ${px(place("kikkersUpDown").fontSize)}; }`);
     // The buttons under the form: captions in the page's plain weight.
@@ -112,6 +122,7 @@ for (const look of [...looks, ...fingerLooks]) {
         `html, body, #Form1, #${form.turnHintName} { background: ${colours.background}; }`,
         `#Form1 { color: ${colours.text}; }`,
         ...controls.filter(captioned).map((c) => `#${c.name} { color: ${colours.captions[c.name]}; }`),
+        `#StaticText2 { color: ${colours.captions.StaticText1}; }`,
         `#${form.turnHintName} { color: ${colours.captions.msgLabel}; }`,
         `#focusRing { border-color: ${colours.highlight}; }`,
         `#cursorBar { background: ${colours.highlight}; }`,
@@ -140,11 +151,17 @@ const title = (c) => (c.altKey ? ` title="${escape(c.toolTip)}"` : "");
 const markup = {
     Label1: (c) => `<div id="${c.name}" class="label">${escape(c.caption)}</div>`,
     StaticText1: (c) => `<div id="${c.name}" class="static" aria-hidden="true">${escape(c.caption)}</div>`,
+    // After the first number, the Y-frogs', hidden while the counts are equal.
     kikkersUpDown: (c) =>
         `<div id="${c.name}" role="spinbutton" tabindex="${tab(c)}" aria-label="${escape(c.accessibleName)}" ` +
         `aria-valuemin="${form.minFrogs}" aria-valuemax="${form.maxFrogs}" aria-valuenow="${named.StaticText1.caption}">\n` +
         `  <button id="upArrow" class="arrow" tabindex="-1" aria-label="${escape(form.upArrowName)}">&#9652;</button>\n` +
-        `  <button id="downArrow" class="arrow" tabindex="-1" aria-label="${escape(form.downArrowName)}">&#9662;</button>\n</div>`,
+        `  <button id="downArrow" class="arrow" tabindex="-1" aria-label="${escape(form.downArrowName)}">&#9662;</button>\n</div>\n` +
+        `<div id="StaticText2" class="static" aria-hidden="true" hidden>${escape(unequalNamed.StaticText2.caption)}</div>\n` +
+        `<div id="yUpDown" role="spinbutton" tabindex="0" aria-label="${escape(unequalNamed.yUpDown.accessibleName)}" ` +
+        `aria-valuemin="${form.minFrogs}" aria-valuemax="${form.maxFrogs}" aria-valuenow="${unequalNamed.StaticText2.caption}" hidden>\n` +
+        `  <button id="yUpArrow" class="arrow" tabindex="-1" aria-label="${escape(unequal.upArrowName)}">&#9652;</button>\n` +
+        `  <button id="yDownArrow" class="arrow" tabindex="-1" aria-label="${escape(unequal.downArrowName)}">&#9662;</button>\n</div>`,
     // A one-row list of cells whose active cell is the keyboard cursor: a
     // screen reader hands the arrows to such a list and says each cell the
     // cursor comes to. The cells are the canvas's fallback content, heard
@@ -189,7 +206,9 @@ const teaching = [`<button id="${form.newReleaseName}" class="button" type="butt
     ...form.teaching.map((c) =>
         `<button id="${c.name}" class="button" type="button" title="${escape(c.toolTip)}"` +
         (c.opens ? ` aria-expanded="false" aria-controls="${c.opens}"` : c.toggles ? ` aria-pressed="false"` : "") +
-        `>${escape(c.caption)}</button>`)].join("\n");
+        `>${escape(c.caption)}</button>`),
+    `<button id="${unequal.switch.name}" class="button" type="button" title="${escape(unequal.switch.toolTip)}" ` +
+    `aria-pressed="false">${escape(unequal.switch.caption)}</button>`].join("\n");
 // The help, the same text as the desktop's with what a finger does on a
 // touch screen before the keys, and the button that closes it.
 const help = `<h1 id="helpTitle">${escape(form.helpTitle)}</h1>\n${form.helpHtml}\n` +

@@ -102,7 +102,8 @@ test("every control stands where the layout table puts it", async () => {
     assert.ok(rowTop >= top + 215 && Math.abs(rowLeft + rowWidth / 2 - 500) <= 1, `buttons at ${rowLeft},${rowTop}`);
     assert.ok(Math.abs(top - (600 - (rowTop + rowHeight)) ) <= 1, "the form and the buttons in the middle");
     assert.deepEqual(await page.$$eval("#underForm > button:not([hidden])", (all) => all.map((b) => [b.innerText, b.title])),
-                     [["hulp (F1)", ""], ["zetwaarden", "zetwaarden (Alt+W)"], ["tip", "tip (Alt+I)"], ["verloop", "verloop (Alt+L)"]]);
+                     [["hulp (F1)", ""], ["zetwaarden", "zetwaarden (Alt+W)"], ["tip", "tip (Alt+I)"], ["verloop", "verloop (Alt+L)"],
+                      ["ongelijk aantal", "ongelijk aantal (Alt+N)"]]);
     const tops = await page.$$eval("#underForm > button:not([hidden])", (all) => all.map((b) => b.getBoundingClientRect().top));
     assert.ok(tops.every((t) => t === tops[0]), `one row: ${tops}`);
     // With a mouse, a window too small for the form shrinks it, keeping its
@@ -564,5 +565,67 @@ test("the number's arrows step as a spin box's: at the press, while held over th
     for (let i = 0; i < 8; ++i) await page.mouse.wheel({ deltaY: -100 });
     await page.waitForFunction(() => window.plompwissel.state().n === 10, { timeout: 5000 });
     assert.equal(await page.evaluate(() => scrollY), 0, "the wheel over the number scrolls no page");
+    await page.close();
+});
+
+// Unequal counts on the mouse's page: Alt+N or its button shows the
+// Y-frogs' number beside the first where the layout puts it, named for a
+// screen reader; 2 X-frogs and 3 Y-frogs set by mouse and keys and played
+// to the goal by hints, the record counting the least; off, today's form
+// again, pixel for pixel.
+test("unequal counts: a second number by Alt+N or its button, 2 and 3 played to the goal, and today's form back", async () => {
+    const page = await openPage({ width: 461, height: 300 });
+    const form = engine.form("nl");
+    const shot = () => page.$eval("#Form1", (e) => e.getBoundingClientRect().toJSON()).then((clip) => page.screenshot({ clip }));
+    const today = await shot();
+    assert.equal(await page.$eval("#yUpDown", (e) => e.hidden), true);
+    assert.equal(await page.$eval("#ongelijkBtn", (e) => e.getAttribute("aria-pressed")), "false");
+
+    await pressChord(page, "Alt+N");
+    assert.equal((await state(page)).unequal, true);
+    assert.equal(await page.$eval("#ongelijkBtn", (e) => e.getAttribute("aria-pressed")), "true");
+    const [formLeft, formTop] = await rect(page, "Form1");
+    for (const c of form.unequal.controls) {
+        const [left, top, width, height] = await rect(page, c.name);
+        assert.deepEqual([left - formLeft, top - formTop, width, height], [c.left, c.top, c.width, c.height],
+                         `${c.name} where the layout puts it`);
+    }
+    assert.equal(await text(page, "Label1"), "aantal X- en Y-kikkers");
+    assert.equal(await text(page, "StaticText2"), "3");
+    assert.deepEqual(await page.$eval("#yUpDown", (e) => [e.getAttribute("aria-label"), e.getAttribute("aria-valuenow")]),
+                     ["aantal Y-kikkers", "3"]);
+    assert.equal(await page.$eval("#kikkersUpDown", (e) => e.getAttribute("aria-label")), "aantal X-kikkers");
+    assert.ok(!(await shot()).equals(today), "the form with the second number is not today's");
+
+    await page.click("#downArrow");
+    assert.equal((await state(page)).row, "XX_YYY");
+    assert.equal(await page.$eval("#PaintBox1", (c) => c.width), 6 * 20);
+    await page.focus("#kikkersUpDown");
+    await page.keyboard.press("Tab");
+    assert.equal(await page.evaluate(() => document.activeElement.id), "yUpDown", "Tab goes on to the Y-frogs' number");
+    await page.keyboard.press("ArrowUp");
+    assert.equal(await page.$eval("#yUpDown", (e) => e.getAttribute("aria-valuenow")), "4");
+    await page.keyboard.press("ArrowDown");
+    assert.equal((await state(page)).row, "XX_YYY");
+
+    await page.click("#verloopBtn");
+    for (let k = 0; k < 11; ++k) {
+        await page.click("#tipBtn");
+        await page.keyboard.press("Space");
+    }
+    assert.equal((await state(page)).row, "YYY_XX");
+    assert.match(await text(page, "verloopLabel"), /\. 5 schuiven en 6 sprongen; opgelost in 11 zetten, het minste$/);
+
+    await page.click("#ongelijkBtn");
+    assert.equal((await state(page)).unequal, false);
+    assert.equal((await state(page)).row, "XX_YY");
+    assert.equal(await page.$eval("#yUpDown", (e) => e.hidden), true);
+    await page.click("#verloopBtn");
+    await page.click("#upArrow");
+    await page.click("#clearBtn");
+    await page.focus("#kikkersUpDown");
+    await page.mouse.move(0, 299);
+    await nextFrame(page);
+    assert.ok((await shot()).equals(today), "the form with the switch off is today's, pixel for pixel");
     await page.close();
 });
