@@ -289,6 +289,8 @@ for (const [id, command] of [["upArrow", Command.MoreFrogs], ["downArrow", Comma
         if (event.button !== 0) return;
         if (event.isTrusted) arrow.setPointerCapture(event.pointerId); // not for input kept from the start
         down = { x: event.clientX, y: event.clientY, finger: event.pointerType !== "mouse" };
+        // The mouse gives its number the keys, as a click on a spin box does.
+        if (!down.finger) arrow.parentElement.focus({ preventScroll: true });
         const { step, nextMs } = repeat.press(down.finger ? ArrowBy.Finger : ArrowBy.Mouse);
         if (step) show(game.perform(command));
         wait(nextMs);

@@ -72,7 +72,8 @@ inline std::optional<KeyPress> ToKeyPress(const Chord& chord)
 
 // The verbs that click a control of the form: the layout table's name of
 // the control and the command its click carries out. "up" and "down" click
-// the number's upper and lower arrow.
+// the number's upper and lower arrow, "y-up" and "y-down" the Y-frogs'
+// number's, with unequal counts.
 struct ControlVerb {
     std::string_view control;
     Command command;
@@ -81,7 +82,8 @@ inline const std::map<std::string, ControlVerb, std::less<>> kControlVerbs = {
     {"probeer", {"playBtn", Command::ChooseTry}},      {"analyse", {"analyseBtn", Command::ChooseAnalyse}},
     {"replay", {"replayBtn", Command::ChooseReplay}},  {"clear", {"clearBtn", Command::Clear}},
     {"action", {"goBtn", Command::Action}},            {"up", {"kikkersUpDown", Command::MoreFrogs}},
-    {"down", {"kikkersUpDown", Command::FewerFrogs}},
+    {"down", {"kikkersUpDown", Command::FewerFrogs}},    {"y-up", {"yUpDown", Command::MoreYFrogs}},
+    {"y-down", {"yUpDown", Command::FewerYFrogs}},
 };
 
 // The verbs that press a key on the board, once it has the focus: the key,
@@ -108,7 +110,7 @@ struct Player {
 // when a click gives it the focus, where it was otherwise.
 inline void Click(Player& player, const ControlVerb& verb)
 {
-    if (layout::Named(verb.control).focusing == Focusing::TabAndClick)
+    if (layout::WindowControl(verb.control, true).focusing == Focusing::TabAndClick)
         player.focus = FocusOn(verb.control);
 }
 

@@ -113,13 +113,13 @@ inline QChar LetterOnScreen(const QImage& image, int a)
     return right - left >= 6 ? 'X' : right - left <= 4 ? 'Y' : '?';
 }
 
-// The row as the surface shows it, cells 1..2N+1.
+// The row as the surface shows it, every cell of the game's counts.
 inline QString RowOnScreen(TForm1& form)
 {
     Settle();
     const QImage& image = form.PaintBox1->image();
     QString row;
-    for (int a = 1; a <= 2 * Frogs(form) + 1 && 20 * a <= image.width(); ++a)
+    for (int a = 1; a <= form.game().counts().cells() && 20 * a <= image.width(); ++a)
         row += LetterOnScreen(image, a);
     return row;
 }

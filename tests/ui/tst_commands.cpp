@@ -75,9 +75,11 @@ void Perform(TForm1& form, const frogs::scenario::Action& action)
     const std::string& verb = action.verb;
     // The widget a verb clicks: the table's control, or one of the number's arrows.
     const auto widget = [&form](const scenario::ControlVerb& clicked) -> QAbstractButton* {
-        if (clicked.control == form.kikkersUpDown->objectName().toStdString())
+        if (clicked.control == "kikkersUpDown")
             return clicked.command == frogs::Command::MoreFrogs ? form.kikkersUpDown->upArrow()
                                                                 : form.kikkersUpDown->downArrow();
+        if (clicked.control == "yUpDown") // while the counts are unequal
+            return clicked.command == frogs::Command::MoreYFrogs ? form.yUpDown->upArrow() : form.yUpDown->downArrow();
         return form.findChild<QAbstractButton*>(
             QString::fromUtf8(clicked.control.data(), qsizetype(clicked.control.size())));
     };

@@ -338,6 +338,9 @@ test("on a phone held upright taps that land a few pixels off still act on what 
 // was last sent; a finger does not hover, so a move with a button held does
 // nothing it would not; holding a mouse button down has no finger to match.
 const kMouseOnly = ["hold", "release"];
+// A finger's arrangement has no room for unequal counts yet: their games
+// are left out.
+const kUnequal = (s) => s.actions.some(([verb, argument]) => verb.startsWith("y-") || (verb === "key" && argument === "Alt+N"));
 
 async function tapAction(page, [verb, argument], hands) {
     const [left, top, width] = await rect(page, "PaintBox1");
@@ -373,7 +376,7 @@ async function tapAction(page, [verb, argument], hands) {
 for (const [name, screen] of [["upright", kPortrait], ["on its side", kLandscape]])
 test(`on a phone ${name} the table of played games plays by taps, the canvas right after every tap`, async () => {
     const page = await openPage(browser, screen);
-    const table = loadScenarios().filter((s) => !s.actions.some(([verb]) => kMouseOnly.includes(verb)));
+    const table = loadScenarios().filter((s) => !s.actions.some(([verb]) => kMouseOnly.includes(verb)) && !kUnequal(s));
     assert.ok(table.length > 0);
     for (const s of table) {
         await page.reload();

@@ -257,7 +257,7 @@ export async function pressChord(page, keys) {
 // The scenario table's verbs that click a control of the form, by the
 // page's element, and those that press a key on the board, by the key.
 export const controlVerbs = { probeer: "playBtn", analyse: "analyseBtn", replay: "replayBtn", clear: "clearBtn",
-                              action: "goBtn", up: "upArrow", down: "downArrow" };
+                              action: "goBtn", up: "upArrow", down: "downArrow", "y-up": "yUpArrow", "y-down": "yDownArrow" };
 export const boardVerbs = { left: "ArrowLeft", right: "ArrowRight", activate: " " };
 
 // One action of the scenario table, as a person does it.

@@ -182,8 +182,11 @@ void Perform(Program& program, Game& game, Player& player, const scenario::Actio
         click(program.OnScreen(10, 200));
     } else if (const auto b = scenario::kControlVerbs.find(verb); b != scenario::kControlVerbs.end()) {
         const scenario::ControlVerb& clicked = b->second;
-        if (clicked.control == "kikkersUpDown") {
-            const Bounds arrow = clicked.command == Command::MoreFrogs ? layout::UpArrow() : layout::DownArrow();
+        if (clicked.control == "kikkersUpDown" || clicked.control == "yUpDown") {
+            // Where the arrows stand with the counts as they are.
+            const Bounds arrows = layout::WindowControl(clicked.control, game.unequal()).bounds;
+            const bool up = clicked.command == Command::MoreFrogs || clicked.command == Command::MoreYFrogs;
+            const Bounds arrow = up ? layout::UpArrow(arrows) : layout::DownArrow(arrows);
             click(program.OnScreen(arrow.centreX(), arrow.centreY()));
         } else {
             click(centre(clicked.control));
