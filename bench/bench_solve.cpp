@@ -3,7 +3,7 @@
 //   evaluations  TargetCell calls the search made
 //   moves        moves in the solutions it found
 //   solutions    solutions found (BM_SolveAll)
-// (BM_SolveFirstOfCounts: the first solution for x X-frogs and y Y-frogs)
+// (BM_SolveFirstOfCounts/x/y: the first solution for x X-frogs and y Y-frogs)
 // and how long the values of the frogs' moves take after a move
 // (BM_ValuesAfterMove): on average over the positions of the first
 // solution and of random games, and at the slowest of them, which must stay
@@ -22,28 +22,10 @@ namespace {
 
 using frogs::Puzzle;
 
-void BM_SolveFirst(benchmark::State& state)
+// The first solution from the start: N of each kind (BM_SolveFirst/N), or
+// x X-frogs and y Y-frogs (BM_SolveFirstOfCounts/x/y).
+void SolveFirst(benchmark::State& state, frogs::Counts counts)
 {
-    const int n = static_cast<int>(state.range(0));
-    Puzzle puzzle;
-    for (auto _ : state) {
-        state.PauseTiming();
-        puzzle.ClearMoves();
-        puzzle.ResetBoard(n);
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(puzzle.Solve(n));
-    }
-    state.counters["evaluations"] = static_cast<double>(puzzle.evaluations);
-    state.counters["moves"] = puzzle.moveCount;
-    state.counters["ns_per_evaluation"] = benchmark::Counter(
-        static_cast<double>(puzzle.evaluations) * static_cast<double>(state.iterations()),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-
-// The first solution for x X-frogs and y Y-frogs (unequal counts).
-void BM_SolveFirstOfCounts(benchmark::State& state)
-{
-    const frogs::Counts counts{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
     Puzzle puzzle;
     for (auto _ : state) {
         state.PauseTiming();
@@ -54,6 +36,16 @@ void BM_SolveFirstOfCounts(benchmark::State& state)
     }
     state.counters["evaluations"] = static_cast<double>(puzzle.evaluations);
     state.counters["moves"] = puzzle.moveCount;
+    state.counters["ns_per_evaluation"] = benchmark::Counter(
+        static_cast<double>(puzzle.evaluations) * static_cast<double>(state.iterations()),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_SolveFirst(benchmark::State& state) { SolveFirst(state, static_cast<int>(state.range(0))); }
+
+void BM_SolveFirstOfCounts(benchmark::State& state)
+{
+    SolveFirst(state, {static_cast<int>(state.range(0)), static_cast<int>(state.range(1))});
 }
 
 void BM_SolveAll(benchmark::State& state)

@@ -236,10 +236,12 @@ inline constexpr TeachingControl kTeaching[] = {
 };
 
 // Unequal counts, a number of Y-frogs of their own: a teaching switch of
-// the faces that have the second number (the window's menu), with its Alt
-// key; down while the counts are unequal.
+// the forms that have the second number (an item of a desktop window's
+// menu, a button under the page a mouse plays), with its Alt key; down
+// while the counts are unequal.
 inline constexpr TeachingControl kUnequalSwitch =
-    // TRANSLATORS: an item of the form's menu: the X-frogs and the Y-frogs in numbers of their own ("ongelijk aantal").
+    // TRANSLATORS: an item of the form's menu and a button under the form: the X-frogs and the Y-frogs in numbers of
+    // their own ("ongelijk aantal").
     {"ongelijkBtn", N_("ongelijk aantal"), 'N', Command::ToggleUnequal, true};
 
 // While the counts are unequal the form shows the Y-frogs' number beside
@@ -286,9 +288,11 @@ constexpr Control WindowControl(std::string_view name, bool unequal)
             }
     return control;
 }
+// Side by side, 4 pixels apart, and clear of the mode buttons.
+constexpr int RightOf(const Control& c) { return c.bounds.left + c.bounds.width; }
 static_assert(WindowControl("kikkersUpDown", false).bounds == Named("kikkersUpDown").bounds);
-static_assert(WindowControl("kikkersUpDown", true).bounds.left + 18 + 4 == WindowControl("StaticText2", true).bounds.left);
-static_assert(WindowControl("yUpDown", true).bounds.left + 18 < Named("playBtn").bounds.left);
+static_assert(RightOf(WindowControl("kikkersUpDown", true)) + 4 == WindowControl("StaticText2", true).bounds.left);
+static_assert(RightOf(WindowControl("yUpDown", true)) < Named("playBtn").bounds.left);
 
 // The page's help button, first under the form; and what a screen reader
 // calls a desktop window's menu of the teaching controls.
