@@ -144,6 +144,9 @@ test("the board is drawn by the desktop's pixel rules, crisp at twice the densit
         }
         // The highlight: two pixels of orange along the inside of 42..57 x 3..27.
         await page.mouse.move(left + 50, top + 15);
+        // Shot once the page has taken the move and drawn it, on a loaded machine too.
+        await page.waitForFunction(() => window.plompwissel.state().hover === 3);
+        await nextFrame(page);
         const framed = await shot();
         for (const [x, y] of [[42, 15], [43, 15], [56, 15], [57, 15], [50, 3], [50, 4], [50, 26], [50, 27]])
             assert.equal(at(framed, x, y), kHighlight, `highlight at ${x},${y}`);
