@@ -1,6 +1,8 @@
 // The player's hands and eyes, as Player.h lists them.
 #include "Player.h"
 
+#include "Help.h"
+
 namespace wine {
 
 void Fail(const std::string& what)
@@ -235,13 +237,20 @@ void Perform(Program& program, Game& game, Player& player, const scenario::Actio
 bool Shows(const Program& program, const Game& game, std::string& seen)
 {
     program.Idle();
+    // While the help is open it stands over the form: what the screen shows
+    // where the board is, is the help's, and only the texts are compared.
+    const auto helpOpen = [&] {
+        const HWND help = FindWindowW(L"#32770", Wide(std::string(Tr(game.language(), kHelpTitle))).c_str());
+        return help != nullptr && IsWindowVisible(help);
+    };
+    const auto row = [&] { return helpOpen() ? game.rowText() : program.Row(game.counts()); };
     const bool same = Within(3000, [&] {
-        return program.Row(game.counts()) == game.rowText() && program.Text("msgLabel") == game.message() &&
+        return row() == game.rowText() && program.Text("msgLabel") == game.message() &&
                program.Text("StaticText1") == std::to_string(game.frogsPerKind()) &&
                program.Text("goBtn") == game.caption();
     });
-    seen = program.Row(game.counts()) + " \"" + program.Text("msgLabel") + "\" N=" + program.Text("StaticText1") +
-           " " + program.Text("goBtn");
+    seen = (helpOpen() ? std::string("(the help over the board)") : program.Row(game.counts())) + " \"" +
+           program.Text("msgLabel") + "\" N=" + program.Text("StaticText1") + " " + program.Text("goBtn");
     return same;
 }
 
