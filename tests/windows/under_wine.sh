@@ -15,8 +15,15 @@
 #   languages: the table, the help and the About box in French and in
 #         German, every caption measured; and unequal counts.
 #   under_wine.sh play|look|languages PROGRAM.EXE PLAYER.EXE SCENARIOS SETUP.EXE
-set -euo pipefail
+set -eEuo pipefail
 part=$1 program=$2 player=$3 table=$4 setup=$5
+# A step outside the checks that fails ends the part: it says which, as it
+# ends (the last command that failed, kept as each one fails).
+stopped_at=
+trap 'stopped_at="line $LINENO: \"$BASH_COMMAND\" ended with status $?"' ERR
+said_stop() { # the status the part ends with
+    [ "$1" = 0 ] || [ "${failed:-0}" != 0 ] || echo "FAIL: under_wine.sh $part stopped at ${stopped_at:-an unknown step}"
+}
 case $part in
 play | look | languages) ;;
 *) echo "usage: under_wine.sh play|look|languages PROGRAM.EXE PLAYER.EXE SCENARIOS SETUP.EXE" >&2; exit 2 ;;
@@ -27,7 +34,7 @@ wine=/usr/lib/wine/wine64 server=/usr/lib/wine/wineserver
 # installer's shortcut, icons and folders into the desktop of whoever runs this.
 export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 WINEPREFIX=$(mktemp -d)
-trap '"$server" -k 2>/dev/null || true; "$server" -w 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
+trap 'said_stop $?; "$server" -k 2>/dev/null || true; "$server" -w 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
 failed=0
 check() { # check NAME COMMAND...: runs it, says how it went and how long it took
     local name=$1 since=$SECONDS
@@ -40,7 +47,7 @@ check() { # check NAME COMMAND...: runs it, says how it went and how long it too
 # unless a check asks for English.
 export LOCPATH=$WINEPREFIX-locales
 mkdir "$LOCPATH"
-trap '"$server" -k 2>/dev/null || true; "$server" -w 2>/dev/null || true; rm -rf "$WINEPREFIX" "$LOCPATH"' EXIT
+trap 'said_stop $?; "$server" -k 2>/dev/null || true; "$server" -w 2>/dev/null || true; rm -rf "$WINEPREFIX" "$LOCPATH"' EXIT
 for locale in nl_NL en_GB fr_FR de_DE; do
     localedef -i "$locale" -f UTF-8 "$LOCPATH/$locale.UTF-8"
 done
@@ -74,7 +81,7 @@ mkdir -p "$bare/cache"
 without_liberation() {
     WINEPREFIX=$bare/prefix FONTCONFIG_FILE=$bare/fonts.conf "$@"
 }
-trap 'without_liberation "$server" -k 2>/dev/null || true; "$server" -k 2>/dev/null || true; "$server" -w 2>/dev/null || true; rm -rf "$WINEPREFIX" "$LOCPATH"' EXIT
+trap 'said_stop $?; without_liberation "$server" -k 2>/dev/null || true; "$server" -k 2>/dev/null || true; "$server" -w 2>/dev/null || true; rm -rf "$WINEPREFIX" "$LOCPATH"' EXIT
 
 play() {
     PLOMP_WINDOWS_EXE=$program check "the window appears when started from outside" \
