@@ -396,6 +396,7 @@ boardCanvas.onLookChange((look) => {
 // The first frame is on the board already, in the look the browser asks
 // for; what was pressed meanwhile now reaches the game, in order.
 takeLook(boardCanvas.look());
+offerUnequal(); // for the arrangement the page starts in
 board.setAttribute("aria-label", game.boardLabel());
 $(form.startFocus).focus();
 for (const event of boardCanvas.takeEarlyInput()) event.target.dispatchEvent(new event.constructor(event.type, event));

@@ -231,6 +231,20 @@ test("on a phone on its side every N from 1 to 10 has cells of 24 pixels or more
 // A finger on the number's arrows: a tap steps once, at the lift; held,
 // they repeat after the delay and the lift steps no more; a swipe that
 // starts on an arrow steps nothing.
+// A finger's arrangement has no room for the second number yet: Alt+N from
+// a keyboard beside a phone or tablet leaves the counts equal, either way up.
+test("on a phone Alt+N leaves the counts equal, with no second number shown", async () => {
+    for (const screen of [kPortrait, kLandscape]) {
+        const page = await openPage(browser, screen);
+        await pressChord(page, "Alt+N");
+        const seen = await state(page);
+        assert.deepEqual([seen.unequal, seen.row], [false, "XXX_YYY"], `${screen.width} x ${screen.height}`);
+        assert.equal(await page.$eval("#yUpDown", (e) => e.hidden), true);
+        assert.equal(await page.$eval("#ongelijkBtn", (e) => getComputedStyle(e).display), "none");
+        await page.close();
+    }
+});
+
 test("on a phone a tap on an arrow steps once at the lift, a finger held repeats, and a swipe steps nothing", async () => {
     const page = await openPage(browser, kPortrait);
     const n = async () => (await state(page)).n;
