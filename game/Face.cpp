@@ -144,7 +144,14 @@ std::vector<FocusMark> FocusMarks(const Game& game, std::string_view focused, Ar
                                                       : PlaceOf(arrangement, name);
         };
         const Bounds text = place(y ? kYNumberShown : kNumberShown), arrows = place(y ? kYNumber : kNumber);
-        return {Ring(text.left, text.top, arrows.left + arrows.width, text.top + text.height)};
+        // Where what stands under the board follows its foot, the number moves up with it.
+        double up = 0;
+        if (arrangement != Arrangement::Window) {
+            const FingerForm& finger = FingerFormOf(arrangement);
+            if (finger.followsBoardFrom > 0 && text.top >= finger.followsBoardFrom)
+                up = finger.FollowingShift(kBoardHeight * board.scale);
+        }
+        return {Ring(text.left, text.top - up, arrows.left + arrows.width, text.top + text.height - up)};
     }
     if (focused != kBoard)
         return {};

@@ -380,7 +380,8 @@ struct FingerForm {
     int clientWidth, clientHeight;
     std::span<const Placement> placements;
     Bounds boardBand;
-    Bounds upArrow, downArrow; // in the up-down's rectangle, kGap apart
+    Bounds upArrow, downArrow;   // in the up-down's rectangle, kGap apart
+    Bounds yUpArrow, yDownArrow; // the same in the Y-frogs' up-down's
     Bounds recordRoom;         // the record's text, wrapped at the room's width
     // 0: the board is centred in its band, and nothing moves with it.
     // Otherwise the board stands at the band's top, and what stands from
@@ -413,8 +414,10 @@ struct FingerForm {
 };
 
 // Held upright, on a screen 320 pixels wide or more: one column, the
-// number's arrows side by side (the fewer left), the line of a new release
-// in a row of its own and the record's room at the foot.
+// number's arrows side by side (the fewer left), a row for unequal counts
+// (their switch, and beside it the Y-frogs' number while it is down) and
+// the record's room at the foot. The line of a new release, which comes
+// seldom and goes with a tap, stands over the message line.
 namespace upright {
 
 // clang-format off
@@ -432,7 +435,10 @@ inline constexpr Placement kPlacements[] = {
     {"zetwaardenBtn", {96, 276, 100, 44}, -15},
     {"tipBtn",        {200, 276, 44, 44}, -15},
     {"verloopBtn",    {248, 276, 64, 44}, -15},
-    {"newRelease",    {12, 326, 296, 44}, -15},
+    {"ongelijkBtn",   {12,  326, 136, 44}, -15},
+    {"StaticText2",   {152, 326,  56, 44}, -32},
+    {"yUpDown",       {212, 326,  96, 44}, -20},
+    {"newRelease",    {12,  222, 188, 48}, -15},
 };
 // clang-format on
 inline constexpr FingerForm kForm{
@@ -442,6 +448,8 @@ inline constexpr FingerForm kForm{
     .boardBand = {0, 134, 320, 68},
     .upArrow = {162, 28, 46, 48},
     .downArrow = {112, 28, 46, 48},
+    .yUpArrow = {262, 326, 46, 44},
+    .yDownArrow = {212, 326, 46, 44},
     .recordRoom = {12, 376, 296, 188},
 };
 
@@ -451,8 +459,9 @@ inline constexpr FingerForm kForm{
 // over the board, which takes the whole width (so that ten frogs a side
 // get cells of 24 pixels and more on a screen 568 wide, and a tablet's
 // cells grow as large as the band lets them), then the message, the action
-// and the line of a new release, and the record's room at the foot, as wide
-// as the form; these follow the board's foot as N changes.
+// and unequal counts' switch with the Y-frogs' number, and the record's room
+// at the foot, as wide as the form; these follow the board's foot as N
+// changes. The line of a new release stands over the message line.
 namespace side {
 
 // clang-format off
@@ -470,7 +479,10 @@ inline constexpr Placement kPlacements[] = {
     {"verloopBtn",    {448, 52, 112, 44}, -15},
     {"msgLabel",      {8,  188, 196, 44}, -17},
     {"goBtn",         {208, 188, 96, 44}, -20},
-    {"newRelease",    {312, 188, 248, 44}, -15},
+    {"ongelijkBtn",   {312, 188, 112, 44}, -15},
+    {"StaticText2",   {428, 188,  40, 44}, -28},
+    {"yUpDown",       {468, 188,  92, 44}, -20},
+    {"newRelease",    {8,   188, 196, 44}, -15},
 };
 // clang-format on
 inline constexpr FingerForm kForm{
@@ -480,6 +492,8 @@ inline constexpr FingerForm kForm{
     .boardBand = {0, 100, 568, 68},
     .upArrow = {264, 4, 44, 44},
     .downArrow = {216, 4, 44, 44},
+    .yUpArrow = {516, 188, 44, 44},
+    .yDownArrow = {468, 188, 44, 44},
     .recordRoom = {8, 236, 552, 80},
     .followsBoardFrom = 168,
 };

@@ -110,9 +110,6 @@ public:
 
     // The element that has the focus now, by its id.
     void SetFocused(std::string id) { focused_ = std::move(id); }
-    // Whether the form offers unequal counts: the mouse's form does, a
-    // finger's arrangement not (yet).
-    void SetUnequalOffered(bool offered) { unequalOffered_ = offered; }
 
     val Perform(Command command) { return Answer(game_.Perform(command)); }
     val PointerMove(int x, int y, val modifiers, bool anyButton)
@@ -129,9 +126,7 @@ public:
     {
         const KeyPress keyPress{press["key"].as<frogs::Key>(), press["letter"].as<std::string>().c_str()[0],
                                 ToModifiers(press), press["repeat"].as<bool>()};
-        Command command = Interpret(keyPress, helpOpen ? Focus::Help : FocusOn(focused_));
-        if (command == Command::ToggleUnequal && !unequalOffered_)
-            command = Command::None; // a finger's arrangement has no room for it: the key is the browser's
+        const Command command = Interpret(keyPress, helpOpen ? Focus::Help : FocusOn(focused_));
         val result = Perform(command);
         result.set("command", command);
         return result;
@@ -206,7 +201,6 @@ private:
     ShownForm shown_{game_};
     Look look_;
     std::string focused_;
-    bool unequalOffered_ = true;
 };
 
 // A control of the layout table in the language, as the page's script has it.
@@ -239,7 +233,7 @@ val Controls(const std::string& code)
 }
 
 // A finger's arrangement of the form: its size, each control's rectangle
-// and font size by name (the buttons under the form too), the number's
+// and font size by name (the buttons under the form too), the numbers'
 // arrows, the board's band, the record's room and the least size of a
 // target and of the gap between two.
 val Finger(const FingerForm& finger)
@@ -254,6 +248,8 @@ val Finger(const FingerForm& finger)
     form.set("controls", placements);
     form.set("upArrow", Rect(finger.upArrow));
     form.set("downArrow", Rect(finger.downArrow));
+    form.set("yUpArrow", Rect(finger.yUpArrow));
+    form.set("yDownArrow", Rect(finger.yDownArrow));
     form.set("boardBand", Rect(finger.boardBand));
     form.set("recordRoom", Rect(finger.recordRoom));
     form.set("followsBoardFrom", finger.followsBoardFrom);
@@ -427,7 +423,6 @@ EMSCRIPTEN_BINDINGS(plompwissel)
         .function("cellUnderFinger", &WebGame::CellUnderFinger)
         .function("key", &WebGame::Key)
         .function("setFocused", &WebGame::SetFocused)
-        .function("setUnequalOffered", &WebGame::SetUnequalOffered)
         .function("paintBoard", &WebGame::PaintBoard)
         .function("setLook", &WebGame::SetLook)
         .function("setSystemLook", &WebGame::SetSystemLook)

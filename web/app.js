@@ -33,15 +33,6 @@ function repaint() {
     paint(game.paintBoard());
     showFocusMarks();
     offerToTurn();
-    offerUnequal();
-}
-
-// Unequal counts on the mouse's form only: a finger's arrangement has no
-// room for the second number yet, and turns them off if they were on.
-function offerUnequal() {
-    const offered = !formFit.arrangement;
-    game.setUnequalOffered(offered);
-    if (!offered && unequalSwitch.getAttribute("aria-pressed") === "true") show(game.perform(Command.ToggleUnequal));
 }
 
 // --- What the game changed -------------------------------------------------------
@@ -289,8 +280,8 @@ for (const [id, command] of [["upArrow", Command.MoreFrogs], ["downArrow", Comma
         if (event.button !== 0) return;
         if (event.isTrusted) arrow.setPointerCapture(event.pointerId); // not for input kept from the start
         down = { x: event.clientX, y: event.clientY, finger: event.pointerType !== "mouse" };
-        // The mouse gives its number the keys, as a click on a spin box does.
-        if (!down.finger) arrow.parentElement.focus({ preventScroll: true });
+        // The mouse or a finger gives its number the keys, as on a spin box.
+        arrow.parentElement.focus({ preventScroll: true });
         const { step, nextMs } = repeat.press(down.finger ? ArrowBy.Finger : ArrowBy.Mouse);
         if (step) show(game.perform(command));
         wait(nextMs);
@@ -396,7 +387,6 @@ boardCanvas.onLookChange((look) => {
 // The first frame is on the board already, in the look the browser asks
 // for; what was pressed meanwhile now reaches the game, in order.
 takeLook(boardCanvas.look());
-offerUnequal(); // for the arrangement the page starts in
 board.setAttribute("aria-label", game.boardLabel());
 $(form.startFocus).focus();
 for (const event of boardCanvas.takeEarlyInput()) event.target.dispatchEvent(new event.constructor(event.type, event));

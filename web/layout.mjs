@@ -42,7 +42,7 @@ for (const c of controls)
                                      : `#${c.name} { ${at(c, c)} }`);
 // Unequal counts, on the mouse's form: the Y-frogs' number beside the
 // first, its arrows as the first's, and the controls that stand otherwise
-// then; a finger's arrangement has none of it yet.
+// then.
 const unequal = form.unequal, unequalNamed = Object.fromEntries(unequal.controls.map((c) => [c.name, c]));
 for (const c of unequal.controls)
     rules.push(`#Form1.unequal #${c.name} { ${at(c, c)} }`);
@@ -77,12 +77,21 @@ function fingerRules(name, finger) {
               `top: ${finger.followsBoardFrom > 0 ? px(band.top) : centred("top", "height", "height")}; }`
             : `#${c.name} { ${at(c, place(c.name))}${c.kind === "Label" ? ` line-height: ${px(finger.controls[c.name].height)};` : ""} }`);
     }
-    out.push(`#underForm > #${unequal.switch.name} { display: none; }`);
+    // Unequal counts: the Y-frogs' number in its place, the X-frogs' where
+    // the one number stands, and the label over it on two lines where one
+    // is too short for it.
+    for (const c of unequal.controls) {
+        out.push(`#Form1.unequal #${c.name} { ${at(c, place(c.name))} }`);
+        if (c.kind === "Label")
+            out.push(`#Form1.unequal #${c.name} { line-height: normal; white-space: normal; display: flex; align-items: center; }`);
+    }
+    // (The arrows stand in their up-down, which moves them where it follows the board.)
+    out.push(...arrows(finger.controls.yUpDown, finger.yUpArrow, finger.yDownArrow, ["yUpArrow", "yDownArrow"]));
     out.push(...arrows(place("kikkersUpDown"), finger.upArrow, finger.downArrow),
              `.arrow { font-size: ${px(place("kikkersUpDown").fontSize)}; line-height: ${px(place("kikkersUpDown").fontSize)}; }`);
     // The buttons under the form: captions in the page's plain weight.
     const underForm = { kind: "BitBtn", bold: false };
-    for (const id of [form.helpName, form.newReleaseName, ...form.teaching.map((t) => t.name)])
+    for (const id of [form.helpName, form.newReleaseName, ...form.teaching.map((t) => t.name), unequal.switch.name])
         out.push(`#underForm > #${id} { ${at(underForm, place(id))} }`);
     // The record's room keeps its foot.
     out.push(`#${form.recordName} { margin: ${length(follows(room.top))} 0 0 ${px(room.left)}; width: ${px(room.width)}; ` +

@@ -294,6 +294,16 @@ TEST(Face, ForAFingerTheFocusMarksGoRoundTheNumberAndTheBoardWhereverThePageHasP
             played.CursorRight();
         EXPECT_EQ(FocusMarks(played, c.focused, c.arrangement, board), c.marks) << c.name;
     }
+    // Unequal counts: the Y-frogs' number in the switch's row, the X-frogs'
+    // where the one number was.
+    Game unequal;
+    unequal.ToggleUnequal();
+    EXPECT_EQ(FocusMarks(unequal, "yUpDown", Arrangement::Upright, board), (std::vector<FocusMark>{{Kind::Band, 149, 323, 311, 373, 2}}));
+    // On its side it follows the foot of a board 60 pixels high, 8 less than its band, up by 8 * 37 / 30.
+    const double up = 8.0 * 37 / 30;
+    EXPECT_EQ(FocusMarks(unequal, "yUpDown", Arrangement::Side, {40, 100, 2}),
+              (std::vector<FocusMark>{{Kind::Band, 425, 185 - up, 563, 235 - up, 2}}));
+    EXPECT_EQ(FocusMarks(unequal, "kikkersUpDown", Arrangement::Upright, board), (std::vector<FocusMark>{{Kind::Band, 9, 25, 211, 79, 2}}));
 }
 
 TEST(Layout, TheRecordLineStandsUnderTheFormAndTheFormGrowsByIt)

@@ -670,12 +670,14 @@ TEST(FingerForm, EveryControlIsPlacedInsideTheFormThumbSizedAndApart)
     for (const Arrangement arrangement : {Arrangement::Upright, Arrangement::Side}) {
         SCOPED_TRACE(std::string(NameOf(arrangement)));
         const FingerForm& form = FingerFormOf(arrangement);
-        std::vector<std::string_view> names = {layout::kHelpName, layout::kNewReleaseName};
+        std::vector<std::string_view> names = {layout::kHelpName, layout::kNewReleaseName, layout::kUnequalSwitch.name};
         for (const layout::TeachingControl& t : layout::kTeaching)
             names.push_back(t.name);
         for (const Control& control : layout::kControls)
             if (control.kind != ControlKind::PaintBox)
                 names.push_back(control.name);
+        for (const Control& control : layout::kYNumber)
+            names.push_back(control.name);
         std::vector<std::string_view> placed;
         for (const Placement& p : form.placements)
             placed.push_back(p.name);
@@ -685,10 +687,14 @@ TEST(FingerForm, EveryControlIsPlacedInsideTheFormThumbSizedAndApart)
 
         // What a finger presses, the line of a new release too: it has a
         // place of its own.
-        std::vector<std::pair<std::string_view, Bounds>> targets = {
-            {"upArrow", form.upArrow}, {"downArrow", form.downArrow}, {"board", form.boardBand}};
+        std::vector<std::pair<std::string_view, Bounds>> targets = {{"upArrow", form.upArrow},
+                                                                    {"downArrow", form.downArrow},
+                                                                    {"yUpArrow", form.yUpArrow},
+                                                                    {"yDownArrow", form.yDownArrow},
+                                                                    {"board", form.boardBand}};
+        const std::vector<std::string_view> untouched = {"Label1", "StaticText1", "msgLabel", "kikkersUpDown", "StaticText2", "yUpDown"};
         for (const Placement& p : form.placements)
-            if (p.name != "Label1" && p.name != "StaticText1" && p.name != "msgLabel" && p.name != "kikkersUpDown")
+            if (std::find(untouched.begin(), untouched.end(), p.name) == untouched.end())
                 targets.emplace_back(p.name, p.bounds);
         const auto inside = [](Bounds inner, Bounds outer) {
             return inner.left >= outer.left && inner.top >= outer.top && inner.left + inner.width <= outer.left + outer.width &&
@@ -697,6 +703,11 @@ TEST(FingerForm, EveryControlIsPlacedInsideTheFormThumbSizedAndApart)
         const Bounds whole{0, 0, form.clientWidth, form.clientHeight};
         const Bounds number = form.Placed("kikkersUpDown");
         EXPECT_TRUE(inside(form.upArrow, number) && inside(form.downArrow, number)) << "the arrows in the number's rectangle";
+        const Bounds yNumber = form.Placed("yUpDown");
+        EXPECT_TRUE(inside(form.yUpArrow, yNumber) && inside(form.yDownArrow, yNumber)) << "the Y-frogs' arrows in theirs";
+        // The line of a new release stands over the message line, which is
+        // no target, and over nothing else.
+        EXPECT_EQ(form.Placed(layout::kNewReleaseName), form.Placed("msgLabel"));
         EXPECT_TRUE(inside(form.recordRoom, whole)) << "the record's room";
         for (const Placement& p : form.placements)
             EXPECT_TRUE(inside(p.bounds, whole)) << p.name << " outside the form";
@@ -726,8 +737,8 @@ TEST(FingerForm, EveryControlIsPlacedInsideTheFormThumbSizedAndApart)
     }
 }
 
-// The keyboard cursor's bar under the largest board its band holds at
-// each N (as high as the band allows, centred in it or at its top where
+// The keyboard cursor's bar under the largest board its band holds for
+// each length of row (as high as the band allows, centred in it or at its top where
 // what is under it follows it), on any cell, stays kGap from every control
 // of the form; and what follows the board keeps out of the band and inside
 // the form, the record's room growing down to the form's foot.
@@ -738,9 +749,12 @@ TEST(FingerForm, TheCursorsBarTouchesNoControl)
         const FingerForm& form = FingerFormOf(arrangement);
         const Bounds band = form.boardBand;
         const bool follows = form.followsBoardFrom != 0;
-        for (int frogs = kMinFrogsPerKind; frogs <= kMaxFrogsPerKind; ++frogs) {
-            const double scale = std::min(double(band.width) / BoardWidth(frogs), double(band.height) / kBoardHeight);
-            const double left = band.left + (band.width - BoardWidth(frogs) * scale) / 2;
+        // Every length of row, of equal counts and unequal.
+        for (int cells = CellsInRow(kMinFrogsPerKind); cells <= CellsInRow(kMaxFrogsPerKind); ++cells) {
+            const Counts counts{(cells - 1) / 2, cells - 1 - (cells - 1) / 2};
+            const std::string frogs = std::to_string(cells) + " cells";
+            const double scale = std::min(double(band.width) / BoardWidth(counts), double(band.height) / kBoardHeight);
+            const double left = band.left + (band.width - BoardWidth(counts) * scale) / 2;
             const double top = follows ? band.top : band.top + (band.height - kBoardHeight * scale) / 2;
             const double shift = form.FollowingShift(kBoardHeight * scale);
             const auto placed = [&](Bounds b) {
@@ -749,8 +763,8 @@ TEST(FingerForm, TheCursorsBarTouchesNoControl)
                 return b;
             };
             const Bounds room = placed(form.recordRoom);
-            EXPECT_GE(room.top, band.top + kBoardHeight * scale) << "N = " << frogs << ": the record's room under the board";
-            for (Cell a = 1; a <= CellsInRow(frogs); ++a) {
+            EXPECT_GE(room.top, band.top + kBoardHeight * scale) << frogs << ": the record's room under the board";
+            for (Cell a = 1; a <= cells; ++a) {
                 const Bounds bar = layout::CursorBar(a);
                 const double barLeft = left + bar.left * scale, barTop = top + bar.top * scale;
                 const double barRight = barLeft + bar.width * scale, barBottom = barTop + bar.height * scale;
@@ -758,7 +772,7 @@ TEST(FingerForm, TheCursorsBarTouchesNoControl)
                     const Bounds b = placed(p.bounds);
                     const bool apart = barRight + kGap <= b.left || b.left + b.width + kGap <= barLeft ||
                                        barBottom + kGap <= b.top || b.top + b.height + kGap <= barTop;
-                    EXPECT_TRUE(apart) << "N = " << frogs << ", cell " << int(a) << ": the bar at " << barLeft << "," << barTop
+                    EXPECT_TRUE(apart) << frogs << ", cell " << int(a) << ": the bar at " << barLeft << "," << barTop
                                        << " to " << barRight << "," << barBottom << " touches " << p.name;
                 }
             }

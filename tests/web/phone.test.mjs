@@ -17,7 +17,7 @@ import {
 } from "./support.mjs";
 import {
     boardOnScreen, cellCentre, cellWidth, boardHeight, checkCanvas, checkFingerLayout, checkHelpForAFinger, fingerLayoutFaults,
-    fingerScreen, kScreens, tapFrogsTo, touchTap, turnTo,
+    fingerScreen, kScreens, tapFrogsTo, tapYFrogsTo, touchTap, turnTo,
 } from "./touch.mjs";
 
 let browser;
@@ -228,23 +228,50 @@ test("on a phone on its side every N from 1 to 10 has cells of 24 pixels or more
     }
 });
 
-// A finger on the number's arrows: a tap steps once, at the lift; held,
-// they repeat after the delay and the lift steps no more; a swipe that
-// starts on an arrow steps nothing.
-// A finger's arrangement has no room for the second number yet: Alt+N from
-// a keyboard beside a phone or tablet leaves the counts equal, either way up.
-test("on a phone Alt+N leaves the counts equal, with no second number shown", async () => {
+// Unequal counts by taps, either way up: the switch, the Y-frogs' arrows,
+// 2 X-frogs and 3 Y-frogs solved by the tips, by go and by the replay, the
+// record naming the least count; a screen reader finds the second number
+// by its name and value.
+test("on a phone a finger sets 2 X-frogs and 3 Y-frogs, solves them by tips and by go, and replays them", async () => {
     for (const screen of [kPortrait, kLandscape]) {
+        const where = `${screen.width} x ${screen.height}`;
         const page = await openPage(browser, screen);
-        await pressChord(page, "Alt+N");
-        const seen = await state(page);
-        assert.deepEqual([seen.unequal, seen.row], [false, "XXX_YYY"], `${screen.width} x ${screen.height}`);
-        assert.equal(await page.$eval("#yUpDown", (e) => e.hidden), true);
-        assert.equal(await page.$eval("#ongelijkBtn", (e) => getComputedStyle(e).display), "none");
+        const tap = async (id) => page.touchscreen.tap(...(await centre(page, id)));
+        await tap("ongelijkBtn");
+        await tapFrogsTo(page, 2);
+        await tapYFrogsTo(page, 3);
+        assert.equal((await state(page)).row, "XX_YYY", where);
+        assert.deepEqual(await page.$eval("#yUpDown", (e) => [e.getAttribute("aria-label"), e.getAttribute("aria-valuenow")]),
+                         ["aantal Y-kikkers", "3"], where);
+        await tap("zetwaardenBtn");
+        await tap("verloopBtn");
+        for (let move = 1; move <= 11; ++move) {
+            await tap("tipBtn");
+            const hint = /^tip: cel (\d+)$/.exec(await text(page, "msgLabel"));
+            assert.ok(hint, `${where}, move ${move}: ${await text(page, "msgLabel")}`);
+            const board = await boardOnScreen(page), scale = board.width / (6 * cellWidth);
+            const [x, y] = cellCentre(Number(hint[1]));
+            await page.touchscreen.tap(board.left + x * scale, board.top + y * scale);
+            assert.equal(await checkCanvas(page), "", `${where}, move ${move}`);
+        }
+        assert.equal((await state(page)).row, "YYY_XX", where);
+        assert.match(await text(page, "verloopLabel"), /5 schuiven en 6 sprongen; opgelost in 11 zetten, het minste$/, where);
+        // From the start, as the hand's game was the search's first solution.
+        await tap("clearBtn");
+        await tap("analyseBtn");
+        await tap("goBtn");
+        assert.deepEqual([(await state(page)).row, await text(page, "msgLabel")], ["YYY_XX", "oplossing in 11 zetten"], where);
+        await tap("replayBtn");
+        for (let step = 1; step <= 11; ++step) await tap("goBtn");
+        assert.deepEqual([(await state(page)).row, await text(page, "msgLabel")], ["YYY_XX", "sprong 11"], where);
+        assert.equal(await fingerLayoutFaults(page, screen), "", `${where}, the record open`);
         await page.close();
     }
 });
 
+// A finger on the number's arrows: a tap steps once, at the lift; held,
+// they repeat after the delay and the lift steps no more; a swipe that
+// starts on an arrow steps nothing.
 test("on a phone a tap on an arrow steps once at the lift, a finger held repeats, and a swipe steps nothing", async () => {
     const page = await openPage(browser, kPortrait);
     const n = async () => (await state(page)).n;
@@ -352,9 +379,6 @@ test("on a phone held upright taps that land a few pixels off still act on what 
 // was last sent; a finger does not hover, so a move with a button held does
 // nothing it would not; holding a mouse button down has no finger to match.
 const kMouseOnly = ["hold", "release"];
-// A finger's arrangement has no room for unequal counts yet: their games
-// are left out.
-const kUnequal = (s) => s.actions.some(([verb, argument]) => verb.startsWith("y-") || (verb === "key" && argument === "Alt+N"));
 
 async function tapAction(page, [verb, argument], hands) {
     const [left, top, width] = await rect(page, "PaintBox1");
@@ -380,6 +404,9 @@ async function tapAction(page, [verb, argument], hands) {
         await page.touchscreen.touchStart(x, y);
         await page.waitForFunction((n) => window.plompwissel.state().n === n, { timeout: 20000 }, Number(argument));
         await page.touchscreen.touchEnd();
+    } else if (verb === "key" && argument === "Alt+N") {
+        // Unequal counts: a finger taps their switch.
+        await page.touchscreen.tap(...(await centre(page, "ongelijkBtn")));
     } else if (verb === "key") {
         await pressChord(page, argument);
     } else {
@@ -390,7 +417,7 @@ async function tapAction(page, [verb, argument], hands) {
 for (const [name, screen] of [["upright", kPortrait], ["on its side", kLandscape]])
 test(`on a phone ${name} the table of played games plays by taps, the canvas right after every tap`, async () => {
     const page = await openPage(browser, screen);
-    const table = loadScenarios().filter((s) => !s.actions.some(([verb]) => kMouseOnly.includes(verb)) && !kUnequal(s));
+    const table = loadScenarios().filter((s) => !s.actions.some(([verb]) => kMouseOnly.includes(verb)));
     assert.ok(table.length > 0);
     for (const s of table) {
         await page.reload();

@@ -46,15 +46,22 @@ export const madeUpTap = (page, x, y) =>
         target.dispatchEvent(new MouseEvent("click", { bubbles: true, cancelable: true, clientX: x, clientY: y, detail: 1 }));
     }, x, y);
 
-// Sets N with taps on the number's arrows.
+// Sets N, or with unequal counts the X-frogs' count, with taps on the
+// number's arrows; and the Y-frogs' count on theirs.
 export async function tapFrogsTo(page, n, tap = touchTap) {
     while ((await state(page)).n !== n)
         await tap(page, ...(await centre(page, (await state(page)).n < n ? "upArrow" : "downArrow")));
 }
+export async function tapYFrogsTo(page, y, tap = touchTap) {
+    while ((await state(page)).y !== y)
+        await tap(page, ...(await centre(page, (await state(page)).y < y ? "yUpArrow" : "yDownArrow")));
+}
 
-// What a finger presses on the form and under it.
+// What a finger presses on the form and under it; and with unequal counts
+// the Y-frogs' arrows too.
 export const kTargets = ["upArrow", "downArrow", "playBtn", "analyseBtn", "replayBtn", "clearBtn", "goBtn", "helpBtn",
-                         "zetwaardenBtn", "tipBtn", "verloopBtn"];
+                         "zetwaardenBtn", "tipBtn", "verloopBtn", "ongelijkBtn"];
+const kUnequalTargets = ["yUpArrow", "yDownArrow"];
 const kGap = 4; // CSS pixels, the least room between two targets
 
 // The screen's size for a finger, held as the screen says: upright when it
@@ -91,9 +98,10 @@ const onScreen = ([left, top, width, height], screen) =>
 // lets its cells be, whole CSS pixels each; and nothing to scroll.
 export async function fingerLayoutFaults(page, screen) {
     const faults = [];
-    const { n } = await state(page);
+    const { row, unequal } = await state(page);
+    const cells = row.length, targets = unequal ? [...kTargets, ...kUnequalTargets] : kTargets;
     const placed = [];
-    for (const id of kTargets) {
+    for (const id of targets) {
         const r = await rect(page, id);
         if (r[2] < kThumb || r[3] < kThumb) faults.push(`${id} is ${r[2]} x ${r[3]}`);
         if (!onScreen(r, screen)) faults.push(`${id} at ${r} is not all on the screen`);
@@ -103,16 +111,17 @@ export async function fingerLayoutFaults(page, screen) {
     const clipped = await page.evaluate((ids) => ids.filter((id) => {
         const e = document.getElementById(id);
         return e.scrollWidth > e.clientWidth || e.scrollHeight > e.clientHeight;
-    }), kTargets);
+    }), targets);
     if (clipped.length) faults.push(`captions cut off: ${clipped}`);
     // The zoom's quotient leaves the board a layout unit or so off the whole pixels it is made of.
-    const board = await boardOnScreen(page), cells = 2 * n + 1, cell = Math.round(board.width / cells);
-    if (Math.abs(board.width / cells - cell) > 0.01) faults.push(`N = ${n}: cells ${board.width / cells} wide, not whole pixels`);
-    // At N = 7 a screen under 360 pixels wide has no room for 24.
-    const least = n <= 3 ? kThumb : n <= 7 ? Math.min(24, Math.floor(screen.width / cells)) : 1;
-    if (cell < least) faults.push(`N = ${n}: cells ${cell} wide`);
-    if (Math.abs(board.height - 1.5 * cell) > 0.02) faults.push(`N = ${n}: the board is ${board.height} high for cells ${cell} wide`);
-    if (!onScreen([board.left, board.top, board.width, board.height], screen)) faults.push(`N = ${n}: the board at ${board.left},${board.top}`);
+    const what = `${cells} cells`;
+    const board = await boardOnScreen(page), cell = Math.round(board.width / cells);
+    if (Math.abs(board.width / cells - cell) > 0.01) faults.push(`${what}: cells ${board.width / cells} wide, not whole pixels`);
+    // At 15 cells (N = 7) a screen under 360 pixels wide has no room for 24.
+    const least = cells <= 7 ? kThumb : cells <= 15 ? Math.min(24, Math.floor(screen.width / cells)) : 1;
+    if (cell < least) faults.push(`${what}: cells ${cell} wide`);
+    if (Math.abs(board.height - 1.5 * cell) > 0.02) faults.push(`${what}: the board is ${board.height} high for cells ${cell} wide`);
+    if (!onScreen([board.left, board.top, board.width, board.height], screen)) faults.push(`${what}: the board at ${board.left},${board.top}`);
     for (const [id, r] of placed) if (!apart([board.left, board.top, board.width, board.height], r)) faults.push(`the board is within ${kGap} pixels of ${id}`);
     if (!crisp(board)) faults.push(`canvas ${board.canvasWidth} x ${board.canvasHeight} for ${board.width} x ${board.height}`);
     // Its band as the page has it: one CSS pixel more a cell would not fit.
@@ -120,14 +129,14 @@ export async function fingerLayoutFaults(page, screen) {
         const [width, height] = formFit.band.split(/\s+/).map(Number);
         return { width: width * formFit.zoom, height: height * formFit.zoom };
     });
-    if ((cell + 1) * cells <= band.width && (cell + 1) * 1.5 <= band.height) faults.push(`N = ${n}: cells ${cell} wide in a band ${band.width} x ${band.height}`);
+    if ((cell + 1) * cells <= band.width && (cell + 1) * 1.5 <= band.height) faults.push(`${what}: cells ${cell} wide in a band ${band.width} x ${band.height}`);
     // The keyboard cursor's bar under the first cell and the last, clear of every target.
     const focused = await page.evaluate(() => document.activeElement.id);
     await page.focus("#PaintBox1");
     for (const key of ["Home", "End"]) {
         for (let i = 0; i < cells; ++i) await page.keyboard.press(key === "Home" ? "ArrowLeft" : "ArrowRight");
         const bar = await rect(page, "cursorBar");
-        for (const [id, r] of placed) if (!apart(bar, r, 1)) faults.push(`N = ${n}: the cursor's bar at ${bar} touches ${id} at ${r}`);
+        for (const [id, r] of placed) if (!apart(bar, r, 1)) faults.push(`${what}: the cursor's bar at ${bar} touches ${id} at ${r}`);
     }
     if (focused) await page.focus(`#${focused}`);
     // The arrangement in the middle of what the screen has clear of a notch.
@@ -175,7 +184,33 @@ export async function checkFingerLayout(page, screen, tap = touchTap) {
     await tap(page, ...(await centre(page, "verloopBtn")));
     await tap(page, ...(await centre(page, "playBtn")));
     await tapFrogsTo(page, 3, tap);
+
+    // Unequal counts by their switch: the Y-frogs' number beside it, at the
+    // shortest and the longest rows of either kind's one frog; off again,
+    // the form as it was.
+    const equalForm = await formPlaces(page);
+    await tap(page, ...(await centre(page, "ongelijkBtn")));
+    assert.equal((await state(page)).unequal, true, `${where}: the switch`);
+    for (const [x, y] of [[3, 3], [1, 1], [1, 10], [10, 10], [10, 1]]) {
+        await tapFrogsTo(page, x, tap);
+        await tapYFrogsTo(page, y, tap);
+        assert.equal(await fingerLayoutFaults(page, screen), "", `${where}, ${x} X-frogs and ${y} Y-frogs`);
+    }
+    await tapFrogsTo(page, 3, tap);
+    await tap(page, ...(await centre(page, "ongelijkBtn")));
+    assert.equal((await state(page)).row, "XXX_YYY", `${where}: the switch off`);
+    assert.deepEqual(await formPlaces(page), equalForm, `${where}: the form after the switch`);
 }
+
+// Where each of the form's parts that shows stands, and what it says (the
+// focus's marks and what is spoken aside).
+const formPlaces = (page) =>
+    page.evaluate(() => [...document.querySelectorAll("#Form1 > *, #underForm > *, [role=radiogroup] > *")]
+        .filter((e) => !["focusRing", "cursorBar", "announcer"].includes(e.id) && getComputedStyle(e).display !== "none")
+        .map((e) => {
+            const r = e.getBoundingClientRect();
+            return [e.id, e.textContent, r.left, r.top, r.width, r.height].join(" ");
+        }));
 
 // The help as a finger meets it, open: its close button a thumb wide and
 // high and all on the screen and in the help as it opened, unscrolled, so
