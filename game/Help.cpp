@@ -78,7 +78,26 @@ constexpr TeachingHelp kTeachingHelp[] = {
     // TRANSLATORS: a line of the help's list of keys, after "Alt+L: ".
     {Command::ToggleRecord, N_("het verloop, de zetten van elke soort kikker op het bord en waar de oplossing verloren "
                                "ging, onder het venster")},
+    // TRANSLATORS: a line of the help's list of keys, after "Alt+N: ", and of what a finger does, after "ongelijk
+    // aantal: ".
+    {Command::ToggleUnequal, N_("ongelijk aantal: naast het aantal X-kikkers een eigen aantal Y-kikkers, of weer "
+                                "evenveel van elk")},
 };
+
+// What the help says the teaching controls do, with the switch of unequal
+// counts last: each control with its line, in that order.
+template <typename Line>
+void ForEachTeachingLine(Line line)
+{
+    const auto withItsLine = [&](const layout::TeachingControl& control) {
+        for (const TeachingHelp& help : kTeachingHelp)
+            if (help.command == control.command)
+                line(control, help.does);
+    };
+    for (const layout::TeachingControl& control : layout::kTeaching)
+        withItsLine(control);
+    withItsLine(layout::kUnequalSwitch);
+}
 
 } // namespace
 
@@ -129,10 +148,9 @@ std::string HelpHtml(Language language)
         pressed += tr(control.caption);
     }
     html += keys + ": " + pressed + "<br>";
-    for (const layout::TeachingControl& control : layout::kTeaching)
-        for (const TeachingHelp& help : kTeachingHelp)
-            if (help.command == control.command)
-                html += layout::AltKeyName(control.altKey) + ": " + tr(help.does) + "<br>";
+    ForEachTeachingLine([&](const layout::TeachingControl& control, std::string_view does) {
+        html += layout::AltKeyName(control.altKey) + ": " + tr(does) + "<br>";
+    });
     // TRANSLATORS: %s is the key, Ctrl+Z.
     html += Fill(tr(N_("%s: terug, in probeer")), {layout::CtrlKeyName(language, Command::Undo)}) + "<br>";
     // TRANSLATORS: %s is the key, F1.
@@ -149,10 +167,9 @@ std::string TouchHelpHtml(Language language)
                              "houd een pijltje vast, dan telt het door.")) +
                        "<br>";
     // The buttons under the form, each with what it does.
-    for (const layout::TeachingControl& control : layout::kTeaching)
-        for (const TeachingHelp& help : kTeachingHelp)
-            if (help.command == control.command)
-                html += "<b>" + tr(control.caption) + "</b>: " + tr(help.does) + "<br>";
+    ForEachTeachingLine([&](const layout::TeachingControl& control, std::string_view does) {
+        html += "<b>" + tr(control.caption) + "</b>: " + tr(does) + "<br>";
+    });
     // TRANSLATORS: %s is the caption of the help's button that closes it.
     html += Fill(tr(N_("Tik naast de hulp of op <b>%s</b> om haar te sluiten.")), {tr(kCloseCaption)}) + "<br>" +
             tr(N_("Op een telefoon die rechtop staat, worden de vakjes bij veel kikkers smal: houd hem dwars voor "
@@ -172,13 +189,8 @@ std::string DesktopHelpHtml(Language language)
 {
     std::string html = HelpHtml(language);
     const std::size_t end = html.rfind("</p>"); // of the list of keys, the help's last paragraph
-    // TRANSLATORS: a line of the help's list of keys, after "Alt+N: ": unequal counts, a desktop window's switch.
-    const std::string unequal = layout::AltKeyName(layout::kUnequalSwitch.altKey) + ": " +
-                                std::string(Tr(language, N_("ongelijk aantal: naast het aantal X-kikkers een eigen "
-                                                            "aantal Y-kikkers, of weer evenveel van elk")));
     // TRANSLATORS: %s is the key, Ctrl+Q.
-    const std::string keys = unequal + "<br>" +
-                             Fill(std::string(Tr(language, N_("%s: stoppen"))), {layout::CtrlKeyName(language, Command::Quit)}) +
+    const std::string keys = Fill(std::string(Tr(language, N_("%s: stoppen"))), {layout::CtrlKeyName(language, Command::Quit)}) +
                              "<br>" +
                              std::string(Tr(language, N_("Rechtermuisknop naast het bord, of de menutoets: zetwaarden, tip en verloop")));
     return html.insert(end, "<br>" + keys);

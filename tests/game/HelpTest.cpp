@@ -45,6 +45,10 @@ TEST(HelpHtml, NamesTheTablesKeysAndTheRangeOfN)
         EXPECT_NE(help.find("\n" + modes + ": "), std::string::npos) << help;
         for (const layout::TeachingControl& c : layout::kTeaching)
             EXPECT_NE(help.find("\nAlt+" + std::string(1, c.altKey) + ": "), std::string::npos) << c.name;
+        // Unequal counts' switch after them, on every face: the page has it too.
+        const std::string unequal = "\nAlt+N: " + std::string(Tr(language, layout::kUnequalSwitch.caption)) + ": ";
+        EXPECT_NE(PlainText(HelpHtml(language)).find(unequal), std::string::npos) << help;
+        EXPECT_GT(help.find(unequal), help.find("\nAlt+L: "));
         // N's range, as the language's catalogue words it.
         const std::string range = PlainText(scenario::ThroughCatalogue(
             language, "<b>clear</b>: de beginstand. De pijltjes naast het getal kiezen N, van 1 tot 10."));
@@ -65,8 +69,7 @@ TEST(DesktopHelpHtml, EndsTheListOfKeysWithTheDesktopsOwn)
     const std::string text = PlainText(DesktopHelpHtml(Language::Dutch));
     const std::string keys = text.substr(text.rfind("\n\n") + 2);
     EXPECT_EQ(keys.substr(0, keys.find('\n')), "Toetsen");
-    EXPECT_NE(keys.find("F1: deze hulp\nAlt+N: ongelijk aantal: "), std::string::npos) << keys;
-    EXPECT_NE(keys.find("\nCtrl+Q: stoppen\nRechtermuisknop"), std::string::npos) << keys;
+    EXPECT_NE(keys.find("F1: deze hulp\nCtrl+Q: stoppen\nRechtermuisknop"), std::string::npos) << keys;
     EXPECT_EQ(keys.substr(keys.rfind('\n') + 1), "Rechtermuisknop naast het bord, of de menutoets: zetwaarden, tip en verloop");
 }
 
@@ -87,6 +90,7 @@ TEST(PageHelpHtml, PutsWhatAFingerDoesBeforeTheKeys)
         const std::string finger = PlainText(page.substr(touch, end - touch));
         for (const layout::TeachingControl& c : layout::kTeaching)
             EXPECT_NE(finger.find("\n" + std::string(Tr(language, c.caption)) + ": "), std::string::npos) << finger;
+        EXPECT_NE(finger.find("\n" + std::string(Tr(language, layout::kUnequalSwitch.caption)) + ": "), std::string::npos) << finger;
         EXPECT_NE(finger.find(std::string(Tr(language, kCloseCaption))), std::string::npos) << finger;
         EXPECT_EQ(finger.find("Alt+"), std::string::npos) << finger;
     }
