@@ -88,15 +88,17 @@ const unequalSwitch = $(form.unequal.switch.name);
 const tableNamed = Object.fromEntries(controls.map((c) => [c.name, c]));
 function showUnequal(on) {
     formElement.classList.toggle("unequal", on);
-    for (const id of ["StaticText2", "yUpDown"]) $(id).hidden = !on;
     for (const c of form.unequal.controls) {
         const shown = on ? c : tableNamed[c.name];
         if (!shown) continue; // the Y-frogs' own
         if (c.kind === "Label") $(c.name).textContent = shown.caption;
         if (c.kind === "UpDown") $(c.name).setAttribute("aria-label", shown.accessibleName);
     }
-    unequalSwitch.setAttribute("aria-pressed", String(on));
+    // The keys go to the first number, by its new name, before the second
+    // goes: a screen reader says where they went.
     if (!on && document.activeElement?.id === "yUpDown") $("kikkersUpDown").focus();
+    for (const id of ["StaticText2", "yUpDown"]) $(id).hidden = !on;
+    unequalSwitch.setAttribute("aria-pressed", String(on));
     marksShown = "";
     showFocusMarks();
 }

@@ -205,17 +205,24 @@ def click_cell(a, cells=7):
     subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
 
 
-def click_button(name):
-    """A click on the middle of the page's push button of that name."""
+def find(name, role):
+    """The page's object of that name and role on the bus, or None."""
     for app in pyatspi.Registry.getDesktop(0):
-        found = app and pyatspi.findDescendant(
-            app, lambda node: node is not None and node.name == name and node.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+        found = app and pyatspi.findDescendant(app, lambda node: node is not None and node.name == name and node.getRole() == role)
         if found:
-            extents = found.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-            x, y = extents.x + extents.width // 2, extents.y + extents.height // 2
-            subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
-            return
-    raise RuntimeError("no push button %r on the bus" % name)
+            return found
+    return None
+
+
+def click_button(name, where=0.5):
+    """A click on the page's push button of that name, in the middle, or as
+    far down it as where says: a spin button's upper arrow at 0.25."""
+    found = find(name, pyatspi.ROLE_PUSH_BUTTON) or find(name, pyatspi.ROLE_SPIN_BUTTON)
+    if found is None:
+        raise RuntimeError("no push button %r on the bus" % name)
+    extents = found.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    x, y = extents.x + extents.width // 2, extents.y + int(extents.height * where)
+    subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
 
 
 def step(what, action, expected, besides=(), modes=False, any_order=False):
@@ -380,6 +387,18 @@ try:
              ["verloop: Y schuif; X sprong, schuif; Y 2 sprongen, schuif; X 3 sprongen; Y schuif, 2 sprongen; "
               "X schuif, sprong; Y schuif. 6 schuiven en 9 sprongen; opgelost in 15 zetten, het minste"],
              {"besides": ["expanded"]}),
+            # Unequal counts: the Y-frogs' number after the first, named and
+            # valued as a spin button; a click on its upper arrow gives it the
+            # keys and steps it; with the counts equal again it is gone.
+            ("Alt+N: unequal counts", "alt+n", []),
+            ("Shift+Tab from go to clear", "shift+Tab", ["clear push button.", "clear (Alt+C)"]),
+            ("Shift+Tab to the Y-frogs' number", "shift+Tab", ["aantal Y-kikkers 3 spin button."]),
+            ("Up on it", "Up", ["4"]),
+            ("Shift+Tab to the X-frogs' number", "shift+Tab", ["aantal X-kikkers 3 spin button."]),
+            ("a click on the Y-frogs' upper arrow", lambda: click_button("aantal Y-kikkers", 0.25), ["5"],
+             {"besides": ["aantal Y-kikkers 4 spin button.", "aantal Y-kikkers 5 spin button."]}),
+            ("Alt+N on it: equal counts, the keys on the one number", "alt+n", ["aantal kikkers/soort 3 spin button."]),
+            ("Tab from the number to clear", "Tab", ["clear push button.", "clear (Alt+C)"]),
         ]:
             step(what, (lambda: keys(action)) if isinstance(action, str) else action, expected, **(options[0] if options else {}))
 except Exception:
