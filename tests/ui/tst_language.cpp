@@ -123,6 +123,10 @@ void TestLanguage::everyCaptionFitsItsControl()
                                        std::string(frogs::Tr(l, frogs::message::kStartReached)),
                                        std::string(frogs::Tr(l, frogs::message::kValuesOff))})
         wrong << fits(form->msgLabel, QString::fromStdString(message), 0);
+    // With unequal counts the label over the two numbers, wider, names both.
+    AltKey(*form, Qt::Key_N);
+    QCOMPARE(form->Label1->text(), QString::fromUtf8(frogs::Tr(l, frogs::layout::WindowControl("Label1", true).caption).data()));
+    wrong << fits(form->Label1, form->Label1->text(), 0);
     wrong.removeAll(QString());
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("\n")));
 }

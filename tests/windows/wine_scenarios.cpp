@@ -67,6 +67,15 @@ void Scenarios(const std::wstring& path, const std::string& table, Language lang
             Fail("the action button does not say \"" + caption + "\" after Alt+" + char(key));
         fits(layout::Named("goBtn"), caption);
     }
+    // With unequal counts the wider label over the two numbers names both.
+    const Control label = layout::WindowControl("Label1", true);
+    const std::string both(Tr(language, label.caption));
+    const scenario::Chord altN{.alt = true, .key = "N"};
+    Chord(altN);
+    if (!Within(3000, [&] { return program.Text("Label1") == both; }))
+        Fail("the label does not say \"" + both + "\" after Alt+N");
+    fits(label, both);
+    Chord(altN);
     ReleaseDC(nullptr, screen);
 }
 
