@@ -228,15 +228,23 @@ test("on a phone on its side every N from 1 to 10 has cells of 24 pixels or more
     }
 });
 
-// Unequal counts by taps, either way up: the switch, the Y-frogs' arrows,
-// 2 X-frogs and 3 Y-frogs solved by the tips, by go and by the replay, the
-// record naming the least count; a screen reader finds the second number
-// by its name and value.
+// Unequal counts by taps, either way up: the switch (off again, the form is
+// today's pixel for pixel), the Y-frogs' arrows, 2 X-frogs and 3 Y-frogs
+// solved by the tips, by go and by the replay, the record naming the least
+// count; a screen reader finds the second number by its name and value.
 test("on a phone a finger sets 2 X-frogs and 3 Y-frogs, solves them by tips and by go, and replays them", async () => {
     for (const screen of [kPortrait, kLandscape]) {
         const where = `${screen.width} x ${screen.height}`;
         const page = await openPage(browser, screen);
         const tap = async (id) => page.touchscreen.tap(...(await centre(page, id)));
+        // On and off again: today's form, pixel for pixel.
+        const before = await page.screenshot();
+        await tap("ongelijkBtn");
+        assert.equal((await state(page)).unequal, true, where);
+        await tap("ongelijkBtn");
+        // The browser shows a tapped button pressed a moment longer.
+        await page.waitForFunction(() => !document.querySelector(":active"));
+        assert.ok(before.equals(await page.screenshot()), `${where}: the form after the switch went on and off`);
         await tap("ongelijkBtn");
         await tapFrogsTo(page, 2);
         await tapYFrogsTo(page, 3);
