@@ -382,7 +382,7 @@ struct FingerForm {
     Bounds boardBand;
     Bounds upArrow, downArrow;   // in the up-down's rectangle, kGap apart
     Bounds yUpArrow, yDownArrow; // the same in the Y-frogs' up-down's
-    Bounds recordRoom;         // the record's text, wrapped at the room's width
+    Bounds recordRoom;           // the record's text, wrapped at the room's width
     // 0: the board is centred in its band, and nothing moves with it.
     // Otherwise the board stands at the band's top, and what stands from
     // here down (placements and the record's room, which keeps its foot)
@@ -417,7 +417,7 @@ struct FingerForm {
 // number's arrows side by side (the fewer left), a row for unequal counts
 // (their switch, and beside it the Y-frogs' number while it is down) and
 // the record's room at the foot. The line of a new release, which comes
-// seldom and goes with a tap, stands over the message line.
+// seldom and loads with a tap, stands over the message line.
 namespace upright {
 
 // clang-format off
