@@ -47,14 +47,19 @@ export const madeUpTap = (page, x, y) =>
     }, x, y);
 
 // Sets N, or with unequal counts the X-frogs' count, with taps on the
-// number's arrows; and the Y-frogs' count on theirs.
+// number's arrows; and the Y-frogs' count on theirs. The X-frogs' arrows
+// stand above the board and stay where they are as the row changes; on its
+// side the Y-frogs' follow the board's foot, and are found again each tap.
 export async function tapFrogsTo(page, n, tap = touchTap) {
-    while ((await state(page)).n !== n)
-        await tap(page, ...(await centre(page, (await state(page)).n < n ? "upArrow" : "downArrow")));
+    const steps = n - (await state(page)).n;
+    const arrow = await centre(page, steps > 0 ? "upArrow" : "downArrow");
+    for (let i = 0; i < Math.abs(steps); ++i) await tap(page, ...arrow);
+    assert.equal((await state(page)).n, n, `${Math.abs(steps)} taps on the number's arrow`);
 }
 export async function tapYFrogsTo(page, y, tap = touchTap) {
-    while ((await state(page)).y !== y)
-        await tap(page, ...(await centre(page, (await state(page)).y < y ? "yUpArrow" : "yDownArrow")));
+    const steps = y - (await state(page)).y;
+    for (let i = 0; i < Math.abs(steps); ++i) await tap(page, ...(await centre(page, steps > 0 ? "yUpArrow" : "yDownArrow")));
+    assert.equal((await state(page)).y, y, `${Math.abs(steps)} taps on the Y-frogs' arrow`);
 }
 
 // What a finger presses on the form and under it; and with unequal counts
@@ -185,21 +190,31 @@ export async function checkFingerLayout(page, screen, tap = touchTap) {
     await tap(page, ...(await centre(page, "playBtn")));
     await tapFrogsTo(page, 3, tap);
 
-    // Unequal counts by their switch: the Y-frogs' number beside it, at the
-    // shortest and the longest rows of either kind's one frog; off again,
-    // the form as it was.
+    // Unequal counts by their switch: the Y-frogs' number beside it, under
+    // the tallest board and the shortest (on its side it follows the
+    // board's foot), the counts set by the numbers' keys; off again, the
+    // form as it was.
     const equalForm = await formPlaces(page);
     await tap(page, ...(await centre(page, "ongelijkBtn")));
     assert.equal((await state(page)).unequal, true, `${where}: the switch`);
-    for (const [x, y] of [[3, 3], [1, 1], [1, 10], [10, 10], [10, 1]]) {
-        await tapFrogsTo(page, x, tap);
-        await tapYFrogsTo(page, y, tap);
+    for (const [x, y] of [[1, 1], [10, 10]]) {
+        await keyFrogsTo(page, "kikkersUpDown", "n", x);
+        await keyFrogsTo(page, "yUpDown", "y", y);
         assert.equal(await fingerLayoutFaults(page, screen), "", `${where}, ${x} X-frogs and ${y} Y-frogs`);
     }
-    await tapFrogsTo(page, 3, tap);
+    await keyFrogsTo(page, "kikkersUpDown", "n", 3);
     await tap(page, ...(await centre(page, "ongelijkBtn")));
     assert.equal((await state(page)).row, "XXX_YYY", `${where}: the switch off`);
     assert.deepEqual(await formPlaces(page), equalForm, `${where}: the form after the switch`);
+}
+
+// Sets a number's count (the game's state calls it n or y) by Up and Down
+// on the number.
+async function keyFrogsTo(page, number, count, value) {
+    await page.focus(`#${number}`);
+    const steps = value - (await state(page))[count];
+    for (let i = 0; i < Math.abs(steps); ++i) await page.keyboard.press(steps > 0 ? "ArrowUp" : "ArrowDown");
+    assert.equal((await state(page))[count], value, `${number} by its keys`);
 }
 
 // Where each of the form's parts that shows stands, and what it says (the
