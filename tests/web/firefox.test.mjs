@@ -13,7 +13,8 @@ import {
     rgb, state, systemColours,
 } from "./support.mjs";
 import {
-    boardOnScreen, cellCentre, cellWidth, checkCanvas, checkFingerLayout, checkHelpForAFinger, fingerScreen, kScreens, madeUpTap,
+    boardOnScreen, cellCentre, cellWidth, checkCanvas, checkFingerLayout, checkHelpForAFinger, checkUnequalFingerLayout, fingerScreen, kScreens,
+    madeUpTap,
 } from "./touch.mjs";
 
 let browser;
@@ -100,6 +101,7 @@ test("in Firefox on a touch screen the page takes a finger's layouts both ways u
         const page = await openPage(fingers, screen);
         assert.ok(await page.evaluate(() => matchMedia("(pointer: coarse)").matches), `${where}: a coarse pointer`);
         await checkFingerLayout(page, screen, madeUpTap);
+        await checkUnequalFingerLayout(page, screen, madeUpTap);
         await page.reload();
         await page.waitForSelector("html[data-ready=true]");
         await tapCell(page, 3);

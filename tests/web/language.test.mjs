@@ -7,7 +7,7 @@
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import { engine, launchChromium, listenToAnnouncer, openPage, playEveryScenario, pressChord } from "./support.mjs";
-import { checkFingerLayout, fingerScreen } from "./touch.mjs";
+import { checkFingerLayout, checkUnequalFingerLayout, fingerScreen } from "./touch.mjs";
 
 let browser;
 before(async () => { browser = await launchChromium(); });
@@ -117,6 +117,7 @@ test("in every language every caption fits its control, on the desktop and on a 
         for (const screen of [fingerScreen(320, 568, 2), fingerScreen(568, 320, 2), fingerScreen(390, 844, 3)]) {
             const page = await openPage(browser, { ...screen, search: `lang=${language}` });
             await checkFingerLayout(page, screen);
+            await checkUnequalFingerLayout(page, screen);
             await page.close();
         }
     }

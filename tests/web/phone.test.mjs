@@ -16,8 +16,8 @@ import {
     rect, seededRandom, state, text,
 } from "./support.mjs";
 import {
-    boardOnScreen, cellCentre, cellWidth, boardHeight, checkCanvas, checkFingerLayout, checkHelpForAFinger, fingerLayoutFaults,
-    fingerScreen, kScreens, tapFrogsTo, tapYFrogsTo, touchTap, turnTo,
+    boardOnScreen, cellCentre, cellWidth, boardHeight, checkCanvas, checkFingerLayout, checkHelpForAFinger, checkUnequalFingerLayout,
+    fingerLayoutFaults, fingerScreen, kScreens, tapFrogsTo, tapYFrogsTo, touchTap, turnTo,
 } from "./touch.mjs";
 
 let browser;
@@ -33,6 +33,7 @@ for (const screen of kScreens) {
     test(`on a touch screen of ${name} every control is a thumb wide and high and apart, nothing scrolls, and one tap closes the help as it opened`, async () => {
         const page = await openPage(browser, screen);
         await checkFingerLayout(page, screen);
+        await checkUnequalFingerLayout(page, screen);
 
         // What the puzzle teaches, by taps: the values, a tip, and the record.
         await page.touchscreen.tap(...(await centre(page, "zetwaardenBtn")));

@@ -189,11 +189,14 @@ export async function checkFingerLayout(page, screen, tap = touchTap) {
     await tap(page, ...(await centre(page, "verloopBtn")));
     await tap(page, ...(await centre(page, "playBtn")));
     await tapFrogsTo(page, 3, tap);
+}
 
-    // Unequal counts by their switch: the Y-frogs' number beside it, under
-    // the tallest board and the shortest (on its side it follows the
-    // board's foot), the counts set by the numbers' keys; off again, the
-    // form as it was.
+// A finger's layout with unequal counts, by their switch: the Y-frogs'
+// number beside it, under the tallest board and the shortest (on its side
+// it follows the board's foot), the counts set by the numbers' keys; off
+// again, the form as it was.
+export async function checkUnequalFingerLayout(page, screen, tap = touchTap) {
+    const where = `${screen.width} x ${screen.height}`;
     const equalForm = await formPlaces(page);
     await tap(page, ...(await centre(page, "ongelijkBtn")));
     assert.equal((await state(page)).unequal, true, `${where}: the switch`);
