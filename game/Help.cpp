@@ -80,8 +80,8 @@ constexpr TeachingHelp kTeachingHelp[] = {
                                "ging, onder het venster")},
     // TRANSLATORS: a line of the help's list of keys, after "Alt+N: ", and of what a finger does, after "ongelijk
     // aantal: ".
-    {Command::ToggleUnequal, N_("ongelijk aantal: naast het aantal X-kikkers een eigen aantal Y-kikkers, of weer "
-                                "evenveel van elk")},
+    {Command::ToggleUnequal, N_("ongelijk aantal aan of uit: naast het aantal X-kikkers een eigen aantal Y-kikkers, "
+                                "of weer evenveel van elk")},
 };
 
 // What the help says the teaching controls do, with the switch of unequal

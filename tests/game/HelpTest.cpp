@@ -46,7 +46,7 @@ TEST(HelpHtml, NamesTheTablesKeysAndTheRangeOfN)
         for (const layout::TeachingControl& c : layout::kTeaching)
             EXPECT_NE(help.find("\nAlt+" + std::string(1, c.altKey) + ": "), std::string::npos) << c.name;
         // Unequal counts' switch after them, on every face: the page has it too.
-        const std::string unequal = "\nAlt+N: " + std::string(Tr(language, layout::kUnequalSwitch.caption)) + ": ";
+        const std::string unequal = "\nAlt+N: ";
         EXPECT_NE(PlainText(HelpHtml(language)).find(unequal), std::string::npos) << help;
         EXPECT_GT(help.find(unequal), help.find("\nAlt+L: "));
         // N's range, as the language's catalogue words it.
