@@ -221,6 +221,19 @@ val ControlOf(const Control& c, Language language)
     return control;
 }
 
+// A teaching control in the language: a button under the page's form.
+val TeachingOf(const layout::TeachingControl& c, Language language)
+{
+    val control = val::object();
+    control.set("name", Text(c.name));
+    control.set("caption", Text(Tr(language, c.caption)));
+    control.set("command", c.command);
+    control.set("toggles", c.toggles);
+    control.set("toolTip", layout::ToolTip(language, c.caption, c.altKey));
+    control.set("opens", c.opens.empty() ? val::undefined() : Text(c.opens));
+    return control;
+}
+
 // The layout table, for the page's style sheet (made from it when the page
 // is built) and for its script's wiring.
 val Controls(const std::string& code)
@@ -312,27 +325,14 @@ val Form(const std::string& code)
     form.set("startFocus", Text(StartFocus()));
     // The buttons beside the help's, and the record line one opens.
     val teaching = val::array();
-    for (const layout::TeachingControl& c : layout::kTeaching) {
-        val control = val::object();
-        control.set("name", Text(c.name));
-        control.set("caption", tr(c.caption));
-        control.set("command", c.command);
-        control.set("toggles", c.toggles);
-        control.set("toolTip", layout::ToolTip(language, c.caption, c.altKey));
-        control.set("opens", c.opens.empty() ? val::undefined() : Text(c.opens));
-        teaching.call<void>("push", control);
-    }
+    for (const layout::TeachingControl& c : layout::kTeaching)
+        teaching.call<void>("push", TeachingOf(c, language));
     form.set("teaching", teaching);
     // Unequal counts: the switch under the form, the Y-frogs' number's
     // controls, and the table's controls that stand and read otherwise then,
     // each as the controls list has it.
     val unequal = val::object();
-    val toggle = val::object();
-    toggle.set("name", Text(layout::kUnequalSwitch.name));
-    toggle.set("caption", tr(layout::kUnequalSwitch.caption));
-    toggle.set("command", layout::kUnequalSwitch.command);
-    toggle.set("toolTip", layout::ToolTip(language, layout::kUnequalSwitch.caption, layout::kUnequalSwitch.altKey));
-    unequal.set("switch", toggle);
+    unequal.set("switch", TeachingOf(layout::kUnequalSwitch, language));
     val changed = val::array();
     for (const layout::UnequalPlace& place : layout::kUnequalPlaces)
         changed.call<void>("push", ControlOf(layout::WindowControl(place.name, true), language));
