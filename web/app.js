@@ -52,11 +52,15 @@ const apply = {
     },
     // The list's active cell is the cursor's. It is selected before it is
     // made active, so that a screen reader told of the new active cell finds
-    // it selected already (Orca in Chromium says "not selected" otherwise).
+    // it selected already (Orca in Chromium says "not selected" otherwise);
+    // the cell it leaves is unselected only once it is no longer active
+    // (Orca in Firefox said "not selected" of it now and then).
     Cursor: (c) => {
         const active = `cell${c.value}`;
-        for (const option of board.children) option.setAttribute("aria-selected", String(option.id === active));
+        const options = [...board.children];
+        for (const option of options) if (option.id === active) option.setAttribute("aria-selected", "true");
         board.setAttribute("aria-activedescendant", active);
+        for (const option of options) if (option.id !== active) option.setAttribute("aria-selected", "false");
     },
     Announce: (c) => announce(c.text),
     // The record line; the moves into a dead end in a mark of their own.
