@@ -41,6 +41,16 @@ check() { # check NAME COMMAND...: runs it, says how it went and how long it too
     shift
     if "$@"; then echo "ok: $name ($((SECONDS - since)) s)"; else echo "FAIL: $name"; failed=1; fi
 }
+# A value set in the prefix's registry (reg add KEY OPTIONS /f). Seen to fail
+# once, with status 1 and nothing shown, right after the uninstaller had run:
+# it says what reg said, and tries once more when the server has gone.
+setting() { # setting KEY OPTIONS...
+    local said
+    said=$("$wine" reg add "$@" /f 2>&1) && return
+    echo "reg add $1 failed: ${said:0:300}; once more"
+    "$server" -w
+    "$wine" reg add "$@" /f >/dev/null 2>&1
+}
 # The user's language: Wine takes it from the locale of its process, which
 # the C library can only set up from a compiled locale. This run compiles
 # those it needs into a folder of its own (LOCPATH), and speaks Dutch
@@ -59,7 +69,7 @@ english() { LANG=en_GB.UTF-8 "$@"; }
 # Windows draws it without one (its classic look, in the system colours).
 # The buttons' check below turns it on.
 themes='HKCU\Software\Microsoft\Windows\CurrentVersion\ThemeManager'
-"$wine" reg add "$themes" /v ThemeActive /t REG_SZ /d 0 /f >/dev/null 2>&1
+setting "$themes" /v ThemeActive /t REG_SZ /d 0
 "$server" -w
 win() { "$wine" winepath -w "$1" 2>/dev/null; }
 explorer='HKCU\Software\Wine\Explorer'
@@ -100,8 +110,8 @@ play() {
     check "an Alt chord ends without the menu, Alt let go before the letter or after" "$wine" "$player" chords "$(win "$program")"
     # In Wine's virtual desktop, where Alt let go before the letter comes as a
     # WM_KEYUP as on Windows (without it Wine sends a WM_SYSKEYUP).
-    "$wine" reg add "$explorer" /v Desktop /t REG_SZ /d Default /f >/dev/null 2>&1
-    "$wine" reg add "$explorer\Desktops" /v Default /t REG_SZ /d 1024x768 /f >/dev/null 2>&1
+    setting "$explorer" /v Desktop /t REG_SZ /d Default
+    setting "$explorer\Desktops" /v Default /t REG_SZ /d 1024x768
     check "an Alt chord ends without the menu, in Wine's virtual desktop" "$wine" "$player" chords "$(win "$program")"
     "$wine" reg delete "$explorer" /v Desktop /f >/dev/null 2>&1
     "$server" -k
@@ -122,19 +132,19 @@ look() {
         "$(win "$table")" en
     # Windows' dark app mode, as its colour settings set it.
     personalize='HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize'
-    "$wine" reg add "$personalize" /v AppsUseLightTheme /t REG_DWORD /d 0 /f >/dev/null 2>&1
+    setting "$personalize" /v AppsUseLightTheme /t REG_DWORD /d 0
     check "the dark app mode gives the dark look" "$wine" "$player" dark "$(win "$program")"
     "$wine" reg delete "$personalize" /v AppsUseLightTheme /f >/dev/null 2>&1
     # High contrast in each of Windows' schemes, set where its settings keep them.
     check "the high-contrast schemes draw in their colours only" "$wine" "$player" contrast "$(win "$program")"
     # Wine's own visual style turned on: the buttons are the style's.
-    "$wine" reg add "$themes" /v ThemeActive /t REG_SZ /d 1 /f >/dev/null 2>&1
-    "$wine" reg add "$themes" /v DllName /t REG_SZ /d 'C:\windows\resources\themes\light\light.msstyles' /f >/dev/null 2>&1
+    setting "$themes" /v ThemeActive /t REG_SZ /d 1
+    setting "$themes" /v DllName /t REG_SZ /d 'C:\windows\resources\themes\light\light.msstyles'
     "$server" -k
     "$server" -w
     check "the buttons are drawn by the visual style" "$wine" "$player" themed "$(win "$program")"
     check "the access keys underlined after Alt, with the visual style" "$wine" "$player" keys "$(win "$program")"
-    "$wine" reg add "$themes" /v ThemeActive /t REG_SZ /d 0 /f >/dev/null 2>&1
+    setting "$themes" /v ThemeActive /t REG_SZ /d 0
     "$server" -k
     "$server" -w
 
@@ -226,22 +236,22 @@ look() {
     check "nor the key" bash -c "! '$wine' reg query '$key' >/dev/null 2>&1"
 
     # The same window at 144 dpi: everything 1.5 times as large.
-    "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f >/dev/null 2>&1
+    setting 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144
     "$server" -k
     "$server" -w
     check "the layout at 144 dpi" "$wine" "$player" layout "$(win "$program")"
     check "a random session at 144 dpi" "$wine" "$player" random "$(win "$program")" "${PLOMP_WINE_SEED:-$RANDOM}" 40
     # A low screen, Wine's virtual desktop of 1024 x 600: the help inside its
     # work area, at 144 dpi with its texts scrolling, and at 96.
-    "$wine" reg add "$explorer" /v Desktop /t REG_SZ /d Default /f >/dev/null 2>&1
-    "$wine" reg add "$explorer\Desktops" /v Default /t REG_SZ /d 1024x600 /f >/dev/null 2>&1
+    setting "$explorer" /v Desktop /t REG_SZ /d Default
+    setting "$explorer\Desktops" /v Default /t REG_SZ /d 1024x600
     "$server" -k
     "$server" -w
     check "the help fits a 1024 x 600 screen at 144 dpi, its texts scrolling" "$wine" "$player" helpfits "$(win "$program")"
     for locale in en_GB fr_FR de_DE; do
         check "and in ${locale%_*}" env LANG="$locale.UTF-8" "$wine" "$player" helpfits "$(win "$program")" "${locale%_*}"
     done
-    "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f >/dev/null 2>&1
+    setting 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96
     "$server" -k
     "$server" -w
     check "and at 96 dpi" "$wine" "$player" helpfits "$(win "$program")"
